@@ -59,8 +59,8 @@ class Quiet : public Behaviour {};
 using Journal = std::vector<std::string>;
 
 TEST(LifecycleTest, HooksRunInOrderOverAnObjectsLife) {
+    Journal journal;  // outlives the runtime, whose shutdown still reports hooks
     Runtime runtime;
-    Journal journal;
     GameObject& object = runtime.CreateGameObject("Thing");
     Recorder& recorder = object.AddComponent<Recorder>(journal);
     EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable"}));
@@ -88,8 +88,8 @@ TEST(LifecycleTest, HooksRunInOrderOverAnObjectsLife) {
 }
 
 TEST(LifecycleTest, InactiveObjectAwakesOnFirstActivation) {
+    Journal journal;  // outlives the runtime, whose shutdown still reports hooks
     Runtime runtime;
-    Journal journal;
     GameObject& object = runtime.CreateGameObject("Sleeper");
     object.SetActive(false);
     Recorder& recorder = object.AddComponent<Recorder>(journal);
@@ -106,8 +106,8 @@ TEST(LifecycleTest, InactiveObjectAwakesOnFirstActivation) {
 }
 
 TEST(LifecycleTest, NeverAwokenBehaviourGetsNoOnDestroy) {
+    Journal journal;  // outlives the runtime, whose shutdown still reports hooks
     Runtime runtime;
-    Journal journal;
     GameObject& object = runtime.CreateGameObject("Never");
     object.SetActive(false);
     object.AddComponent<Recorder>(journal);
@@ -117,8 +117,8 @@ TEST(LifecycleTest, NeverAwokenBehaviourGetsNoOnDestroy) {
 }
 
 TEST(LifecycleTest, ActivationCascadesParentsFirst) {
+    Journal journal;  // outlives the runtime, whose shutdown still reports hooks
     Runtime runtime;
-    Journal journal;
     GameObject& parent = runtime.CreateGameObject("Parent");
     GameObject& child = runtime.GetActiveScene().CreateGameObject("Child", &parent.GetTransform());
     parent.AddComponent<Recorder>(journal, "parent");
@@ -140,8 +140,8 @@ TEST(LifecycleTest, ActivationCascadesParentsFirst) {
 }
 
 TEST(LifecycleTest, DestroyingAParentDestroysItsChildren) {
+    Journal journal;  // outlives the runtime, whose shutdown still reports hooks
     Runtime runtime;
-    Journal journal;
     GameObject& parent = runtime.CreateGameObject("Parent");
     GameObject& child = runtime.GetActiveScene().CreateGameObject("Child", &parent.GetTransform());
     child.AddComponent<Recorder>(journal, "child");
@@ -154,8 +154,8 @@ TEST(LifecycleTest, DestroyingAParentDestroysItsChildren) {
 }
 
 TEST(LifecycleTest, DestroyInsideOnDestroyAndDuringUpdateIsSafe) {
+    Journal journal;  // outlives the runtime, whose shutdown still reports hooks
     Runtime runtime;
-    Journal journal;
     GameObject& first = runtime.CreateGameObject("First");
     GameObject& second = runtime.CreateGameObject("Second");
     Recorder& a = first.AddComponent<Recorder>(journal, "a");
@@ -172,8 +172,8 @@ TEST(LifecycleTest, DestroyInsideOnDestroyAndDuringUpdateIsSafe) {
 }
 
 TEST(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
+    Journal journal;  // outlives the runtime, whose shutdown still reports hooks
     Runtime runtime;
-    Journal journal;
     GameObject& object = runtime.CreateGameObject("Host");
     Recorder& recorder = object.AddComponent<Recorder>(journal);
     Ref<Recorder> ref(&recorder);
@@ -185,8 +185,8 @@ TEST(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
 }
 
 TEST(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    Journal journal;  // outlives the runtime, whose shutdown still reports hooks
     Runtime runtime;
-    Journal journal;
     GameObject& object = runtime.CreateGameObject("Host");
     Recorder& first = object.AddComponent<Recorder>(journal, "a");
     bool added = false;
@@ -206,8 +206,8 @@ TEST(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
 }
 
 TEST(LifecycleTest, DeferredLifecycleSetsEveryFieldBeforeAnyAwake) {
+    Journal journal;  // outlives the runtime, whose shutdown still reports hooks
     Runtime runtime;
-    Journal journal;
     Scene& scene = runtime.GetActiveScene();
     GameObject& root = scene.CreateGameObjectDeferred("Root");
     GameObject& child = scene.CreateGameObjectDeferred("Child", &root.GetTransform());
@@ -249,8 +249,8 @@ TEST(LifecycleTest, ShutdownDestroysPersistentAndActiveObjects) {
 }
 
 TEST(LifecycleTest, LookupsOnChildrenAndParentsHonourInactiveObjects) {
+    Journal journal;  // outlives the runtime, whose shutdown still reports hooks
     Runtime runtime;
-    Journal journal;
     Scene& scene = runtime.GetActiveScene();
     GameObject& root = scene.CreateGameObject("Root");
     GameObject& middle = scene.CreateGameObject("Middle", &root.GetTransform());
