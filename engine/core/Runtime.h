@@ -27,12 +27,12 @@ enum class FramePhase {
     Presentation,  // draw the frame
 };
 
-// An engine system that takes part in the frame. Systems are owned by the runtime and run in
-// the order they were added.
+// An engine system or service owned by the runtime and found by its type. Systems that take
+// part in the frame step at each phase in the order they were added.
 class RuntimeSystem {
 public:
     virtual ~RuntimeSystem() = default;
-    virtual void Step(FramePhase phase) = 0;
+    virtual void Step(FramePhase) {}
 };
 
 // One running game: the clocks, the scenes and their objects, the lifecycle lists, the routine

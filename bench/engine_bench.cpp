@@ -1,0 +1,102 @@
+// Per-frame costs of the engine core: behaviour updates, object churn and routines, with the
+// heap allocations a steady frame makes reported as a counter (it should read 0).
+
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+using namespace engine::core;
+
+class Spinner : public Behaviour {
+public:
+    float angle = 0.0f;
+
+protected:
+    void Update() override { angle += GetRuntime().GetTime().DeltaTime(); }
+};
+
+// Runs frames under the benchmark loop and reports heap allocations per frame.
+void RunFrames(benchmark::State& state, Runtime& runtime) {
+    for (int i = 0; i < 3; ++i) {
+        runtime.Frame();  // first frames start behaviours and size the lists
+    }
+    const size_t before = depot::bench::AllocationCount();
+    int64_t frames = 0;
+    for (auto _ : state) {
+        runtime.Frame();
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(depot::bench::AllocationCount() - before) / static_cast<double>(frames);
+}
+
+void BM_Update10000Behaviours(benchmark::State& state) {
+    Runtime runtime;
+    runtime.GetTime().SetFixedDeltaTime(1.0f / 60.0f);
+    for (int i = 0; i < 100; ++i) {
+        GameObject& object = runtime.CreateGameObject("Group");
+        for (int j = 0; j < 100; ++j) {
+            object.AddComponent<Spinner>();
+        }
+    }
+    RunFrames(state, runtime);
+}
+BENCHMARK(BM_Update10000Behaviours)->Unit(benchmark::kMicrosecond);
+
+void BM_CreateAndDestroyChurn(benchmark::State& state) {
+    Runtime runtime;
+    runtime.GetTime().SetFixedDeltaTime(1.0f / 60.0f);
+    Scene& scene = runtime.GetActiveScene();
+    const int perFrame = static_cast<int>(state.range(0));
+    const size_t before = depot::bench::AllocationCount();
+    for (auto _ : state) {
+        for (int i = 0; i < perFrame; ++i) {
+            GameObject& object = scene.CreateGameObject("Passenger");
+            scene.CreateGameObject("Body", &object.GetTransform()).AddComponent<Spinner>();
+            runtime.Destroy(object);
+        }
+        runtime.Frame();
+    }
+    state.SetItemsProcessed(state.iterations() * perFrame);
+    state.counters["allocs/object"] =
+        static_cast<double>(depot::bench::AllocationCount() - before) /
+        static_cast<double>(state.iterations() * perFrame);
+}
+BENCHMARK(BM_CreateAndDestroyChurn)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+class Waiter : public Behaviour {};
+
+Routine WaitLong() {
+    for (;;) {
+        co_await WaitForSeconds{1e9f};
+    }
+}
+
+Routine EveryFrame(int& ticks) {
+    for (;;) {
+        ++ticks;
+        co_await NextFrame{};
+    }
+}
+
+void BM_Routines10000(benchmark::State& state) {
+    const bool resumeEveryFrame = state.range(0) != 0;
+    Runtime runtime;
+    runtime.GetTime().SetFixedDeltaTime(1.0f / 60.0f);
+    GameObject& object = runtime.CreateGameObject("Host");
+    Waiter& host = object.AddComponent<Waiter>();
+    int ticks = 0;
+    for (int i = 0; i < 10000; ++i) {
+        host.StartRoutine(resumeEveryFrame ? EveryFrame(ticks) : WaitLong());
+    }
+    RunFrames(state, runtime);
+    benchmark::DoNotOptimize(ticks);
+}
+BENCHMARK(BM_Routines10000)->ArgName("resume")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

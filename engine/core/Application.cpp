@@ -1,0 +1,67 @@
+#include "engine/core/Application.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine::core {
+
+Application::Application(Settings settings) : _settings(std::move(settings)) {
+    std::string& path = _settings.persistentDataPath;
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+        Log::Error("Cannot create the data folder " + path + ": " + error.message());
+    }
+}
+
+void Application::SetNeverSleep(bool neverSleep) {
+    _neverSleep = neverSleep;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        if (neverSleep) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    }
+}
+
+void Application::NotifyFocus(bool focused) {
+    if (_focused != focused) {
+        _focused = focused;
+        focusChanged.Invoke(focused);
+    }
+}
+
+void Application::NotifyPause(bool paused) {
+    if (_paused != paused) {
+        _paused = paused;
+        pauseChanged.Invoke(paused);
+    }
+}
+
+void Application::NotifyQuitting() {
+    _quitRequested = true;
+    if (!_quitNotified) {
+        _quitNotified = true;
+        quitting.Invoke();
+    }
+}
+
+std::string Application::DefaultPersistentDataPath() {
+    char* path = SDL_GetPrefPath("", "depot");
+    if (path == nullptr) {
+        return {};
+    }
+    std::string result(path);
+    SDL_free(path);
+    return result;
+}
+
+}  // namespace engine::core

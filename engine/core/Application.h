@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Runtime.h"
+
+namespace engine::core {
+
+// The application as the game sees it: where its data lives, its version, the frame rate it
+// aims for, whether the screen may sleep, and the focus, pause and quit events of the window
+// (or of the scripted input in headless runs).
+class Application final : public RuntimeSystem {
+public:
+    struct Settings {
+        std::string persistentDataPath;  // ends with '/'
+        std::string version;
+    };
+
+    explicit Application(Settings settings);
+
+    // The folder for saves, preferences and the consent file; created if missing.
+    const std::string& PersistentDataPath() const { return _settings.persistentDataPath; }
+    const std::string& Version() const { return _settings.version; }
+
+    int TargetFrameRate() const { return _targetFrameRate; }
+    // Zero or less means as fast as the display allows.
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+    bool NeverSleep() const { return _neverSleep; }
+    void SetNeverSleep(bool neverSleep);
+
+    bool IsFocused() const { return _focused; }
+    bool IsPaused() const { return _paused; }
+    bool IsQuitting() const { return _quitRequested; }
+
+    // Asks the main loop to end after this frame, as a normal quit.
+    void Quit() { _quitRequested = true; }
+
+    // Called by the main loop when the platform reports a change.
+    void NotifyFocus(bool focused);
+    void NotifyPause(bool paused);
+    // Fires the quit event once; the main loop calls it before the scenes are torn down.
+    void NotifyQuitting();
+
+    Event<bool> focusChanged;
+    Event<bool> pauseChanged;
+    Event<> quitting;
+
+    // The per-user folder SDL gives the application "depot" (~/.local/share/depot/ on Linux).
+    // A name we never change, so players' saves are never orphaned. Empty if SDL cannot tell.
+    static std::string DefaultPersistentDataPath();
+
+private:
+    Settings _settings;
+    int _targetFrameRate = -1;
+    bool _neverSleep = false;
+    bool _focused = true;
+    bool _paused = false;
+    bool _quitRequested = false;
+    bool _quitNotified = false;
+};
+
+}  // namespace engine::core

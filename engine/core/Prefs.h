@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/core/Runtime.h"
+
+namespace engine::core {
+
+// Integer, float and string values by key, kept in "prefs.json" in the data folder. Changes
+// are written by Save (the main loop saves at quit); the file is replaced atomically.
+class Prefs final : public RuntimeSystem {
+public:
+    // Reads the file in the folder if there is one; an unreadable file is logged and ignored
+    // (and left in place until the next save replaces it).
+    explicit Prefs(std::string folder);
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, std::string value);
+    bool HasKey(const std::string& key) const { return _values.count(key) != 0; }
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes the file if anything changed since the last save; false if that failed.
+    bool Save();
+    const std::string& FilePath() const { return _path; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    std::string _path;
+    std::map<std::string, Value> _values;
+    bool _dirty = false;
+};
+
+}  // namespace engine::core

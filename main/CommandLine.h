@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace depot {
+
+// Everything the depot executable can be told on its command line.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<float> fixedDt;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    float timeScale = 1.0f;
+    std::string dataDir;
+    std::string scene;
+    std::string assets;
+    std::optional<uint64_t> seed;
+    int width = 1280;
+    int height = 720;
+    std::string input;
+    std::string trace;
+    std::string dumpState;
+    std::string screenshot;
+    std::string log;
+    std::optional<engine::core::LogLevel> logLevel;
+    std::string stats;
+};
+
+// Parses the arguments (without the program name). On a bad argument it returns nothing and
+// puts one line saying what is wrong into error. Files that must exist are checked here.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& arguments,
+                                        std::string& error);
+
+// The usage text printed by --help.
+const char* Usage();
+
+}  // namespace depot
