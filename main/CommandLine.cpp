@@ -60,7 +60,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             options.headless = true;
         } else if (option == "--fixed-dt") {
             double seconds = 0;
-            if (!value(text)) return std::nullopt;
+            if (!value(text))
+                return std::nullopt;
             if (!ParseFloat(text, seconds) || seconds <= 0 || seconds > 1) {
                 error = "--fixed-dt wants seconds between 0 and 1, not '" + text + "'";
                 return std::nullopt;
@@ -68,7 +69,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             options.fixedDt = static_cast<float>(seconds);
         } else if (option == "--frames") {
             int64_t frames = 0;
-            if (!value(text)) return std::nullopt;
+            if (!value(text))
+                return std::nullopt;
             if (!ParseInteger(text, frames) || frames < 1) {
                 error = "--frames wants a positive whole number, not '" + text + "'";
                 return std::nullopt;
@@ -76,7 +78,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             options.frames = frames;
         } else if (option == "--seconds") {
             double seconds = 0;
-            if (!value(text)) return std::nullopt;
+            if (!value(text))
+                return std::nullopt;
             if (!ParseFloat(text, seconds) || seconds <= 0) {
                 error = "--seconds wants a positive number, not '" + text + "'";
                 return std::nullopt;
@@ -84,7 +87,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             options.seconds = seconds;
         } else if (option == "--time-scale") {
             double scale = 0;
-            if (!value(text)) return std::nullopt;
+            if (!value(text))
+                return std::nullopt;
             if (!ParseFloat(text, scale) || scale < 0 || scale > 100) {
                 error = "--time-scale wants a number from 0 to 100, not '" + text + "'";
                 return std::nullopt;
@@ -92,44 +96,56 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
             options.timeScale = static_cast<float>(scale);
         } else if (option == "--seed") {
             int64_t seed = 0;
-            if (!value(text)) return std::nullopt;
+            if (!value(text))
+                return std::nullopt;
             if (!ParseInteger(text, seed) || seed < 0) {
                 error = "--seed wants a whole number of zero or more, not '" + text + "'";
                 return std::nullopt;
             }
             options.seed = static_cast<uint64_t>(seed);
         } else if (option == "--size") {
-            if (!value(text)) return std::nullopt;
+            if (!value(text))
+                return std::nullopt;
             if (!ParseSize(text, options.width, options.height)) {
                 error = "--size wants WIDTHxHEIGHT such as 1280x720, not '" + text + "'";
                 return std::nullopt;
             }
         } else if (option == "--log-level") {
             engine::core::LogLevel level = engine::core::LogLevel::Info;
-            if (!value(text)) return std::nullopt;
+            if (!value(text))
+                return std::nullopt;
             if (!engine::core::ParseLogLevel(text, level)) {
                 error = "--log-level wants info, warning or error, not '" + text + "'";
                 return std::nullopt;
             }
             options.logLevel = level;
         } else if (option == "--data-dir") {
-            if (!value(options.dataDir)) return std::nullopt;
+            if (!value(options.dataDir))
+                return std::nullopt;
         } else if (option == "--scene") {
-            if (!value(options.scene)) return std::nullopt;
+            if (!value(options.scene))
+                return std::nullopt;
         } else if (option == "--assets") {
-            if (!value(options.assets)) return std::nullopt;
+            if (!value(options.assets))
+                return std::nullopt;
         } else if (option == "--input") {
-            if (!value(options.input)) return std::nullopt;
+            if (!value(options.input))
+                return std::nullopt;
         } else if (option == "--trace") {
-            if (!value(options.trace)) return std::nullopt;
+            if (!value(options.trace))
+                return std::nullopt;
         } else if (option == "--dump-state") {
-            if (!value(options.dumpState)) return std::nullopt;
+            if (!value(options.dumpState))
+                return std::nullopt;
         } else if (option == "--screenshot") {
-            if (!value(options.screenshot)) return std::nullopt;
+            if (!value(options.screenshot))
+                return std::nullopt;
         } else if (option == "--log") {
-            if (!value(options.log)) return std::nullopt;
+            if (!value(options.log))
+                return std::nullopt;
         } else if (option == "--stats") {
-            if (!value(options.stats)) return std::nullopt;
+            if (!value(options.stats))
+                return std::nullopt;
         } else {
             error = "unknown option '" + option + "' (see --help)";
             return std::nullopt;

@@ -1,0 +1,285 @@
+#include "main/Player.h"
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <numeric>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/FileIO.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/StateReport.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+
+namespace depot {
+
+namespace fs = std::filesystem;
+using namespace engine::core;
+
+namespace {
+
+constexpr float HeadlessStep = 1.0f / 60.0f;
+
+// Frames before this many are start-up, not play, and stay out of the frame-time figures.
+constexpr size_t WarmUpFrames = 60;
+
+void Fail(const std::string& line) {
+    std::fprintf(stderr, "depot: %s\n", line.c_str());
+}
+
+// The authored data root: beside the executable, in an install's share folder, or in a folder
+// above it (the source tree of a build tree).
+std::string FindAssetsNear(const fs::path& executable) {
+    std::error_code ignored;
+    const fs::path folder = executable.parent_path();
+    const fs::path candidates[] = {folder / "assets", folder / ".." / "share" / "depot" / "assets"};
+    for (const fs::path& candidate : candidates) {
+        if (fs::is_regular_file(candidate / "build.json", ignored)) {
+            return fs::weakly_canonical(candidate, ignored).string();
+        }
+    }
+    for (fs::path at = folder; !at.empty() && at != at.root_path(); at = at.parent_path()) {
+        if (fs::is_regular_file(at / "assets" / "build.json", ignored)) {
+            return (at / "assets").string();
+        }
+    }
+    return {};
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+}  // namespace
+
+Player::Player(Options options) : _options(std::move(options)) {}
+
+Player::~Player() {
+    _runtime.reset();
+    if (_fileLog) {
+        Log::RemoveSink(_fileLog.get());
+    }
+    if (_stderrLog) {
+        Log::RemoveSink(_stderrLog.get());
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    if (_sdlVideo) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Quit();
+}
+
+int Player::Run() {
+    if (!OpenLog() || !FindAssets() || !OpenWindow()) {
+        return 2;
+    }
+    BuildRuntime();
+    if (!LoadFirstScene()) {
+        return 2;
+    }
+    Application& application = *_runtime->GetSystem<Application>();
+    while (!application.IsQuitting()) {
+        const double frameStart = SecondsSinceProcessStart();
+        PollPlatformEvents();
+        _runtime->Frame();
+        const double end = SecondsSinceProcessStart();
+        if (_firstFrameMs < 0.0) {
+            _firstFrameMs = end * 1000.0;
+        }
+        _frameMs.push_back((end - frameStart) * 1000.0);
+        if (LimitReached()) {
+            application.Quit();
+        }
+        PaceFrame(frameStart);
+    }
+    Finish();
+    return 0;
+}
+
+bool Player::OpenLog() {
+    _stderrLog = std::make_unique<StderrLogSink>();
+    if (_options.logLevel && _options.log.empty()) {
+        _stderrLog->minimumLevel = *_options.logLevel;
+    }
+    Log::AddSink(_stderrLog.get());
+    if (!_options.log.empty()) {
+        _fileLog = std::make_unique<FileLogSink>(_options.log);
+        if (!_fileLog->IsOpen()) {
+            Fail("--log: cannot write " + _options.log);
+            return false;
+        }
+        _fileLog->minimumLevel = _options.logLevel.value_or(LogLevel::Info);
+        Log::AddSink(_fileLog.get());
+    }
+    return true;
+}
+
+bool Player::FindAssets() {
+    std::error_code ignored;
+    if (!_options.assets.empty()) {
+        _assets = _options.assets;
+    } else {
+        _assets = FindAssetsNear(fs::read_symlink("/proc/self/exe", ignored));
+    }
+    if (_assets.empty() || !fs::is_regular_file(fs::path(_assets) / "build.json", ignored)) {
+        Fail(_assets.empty() ? "cannot find the assets folder; give it with --assets DIR"
+                             : "--assets: no build.json in " + _assets);
+        return false;
+    }
+    return true;
+}
+
+bool Player::OpenWindow() {
+    if (_options.headless) {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail(std::string("cannot open a window: ") + SDL_GetError() +
+             " (use --headless on a machine without a display)");
+        return false;
+    }
+    _sdlVideo = true;
+    _window =
+        SDL_CreateWindow("Depot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
+                         _options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (_window == nullptr) {
+        Fail(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Player::BuildRuntime() {
+    _runtime = std::make_unique<Runtime>();
+    Time& time = _runtime->GetTime();
+    if (_options.fixedDt) {
+        time.SetFixedDeltaTime(*_options.fixedDt);
+    } else if (_options.headless) {
+        time.SetFixedDeltaTime(HeadlessStep);
+    }
+    time.SetTimeScale(_options.timeScale);
+
+    std::string dataPath = _options.dataDir;
+    if (dataPath.empty()) {
+        dataPath = Application::DefaultPersistentDataPath();
+    }
+    _runtime->AddSystem(
+        std::make_unique<Application>(Application::Settings{dataPath, DEPOT_VERSION}));
+    _runtime->AddSystem(std::make_unique<Prefs>(dataPath));
+    _runtime->AddSystem(std::make_unique<Random>(_options.seed.value_or(std::random_device{}())));
+    _runtime->AddSystem(std::make_unique<Trace>(time, _options.trace));
+    _runtime->AddSystem(std::make_unique<StateReport>());
+}
+
+bool Player::LoadFirstScene() {
+    return true;
+}
+
+void Player::PollPlatformEvents() {
+    if (!_sdlVideo) {
+        return;
+    }
+    Application& application = *_runtime->GetSystem<Application>();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            application.Quit();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                application.NotifyFocus(true);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                application.NotifyFocus(false);
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                application.NotifyPause(true);
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                application.NotifyPause(false);
+            }
+        }
+    }
+}
+
+bool Player::LimitReached() const {
+    const Time& time = _runtime->GetTime();
+    if (_options.frames && time.FrameCount() >= *_options.frames) {
+        return true;
+    }
+    // A hair under the limit counts: game time is a sum of float steps.
+    return _options.seconds && time.GameTime() >= *_options.seconds - 1e-9;
+}
+
+void Player::PaceFrame(double frameStart) {
+    if (_options.headless) {
+        return;
+    }
+    const Application& application = *_runtime->GetSystem<Application>();
+    // Unfocused or minimised windows draw at a low rate; the game keeps running.
+    int rate = application.TargetFrameRate();
+    if (!application.IsFocused() || application.IsPaused()) {
+        rate = 10;
+    }
+    if (rate <= 0) {
+        return;
+    }
+    const double budget = 1.0 / rate;
+    const double spent = SecondsSinceProcessStart() - frameStart;
+    if (spent < budget) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+    }
+}
+
+void Player::Finish() {
+    Application& application = *_runtime->GetSystem<Application>();
+    application.NotifyQuitting();
+    _runtime->GetSystem<Prefs>()->Save();
+    if (!_options.dumpState.empty()) {
+        _runtime->GetSystem<StateReport>()->Write(_options.dumpState);
+    }
+    _runtime->Shutdown();
+    WriteStats();
+}
+
+void Player::WriteStats() const {
+    if (_options.stats.empty()) {
+        return;
+    }
+    std::vector<double> play;
+    if (_frameMs.size() > WarmUpFrames) {
+        play.assign(_frameMs.begin() + WarmUpFrames, _frameMs.end());
+    }
+    std::sort(play.begin(), play.end());
+    auto percentile = [&](double p) {
+        if (play.empty()) {
+            return 0.0;
+        }
+        const size_t index = std::min(play.size() - 1, static_cast<size_t>(p * play.size()));
+        return play[index];
+    };
+    const double mean =
+        play.empty() ? 0.0 : std::accumulate(play.begin(), play.end(), 0.0) / play.size();
+    nlohmann::ordered_json stats;
+    stats["frames"] = _frameMs.size();
+    stats["firstFrameMs"] = _firstFrameMs;
+    stats["frameMs"] = {{"median", percentile(0.5)},
+                        {"mean", mean},
+                        {"p99", percentile(0.99)},
+                        {"max", play.empty() ? 0.0 : play.back()}};
+    stats["peakRssMb"] = PeakResidentMegabytes();
+    std::string error;
+    if (!WriteFileAtomically(_options.stats, stats.dump(2) + "\n", error)) {
+        Log::Error("Stats not written: " + error);
+    }
+}
+
+}  // namespace depot

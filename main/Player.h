@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "main/CommandLine.h"
+
+struct SDL_Window;
+
+namespace depot {
+
+// Runs one game from the command line's options: builds the runtime and its systems, opens the
+// window (or none when headless), loads the first scene, loops frames until a quit or a limit,
+// and writes the reports that were asked for. Exit status: 0 on a normal end, 2 on unusable
+// data.
+class Player {
+public:
+    explicit Player(Options options);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    int Run();
+
+private:
+    // Each returns false after printing one line to stderr when the run cannot go on.
+    bool OpenLog();
+    bool FindAssets();
+    bool OpenWindow();
+    void BuildRuntime();
+    bool LoadFirstScene();
+    void PollPlatformEvents();
+    bool LimitReached() const;
+    void PaceFrame(double frameStart);
+    void Finish();
+    void WriteStats() const;
+
+    Options _options;
+    std::string _assets;
+    std::unique_ptr<engine::core::StderrLogSink> _stderrLog;
+    std::unique_ptr<engine::core::FileLogSink> _fileLog;
+    std::unique_ptr<engine::core::Runtime> _runtime;
+    SDL_Window* _window = nullptr;
+    bool _sdlVideo = false;
+    double _firstFrameMs = -1.0;
+    std::vector<double> _frameMs;
+};
+
+}  // namespace depot

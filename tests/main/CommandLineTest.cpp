@@ -1,0 +1,100 @@
+#include "main/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace depot {
+namespace {
+
+std::optional<Options> Parse(std::vector<std::string> arguments, std::string& error) {
+    return ParseCommandLine(arguments, error);
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    std::string error;
+    const std::string source = DEPOT_SOURCE_DIR;
+    auto options = Parse({"--headless",
+                          "--fixed-dt",
+                          "0.02",
+                          "--frames",
+                          "10",
+                          "--seconds",
+                          "3.5",
+                          "--time-scale",
+                          "2",
+                          "--data-dir",
+                          "/tmp/x",
+                          "--scene",
+                          source + "/CMakeLists.txt",
+                          "--assets",
+                          source,
+                          "--seed",
+                          "7",
+                          "--size",
+                          "800x600",
+                          "--trace",
+                          "t.jsonl",
+                          "--dump-state",
+                          "s.json",
+                          "--screenshot",
+                          "a.png",
+                          "--log",
+                          "l.txt",
+                          "--log-level",
+                          "warning",
+                          "--stats",
+                          "st.json"},
+                         error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_FLOAT_EQ(*options->fixedDt, 0.02f);
+    EXPECT_EQ(*options->frames, 10);
+    EXPECT_DOUBLE_EQ(*options->seconds, 3.5);
+    EXPECT_FLOAT_EQ(options->timeScale, 2.0f);
+    EXPECT_EQ(options->dataDir, "/tmp/x");
+    EXPECT_EQ(*options->seed, 7u);
+    EXPECT_EQ(options->width, 800);
+    EXPECT_EQ(options->height, 600);
+    EXPECT_EQ(*options->logLevel, engine::core::LogLevel::Warning);
+    EXPECT_EQ(options->stats, "st.json");
+}
+
+TEST(CommandLineTest, RejectsBadArgumentsWithOneClearLine) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--fly"}, "unknown option '--fly' (see --help)"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "--frames wants a positive whole number, not '0'"},
+        {{"--frames", "ten"}, "--frames wants a positive whole number, not 'ten'"},
+        {{"--fixed-dt", "-1"}, "--fixed-dt wants seconds between 0 and 1, not '-1'"},
+        {{"--seconds", "nan"}, "--seconds wants a positive number, not 'nan'"},
+        {{"--time-scale", "-2"}, "--time-scale wants a number from 0 to 100, not '-2'"},
+        {{"--size", "800"}, "--size wants WIDTHxHEIGHT such as 1280x720, not '800'"},
+        {{"--size", "0x10"}, "--size wants WIDTHxHEIGHT such as 1280x720, not '0x10'"},
+        {{"--log-level", "loud"}, "--log-level wants info, warning or error, not 'loud'"},
+        {{"--seed", "-3"}, "--seed wants a whole number of zero or more, not '-3'"},
+        {{"--scene", "/no/such/scene.json"}, "--scene: no such file /no/such/scene.json"},
+        {{"--input", "/no/such/input"}, "--input: no such file /no/such/input"},
+        {{"--assets", "/no/such/folder"}, "--assets: no such folder /no/such/folder"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.arguments, error)) << c.arguments[0];
+        EXPECT_EQ(error, c.message);
+    }
+}
+
+TEST(CommandLineTest, DefaultsToAWindowedGameAt1280x720) {
+    std::string error;
+    auto options = Parse({}, error);
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->headless);
+    EXPECT_EQ(options->width, 1280);
+    EXPECT_EQ(options->height, 720);
+    EXPECT_FALSE(options->fixedDt);
+}
+
+}  // namespace
+}  // namespace depot

@@ -1,0 +1,82 @@
+// Runs the depot executable as a user would and checks what it leaves behind.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace depot {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string errors;
+};
+
+class DepotRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() / (std::string("depot-run-") + info->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Runs depot with the arguments (a headless run with its own data folder), capturing stderr.
+    Result Run(const std::string& arguments) {
+        const fs::path errors = folder / "stderr.txt";
+        const std::string command = std::string(DEPOT_BINARY_DIR) + "/main/depot --headless " +
+                                    "--data-dir " + (folder / "data").string() + " " + arguments +
+                                    " 2>" + errors.string();
+        const int raw = std::system(command.c_str());
+        Result result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.errors = Read(errors);
+        return result;
+    }
+
+    static std::string Read(const fs::path& path) {
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    fs::path folder;
+};
+
+TEST_F(DepotRunTest, HeadlessRunForTenFramesEndsNormallyWithStats) {
+    const fs::path stats = folder / "stats.json";
+    Result result = Run("--frames 10 --stats " + stats.string());
+    EXPECT_EQ(result.status, 0) << result.errors;
+    const auto json = nlohmann::json::parse(Read(stats));
+    EXPECT_EQ(json["frames"], 10);
+    EXPECT_GT(json["firstFrameMs"].get<double>(), 0.0);
+    EXPECT_GT(json["peakRssMb"].get<double>(), 0.0);
+    EXPECT_TRUE(json["frameMs"].contains("p99"));
+}
+
+TEST_F(DepotRunTest, SecondsOfGameTimeFollowTheFixedStep) {
+    const fs::path stats = folder / "stats.json";
+    Result result = Run("--seconds 1 --fixed-dt 0.1 --stats " + stats.string());
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(nlohmann::json::parse(Read(stats))["frames"], 10);
+}
+
+TEST_F(DepotRunTest, BadArgumentsEndWithStatusTwoAndOneLine) {
+    Result result = Run("--frames 10 --warp 9");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.errors, "depot: unknown option '--warp' (see --help)\n");
+}
+
+}  // namespace
+}  // namespace depot
