@@ -21,8 +21,8 @@ struct CommandEntry {
 
 // One dispatch's walk through a command chain. In a sequence a retained command holds the walk
 // until it releases; otherwise every command starts at once and retained ones are only kept
-// alive. The run owns its commands; a command refers back to it weakly, so a late Release after
-// the run's binder has gone does nothing.
+// alive. The run owns its commands; they point back to it weakly, and Release holds the run
+// while it goes on, since finishing lets the binder drop it.
 class CommandRun : public std::enable_shared_from_this<CommandRun> {
 public:
     CommandRun(InjectionBinder& injection, std::shared_ptr<const std::vector<CommandEntry>> chain,
