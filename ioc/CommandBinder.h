@@ -24,7 +24,8 @@ namespace ioc {
 //
 // Binding a signal makes sure the injection binder resolves it (as a singleton of this context
 // unless it is bound already), and listens to that instance: injecting the signal type gives
-// the very signal the chain runs on. A command that throws while it is made or run is logged
+// the very signal the chain runs on (a signal bound before must be a singleton or a value for
+// that to hold). A command that throws while it is made or run is logged
 // and skipped; the chain goes on.
 class CommandBinder {
 public:
