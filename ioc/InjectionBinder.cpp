@@ -1,0 +1,75 @@
+#include "ioc/InjectionBinder.h"
+
+#include "engine/core/Log.h"
+#include "ioc/TypeName.h"
+
+namespace ioc {
+
+namespace {
+
+std::string Describe(const BindingKey& key) {
+    std::string text = TypeName(key.type);
+    if (!key.name.empty()) {
+        text += " (" + key.name + ")";
+    }
+    return text;
+}
+
+}  // namespace
+
+InjectionBinder::InjectionBinder() : InjectionBinder(std::make_shared<BindingTable>()) {}
+
+InjectionBinder::InjectionBinder(std::shared_ptr<BindingTable> crossContext)
+    : _crossContext(crossContext ? std::move(crossContext) : std::make_shared<BindingTable>()) {}
+
+std::shared_ptr<void> InjectionBinder::Resolve(std::type_index type, std::string_view name) {
+    // Held here so that an unbind during injection does not free the binding being used.
+    std::shared_ptr<Binding> binding = Find(BindingKey{type, std::string(name)});
+    if (!binding) {
+        return nullptr;
+    }
+    if (binding->instance) {
+        return binding->instance;
+    }
+    if (!binding->factory) {
+        return nullptr;
+    }
+    return binding->factory(*this, *binding);
+}
+
+std::shared_ptr<Binding> InjectionBinder::Find(const BindingKey& key) const {
+    if (auto found = _bindings.find(key); found != _bindings.end()) {
+        return found->second;
+    }
+    if (auto found = _crossContext->find(key); found != _crossContext->end()) {
+        return found->second;
+    }
+    return nullptr;
+}
+
+void InjectionBinder::Insert(BindingTable& table, const BindingKey& key,
+                             std::shared_ptr<Binding> binding) {
+    auto [entry, inserted] = table.try_emplace(key, binding);
+    if (!inserted) {
+        if (entry->second != binding) {
+            engine::core::Log::Warning("InjectionBinder: " + Describe(key) +
+                                       " was bound already; the new binding replaces it");
+        }
+        entry->second = std::move(binding);
+    }
+}
+
+void InjectionBinder::Unbind(const BindingKey& key) {
+    _bindings.erase(key);
+    _crossContext->erase(key);
+}
+
+void InjectionBinder::MoveToCrossContext(const BindingKey& key,
+                                         const std::shared_ptr<Binding>& binding) {
+    if (auto found = _bindings.find(key); found != _bindings.end() && found->second == binding) {
+        _bindings.erase(found);
+    }
+    Insert(*_crossContext, key, binding);
+}
+
+}  // namespace ioc

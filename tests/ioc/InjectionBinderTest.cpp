@@ -1,0 +1,173 @@
+#include "ioc/InjectionBinder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace ioc {
+namespace {
+
+using engine::core::LogCapture;
+using engine::core::LogLevel;
+
+struct ISaveService {
+    virtual ~ISaveService() = default;
+    virtual std::string Kind() const = 0;
+};
+struct NullSaveService : ISaveService {
+    std::string Kind() const override { return "null"; }
+};
+struct LocalSaveService : ISaveService {
+    std::string Kind() const override { return "local"; }
+};
+
+struct Counter {
+    int value = 0;
+};
+
+// Declares its needs in Inject; PostConstruct sees them filled.
+struct GameModel {
+    std::shared_ptr<ISaveService> save;
+    std::shared_ptr<Counter> namedCounter;
+    std::shared_ptr<Counter> missing;
+    std::string seenInPostConstruct;
+
+    void Inject(Injector& in) {
+        in(save);
+        in(namedCounter, "money");
+    }
+    void PostConstruct() { seenInPostConstruct = save ? save->Kind() : "nothing"; }
+};
+
+struct Partner;
+struct Owner {
+    std::shared_ptr<Partner> partner;
+    void Inject(Injector& in) { in(partner); }
+};
+struct Partner {
+    std::shared_ptr<Owner> owner;
+    void Inject(Injector& in) { in(owner); }
+};
+
+TEST(InjectionBinderTest, SelfImplementationAndSingletonScopes) {
+    InjectionBinder binder;
+    binder.Bind<Counter>();
+    binder.Bind<ISaveService>().To<LocalSaveService>().ToSingleton();
+
+    auto first = binder.GetInstance<Counter>();
+    auto second = binder.GetInstance<Counter>();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+
+    auto save = binder.GetInstance<ISaveService>();
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->Kind(), "local");
+    EXPECT_EQ(save, binder.GetInstance<ISaveService>());
+}
+
+TEST(InjectionBinderTest, DeclaredFieldsAreFilledBeforePostConstruct) {
+    InjectionBinder binder;
+    binder.Bind<ISaveService>().To<NullSaveService>().ToSingleton();
+    binder.Bind<Counter>("money").ToSingleton();
+    binder.Bind<GameModel>();
+
+    auto model = binder.GetInstance<GameModel>();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->save, binder.GetInstance<ISaveService>());
+    EXPECT_EQ(model->namedCounter, binder.GetInstance<Counter>("money"));
+    EXPECT_EQ(binder.GetInstance<Counter>(), nullptr);  // the name is part of the key
+    EXPECT_EQ(model->missing, nullptr);
+    EXPECT_EQ(model->seenInPostConstruct, "null");
+
+    GameModel existing;
+    binder.InjectInto(existing);
+    EXPECT_EQ(existing.save, model->save);
+    EXPECT_EQ(existing.seenInPostConstruct, "null");
+}
+
+TEST(InjectionBinderTest, ValuesAreHandedOutAsTheyAre) {
+    InjectionBinder binder;
+    auto shared = std::make_shared<LocalSaveService>();
+    binder.Bind<ISaveService>().ToValue(shared);
+    Counter owned;
+    binder.Bind<Counter>().ToValue(owned);
+    GameModel notInjected;
+    binder.Bind<GameModel>().ToValue(notInjected);
+
+    EXPECT_EQ(binder.GetInstance<ISaveService>(), shared);
+    EXPECT_EQ(binder.GetInstance<Counter>().get(), &owned);
+    EXPECT_EQ(binder.GetInstance<Counter>().use_count(), 0);  // borrowed, not owned
+    EXPECT_EQ(binder.GetInstance<GameModel>()->save, nullptr);
+}
+
+TEST(InjectionBinderTest, UnbindAndRebindLeaveOldSingletonsToTheirHolders) {
+    InjectionBinder binder;
+    LogCapture log;
+    EXPECT_EQ(binder.GetInstance<ISaveService>(), nullptr);  // unbound: null, not a throw
+
+    binder.Bind<ISaveService>().To<NullSaveService>().ToSingleton();
+    auto held = binder.GetInstance<ISaveService>();
+    binder.Rebind<ISaveService>().To<LocalSaveService>().ToSingleton();
+    EXPECT_EQ(held->Kind(), "null");
+    EXPECT_EQ(binder.GetInstance<ISaveService>()->Kind(), "local");
+
+    binder.Unbind<ISaveService>();
+    EXPECT_FALSE(binder.HasBinding<ISaveService>());
+    EXPECT_EQ(binder.GetInstance<ISaveService>(), nullptr);
+    EXPECT_TRUE(log.Lines().empty());
+
+    // Binding over a binding replaces it but says so: Rebind is the way to mean it.
+    binder.Bind<ISaveService>().To<NullSaveService>();
+    binder.Bind<ISaveService>().To<LocalSaveService>();
+    EXPECT_EQ(binder.GetInstance<ISaveService>()->Kind(), "local");
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("ISaveService was bound already"));
+}
+
+TEST(InjectionBinderTest, AbstractContractWithoutImplementationResolvesToNull) {
+    InjectionBinder binder;
+    binder.Bind<ISaveService>().ToSingleton();
+    EXPECT_TRUE(binder.HasBinding<ISaveService>());
+    EXPECT_EQ(binder.GetInstance<ISaveService>(), nullptr);
+}
+
+TEST(InjectionBinderTest, CrossContextBindingsAreSharedLocalOnesAreNot) {
+    auto shared = std::make_shared<BindingTable>();
+    InjectionBinder app(shared);
+    InjectionBinder game(shared);
+    app.Bind<ISaveService>().To<NullSaveService>().ToSingleton().CrossContext();
+    app.Bind<Counter>().ToSingleton();
+
+    ASSERT_TRUE(game.GetInstance<ISaveService>());
+    EXPECT_EQ(game.GetInstance<ISaveService>(), app.GetInstance<ISaveService>());
+    EXPECT_EQ(game.GetInstance<Counter>(), nullptr);
+
+    // A local binding shadows the shared one for its own binder only.
+    game.Bind<ISaveService>().To<LocalSaveService>().ToSingleton();
+    EXPECT_EQ(game.GetInstance<ISaveService>()->Kind(), "local");
+    EXPECT_EQ(app.GetInstance<ISaveService>()->Kind(), "null");
+
+    // Rebinding cross-context from another binder replaces the shared binding for everyone.
+    game.Rebind<ISaveService>().To<LocalSaveService>().ToSingleton().CrossContext();
+    EXPECT_EQ(app.GetInstance<ISaveService>()->Kind(), "local");
+    EXPECT_EQ(app.GetInstance<ISaveService>(), game.GetInstance<ISaveService>());
+    app.Unbind<ISaveService>();
+    EXPECT_EQ(game.GetInstance<ISaveService>(), nullptr);
+}
+
+TEST(InjectionBinderTest, SingletonsThatNeedEachOtherResolve) {
+    InjectionBinder binder;
+    binder.Bind<Owner>().ToSingleton();
+    binder.Bind<Partner>().ToSingleton();
+    auto owner = binder.GetInstance<Owner>();
+    ASSERT_TRUE(owner && owner->partner);
+    EXPECT_EQ(owner->partner->owner, owner);
+    EXPECT_EQ(binder.GetInstance<Partner>(), owner->partner);
+    // The cycle keeps both alive; break it so the test leaks nothing.
+    owner->partner->owner.reset();
+}
+
+}  // namespace
+}  // namespace ioc
