@@ -176,25 +176,16 @@ bool Input::ApplyFinger(const SDL_TouchFingerEvent& event) {
 
 bool Input::ApplyMouseButton(const SDL_MouseButtonEvent& event) {
     const auto button = ButtonOf(event.button);
-    _mousePosition = glm::vec2(static_cast<float>(event.x), static_cast<float>(event.y));
-    if (!button) {
-        return true;
-    }
-    const std::uint8_t bit = Bit(*button);
-    if (event.type == SDL_MOUSEBUTTONDOWN) {
-        if ((_mouseReleased & bit) != 0) {
-            return false;
-        }
-        if ((_mouseHeld & bit) == 0) {
-            _mouseHeld |= bit;
-            _mousePressed |= bit;
-        }
-        return true;
-    }
-    if ((_mousePressed & bit) != 0) {
+    const std::uint8_t bit = button ? Bit(*button) : 0;
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    if ((down ? _mouseReleased : _mousePressed) & bit) {
         return false;
     }
-    if ((_mouseHeld & bit) != 0) {
+    _mousePosition = glm::vec2(static_cast<float>(event.x), static_cast<float>(event.y));
+    if (down && (_mouseHeld & bit) == 0) {
+        _mouseHeld |= bit;
+        _mousePressed |= bit;
+    } else if (!down && (_mouseHeld & bit) != 0) {
         _mouseHeld &= static_cast<std::uint8_t>(~bit);
         _mouseReleased |= bit;
     }

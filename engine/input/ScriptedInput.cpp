@@ -334,32 +334,29 @@ void ScriptedInput::Tap(glm::vec2 position, std::int64_t finger, Input& input) {
 }
 
 void ScriptedInput::TapTarget(const Event& event, Input& input) {
-    std::string what;
-    if (event.kind == Kind::TapObject) {
-        what = "tap-object \"" + event.target + "\"";
-    } else if (event.kind == Kind::TapUi) {
-        what = "tap-ui \"" + event.target + "." + event.field + "\"";
-    } else {
-        what = "tap-ui \"" + event.target + "\"";
-    }
-    const std::string where = _fileName + ":" + std::to_string(event.line) + ": ";
-    if (_resolver == nullptr) {
-        core::Log::Warning(where + what + " skipped: nothing resolves scene or UI targets");
-        return;
-    }
     std::optional<glm::vec2> point;
-    if (event.kind == Kind::TapObject) {
-        point = _resolver->ScreenPointOfObject(event.target);
-    } else if (event.kind == Kind::TapUi) {
-        point = _resolver->ScreenPointOfUi(event.target, event.field);
-    } else {
-        point = _resolver->ScreenPointOfUiPath(event.target);
+    if (_resolver != nullptr) {
+        if (event.kind == Kind::TapObject) {
+            point = _resolver->ScreenPointOfObject(event.target);
+        } else if (event.kind == Kind::TapUi) {
+            point = _resolver->ScreenPointOfUi(event.target, event.field);
+        } else {
+            point = _resolver->ScreenPointOfUiPath(event.target);
+        }
     }
-    if (!point) {
-        core::Log::Warning(where + what + " skipped: not found or not on screen");
+    if (point) {
+        Tap(*point, 0, input);
         return;
     }
-    Tap(*point, 0, input);
+    std::string message = _fileName + ":" + std::to_string(event.line) + ": ";
+    message += event.kind == Kind::TapObject ? "tap-object \"" : "tap-ui \"";
+    message += event.target;
+    if (event.kind == Kind::TapUi) {
+        message += "." + event.field;
+    }
+    message += _resolver == nullptr ? "\" skipped: nothing resolves scene or UI targets"
+                                    : "\" skipped: not found or not on screen";
+    core::Log::Warning(message);
 }
 
 void ScriptedInput::Pinch(float delta, Input& input) {
