@@ -1,0 +1,21 @@
+#include "engine/input/Touch.h"
+
+namespace engine::input {
+
+std::string_view TouchPhaseName(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began:
+            return "Began";
+        case TouchPhase::Moved:
+            return "Moved";
+        case TouchPhase::Stationary:
+            return "Stationary";
+        case TouchPhase::Ended:
+            return "Ended";
+        case TouchPhase::Cancelled:
+            return "Cancelled";
+    }
+    return "?";
+}
+
+}  // namespace engine::input
