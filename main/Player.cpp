@@ -18,6 +18,8 @@
 #include "engine/core/StateReport.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 
 namespace depot {
 
@@ -85,8 +87,7 @@ int Player::Run() {
     if (!OpenLog() || !FindAssets() || !OpenWindow()) {
         return 2;
     }
-    BuildRuntime();
-    if (!LoadFirstScene()) {
+    if (!BuildRuntime() || !LoadFirstScene()) {
         return 2;
     }
     Application& application = *_runtime->GetSystem<Application>();
@@ -161,7 +162,7 @@ bool Player::OpenWindow() {
     return true;
 }
 
-void Player::BuildRuntime() {
+bool Player::BuildRuntime() {
     _runtime = std::make_unique<Runtime>();
     Time& time = _runtime->GetTime();
     if (_options.fixedDt) {
@@ -175,12 +176,25 @@ void Player::BuildRuntime() {
     if (dataPath.empty()) {
         dataPath = Application::DefaultPersistentDataPath();
     }
-    _runtime->AddSystem(
+    Application& application = _runtime->AddSystem(
         std::make_unique<Application>(Application::Settings{dataPath, DEPOT_VERSION}));
+    auto& input =
+        _runtime->AddSystem(std::make_unique<engine::input::InputSystem>(time, &application));
+    input.GetInput().SetScreenSize(_options.width, _options.height);
     _runtime->AddSystem(std::make_unique<Prefs>(dataPath));
     _runtime->AddSystem(std::make_unique<Random>(_options.seed.value_or(std::random_device{}())));
     _runtime->AddSystem(std::make_unique<Trace>(time, _options.trace));
     _runtime->AddSystem(std::make_unique<StateReport>());
+
+    if (!_options.input.empty()) {
+        try {
+            input.SetScript(engine::input::ScriptedInput::Load(_options.input));
+        } catch (const engine::input::ScriptedInputError& error) {
+            Fail(error.what());
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Player::LoadFirstScene() {
@@ -192,20 +206,19 @@ void Player::PollPlatformEvents() {
         return;
     }
     Application& application = *_runtime->GetSystem<Application>();
+    engine::input::Input& input = _runtime->GetSystem<engine::input::InputSystem>()->GetInput();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_QUIT) {
-            application.Quit();
-        } else if (event.type == SDL_WINDOWEVENT) {
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                application.NotifyFocus(true);
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                application.NotifyFocus(false);
-            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                application.NotifyPause(true);
-            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
-                application.NotifyPause(false);
-            }
+        input.PushEvent(event);
+        if (event.type != SDL_WINDOWEVENT) {
+            continue;
+        }
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            application.NotifyPause(true);
+        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            application.NotifyPause(false);
+        } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            input.SetScreenSize(event.window.data1, event.window.data2);
         }
     }
 }

@@ -30,7 +30,7 @@ private:
     bool OpenLog();
     bool FindAssets();
     bool OpenWindow();
-    void BuildRuntime();
+    bool BuildRuntime();
     bool LoadFirstScene();
     void PollPlatformEvents();
     bool LimitReached() const;
