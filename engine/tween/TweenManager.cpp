@@ -106,8 +106,7 @@ Tween TweenManager::LocalScale(core::Transform& target, Axis axis, float to, flo
     return tween;
 }
 
-Tween TweenManager::Opacity(IOpacity& target, const core::Object& owner, float to,
-                            float duration) {
+Tween TweenManager::Opacity(IOpacity& target, const core::Object& owner, float to, float duration) {
     const uint32_t index = Allocate(Property::Opacity);
     Slot& slot = _slots[index];
     slot.opacity = &target;
@@ -174,8 +173,7 @@ size_t TweenManager::PlayingCount() const {
     }));
 }
 
-Tween TweenManager::Make(Property property, core::Transform* transform, int axis,
-                         float duration) {
+Tween TweenManager::Make(Property property, core::Transform* transform, int axis, float duration) {
     const uint32_t index = Allocate(property);
     Slot& slot = _slots[index];
     slot.transform = transform;
@@ -342,14 +340,27 @@ bool TweenManager::Sample(Slot& slot, bool toEnd) {
 
 void TweenManager::ReadStart(Slot& slot) {
     switch (slot.property) {
-        case Property::LocalPosition: slot.from = slot.transform->GetLocalPosition(); break;
-        case Property::Position: slot.from = slot.transform->GetPosition(); break;
-        case Property::LocalRotation: slot.fromRotation = slot.transform->GetLocalRotation(); break;
-        case Property::LocalScale: slot.from = slot.transform->GetLocalScale(); break;
-        case Property::Opacity: slot.from.x = slot.opacity->GetOpacity(); break;
-        case Property::Float: slot.from.x = slot.getter ? slot.getter() : 0.0f; break;
+        case Property::LocalPosition:
+            slot.from = slot.transform->GetLocalPosition();
+            break;
+        case Property::Position:
+            slot.from = slot.transform->GetPosition();
+            break;
+        case Property::LocalRotation:
+            slot.fromRotation = slot.transform->GetLocalRotation();
+            break;
+        case Property::LocalScale:
+            slot.from = slot.transform->GetLocalScale();
+            break;
+        case Property::Opacity:
+            slot.from.x = slot.opacity->GetOpacity();
+            break;
+        case Property::Float:
+            slot.from.x = slot.getter ? slot.getter() : 0.0f;
+            break;
         case Property::None:
-        case Property::Sequence: break;
+        case Property::Sequence:
+            break;
     }
 }
 
@@ -365,11 +376,13 @@ void TweenManager::Apply(Slot& slot, float progress) {
                 transform->SetLocalPosition(value);
             }
             break;
-        case Property::Position: transform->SetPosition(Mix(slot.from, slot.to, progress)); break;
+        case Property::Position:
+            transform->SetPosition(Mix(slot.from, slot.to, progress));
+            break;
         case Property::LocalRotation:
-            transform->SetLocalRotation(progress == 1.0f ? slot.toRotation
-                                                         : glm::slerp(slot.fromRotation,
-                                                                      slot.toRotation, progress));
+            transform->SetLocalRotation(
+                progress == 1.0f ? slot.toRotation
+                                 : glm::slerp(slot.fromRotation, slot.toRotation, progress));
             break;
         case Property::LocalScale:
             if (slot.axis < 0) {
@@ -380,14 +393,17 @@ void TweenManager::Apply(Slot& slot, float progress) {
                 transform->SetLocalScale(value);
             }
             break;
-        case Property::Opacity: slot.opacity->SetOpacity(Mix(slot.from.x, slot.to.x, progress)); break;
+        case Property::Opacity:
+            slot.opacity->SetOpacity(Mix(slot.from.x, slot.to.x, progress));
+            break;
         case Property::Float:
             if (slot.setter) {
                 slot.setter(Mix(slot.from.x, slot.to.x, progress));
             }
             break;
         case Property::None:
-        case Property::Sequence: break;
+        case Property::Sequence:
+            break;
     }
 }
 
@@ -419,7 +435,9 @@ void TweenManager::LayOut(Slot& sequence) {
                 item.start = cursor;
                 cursor += item.interval;
                 break;
-            case Item::Kind::Callback: item.start = cursor; break;
+            case Item::Kind::Callback:
+                item.start = cursor;
+                break;
         }
     }
     sequence.length = cursor;

@@ -45,8 +45,9 @@ enum class Axis { X, Y, Z };
 //   its next step: no value is written and no callback runs.
 // - Within a step, stand-alone tweens and sequences run in the order they were made; each
 //   completion callback runs right after its tween wrote its end value, before the next tween
-//   steps. In a sequence, items run in timeline order, a tween's callback when its part ends and
-//   the sequence's own callback after everything in it.
+//   steps. In a sequence, items run by their start time on its timeline (a step that crosses
+//   several runs them in that order, so a tween ends before the next one reads its start); a
+//   tween's callback runs when its part ends, the sequence's own after everything in it.
 // - A steady step (tweens running, none starting or ending) allocates nothing.
 class TweenManager final : public core::RuntimeSystem {
 public:
@@ -124,8 +125,8 @@ private:
         bool ignoreTimeScale = false;
         float delay = 0.0f;
         float duration = 0.0f;
-        double elapsed = 0.0;  // since creation, the delay included
-        double length = 0.0;   // a sequence's timeline, known once it starts
+        double elapsed = 0.0;          // since creation, the delay included
+        double length = 0.0;           // a sequence's timeline, known once it starts
         const void* target = nullptr;  // identity for replacement
         core::Transform* transform = nullptr;
         IOpacity* opacity = nullptr;

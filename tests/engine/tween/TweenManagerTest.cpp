@@ -104,7 +104,8 @@ TEST_F(TweenManagerTest, TimeScaleZeroStopsGameTimeTweensButNotUnscaledOnes) {
     tweens.LocalPosition(transform, Vector3(1, 0, 0), 0.5f);
     tweens.LocalPosition(other.GetTransform(), Vector3(1, 0, 0), 0.5f).SetIgnoreTimeScale();
     tweens.DelayedCall(0.5f, [&] { calls.push_back("game"); });
-    tweens.DelayedCall(0.5f, [&] { calls.push_back("unscaled"); }, true);
+    tweens.DelayedCall(
+        0.5f, [&] { calls.push_back("unscaled"); }, true);
     runtime.GetTime().SetTimeScale(0.0f);
     Frames(2);
     EXPECT_EQ(transform.GetLocalPosition().x, 0.0f);
@@ -227,9 +228,9 @@ TEST_F(TweenManagerTest, DestroyedTargetsAndOwnersKillTheirTweensSilently) {
     const auto count = [&] { ++callbacks; };
     Tween move = tweens.LocalPosition(transform, Vector3(4, 0, 0), 1.0f).OnComplete(count);
     Tween fade = tweens.Opacity(fader, fader, 0.0f, 1.0f).OnComplete(count);
-    Tween number = tweens.Float([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f,
-                                &owner)
-                       .OnComplete(count);
+    Tween number =
+        tweens.Float([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f, &owner)
+            .OnComplete(count);
     Tween call = tweens.DelayedCall(0.75f, count).SetLink(owner);
     Sequence sequence = tweens.CreateSequence().AppendInterval(1.0f).OnComplete(count);
     sequence.SetLink(holder);
@@ -309,9 +310,9 @@ TEST_F(TweenManagerTest, CompletionCallbacksMayChainNewTweens) {
     std::vector<float> seen;
     tweens.LocalPosition(transform, Axis::Y, 3.0f, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
         seen.push_back(transform.GetLocalPosition().y);
-        tweens.LocalPosition(transform, Axis::Y, 1.0f, 0.5f)
-            .SetEase(Ease::Linear)
-            .OnComplete([&] { seen.push_back(transform.GetLocalPosition().y); });
+        tweens.LocalPosition(transform, Axis::Y, 1.0f, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
+            seen.push_back(transform.GetLocalPosition().y);
+        });
     });
     Frames(2);
     EXPECT_EQ(seen, std::vector<float>{3.0f});
