@@ -24,7 +24,7 @@ class TweenManager;
 // the manager's own list: the sequence steps it on its own clock (the tween's delay and loops
 // count towards its length there; its time-scale setting is the sequence's). A tween that has
 // already been stepped, loops forever or belongs to another sequence is refused with a warning,
-// and so is anything added once the sequence has started.
+// and so is anything added after the sequence's first step (its delay included).
 class Sequence {
 public:
     Sequence() = default;

@@ -228,7 +228,11 @@ TweenManager::Slot* TweenManager::Live(uint32_t slot, uint32_t generation) {
 }
 
 const TweenManager::Slot* TweenManager::Live(uint32_t slot, uint32_t generation) const {
-    return const_cast<TweenManager*>(this)->Live(slot, generation);
+    if (slot >= _slots.size()) {
+        return nullptr;
+    }
+    const Slot& found = _slots[slot];
+    return found.state == State::Alive && found.generation == generation ? &found : nullptr;
 }
 
 void TweenManager::StepTween(uint32_t index, float delta) {

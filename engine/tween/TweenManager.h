@@ -38,11 +38,13 @@ enum class Axis { X, Y, Z };
 // - A zero duration jumps to the end value on the next step (after the delay) and completes.
 // - The end value is exact: a finished tween sets its target's value, whatever the ease.
 // - Making a tween of a transform's position (local or world), rotation or scale, or of an
-//   opacity, kills (silently) the running stand-alone tween of the same target and property; a
+//   opacity, kills (silently) the running stand-alone tween of the same target and property,
+//   also when the new one is made to go into a sequence (tweens inside sequences are left); a
 //   tween of one axis and one of the whole vector count as the same property, different axes do
 //   not. Float tweens replace nothing: they have no identity beyond their functions.
-// - A tween or sequence whose target or link object has been destroyed is killed silently in
-//   its next step: no value is written and no callback runs.
+// - A tween or sequence whose target or link object has been destroyed (objects go at the end
+//   of the frame they were destroyed in) is killed silently in its next step: no value is
+//   written and no callback runs.
 // - Within a step, stand-alone tweens and sequences run in the order they were made; each
 //   completion callback runs right after its tween wrote its end value, before the next tween
 //   steps. In a sequence, items run by their start time on its timeline (a step that crosses
@@ -78,7 +80,8 @@ public:
     Tween DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale = false);
     Sequence CreateSequence();
 
-    // Kills every tween and sequence whose target or link is this object; returns how many.
+    // Kills every tween and sequence whose target or link is this object; returns how many. With
+    // complete, their callbacks run in no set order.
     int Kill(const core::Object& target, bool complete = false);
     // Stand-alone tweens and sequences that are still playing (a sequence's tweens count as part
     // of it).
