@@ -20,6 +20,7 @@
 #include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/tween/TweenManager.h"
 
 namespace depot {
 
@@ -185,6 +186,7 @@ bool Player::BuildRuntime() {
     _runtime->AddSystem(std::make_unique<Random>(_options.seed.value_or(std::random_device{}())));
     _runtime->AddSystem(std::make_unique<Trace>(time, _options.trace));
     _runtime->AddSystem(std::make_unique<StateReport>());
+    _runtime->AddSystem(std::make_unique<engine::tween::TweenManager>(time));
 
     if (!_options.input.empty()) {
         try {

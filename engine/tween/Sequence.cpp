@@ -1,0 +1,88 @@
+#include "engine/tween/Sequence.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine::tween {
+
+TweenManager* Sequence::Manager() const {
+    const auto manager = _manager.lock();
+    return manager ? *manager : nullptr;
+}
+
+template <class Change>
+Sequence& Sequence::Edit(Change&& change) {
+    if (TweenManager* manager = Manager()) {
+        if (auto* slot = manager->Live(_slot, _generation)) {
+            change(*slot);
+        }
+    }
+    return *this;
+}
+
+bool Sequence::IsPlaying() const {
+    const TweenManager* manager = Manager();
+    return manager != nullptr && manager->Live(_slot, _generation) != nullptr;
+}
+
+void Sequence::Kill(bool complete) {
+    TweenManager* manager = Manager();
+    if (manager == nullptr || manager->Live(_slot, _generation) == nullptr) {
+        return;
+    }
+    if (complete) {
+        manager->CompleteSlot(_slot);
+    } else {
+        manager->KillSlot(_slot);
+    }
+}
+
+Sequence& Sequence::Append(const Tween& tween) {
+    if (TweenManager* manager = Manager()) {
+        manager->AddItem(_slot, _generation, TweenManager::Item::Kind::Append, &tween, 0.0f, {});
+    }
+    return *this;
+}
+
+Sequence& Sequence::Join(const Tween& tween) {
+    if (TweenManager* manager = Manager()) {
+        manager->AddItem(_slot, _generation, TweenManager::Item::Kind::Join, &tween, 0.0f, {});
+    }
+    return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+    if (TweenManager* manager = Manager()) {
+        manager->AddItem(_slot, _generation, TweenManager::Item::Kind::Interval, nullptr,
+                         std::max(seconds, 0.0f), {});
+    }
+    return *this;
+}
+
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    if (TweenManager* manager = Manager()) {
+        manager->AddItem(_slot, _generation, TweenManager::Item::Kind::Callback, nullptr, 0.0f,
+                         std::move(callback));
+    }
+    return *this;
+}
+
+Sequence& Sequence::SetDelay(float seconds) {
+    return Edit([seconds](auto& slot) { slot.delay = std::max(seconds, 0.0f); });
+}
+
+Sequence& Sequence::SetIgnoreTimeScale(bool ignore) {
+    return Edit([ignore](auto& slot) { slot.ignoreTimeScale = ignore; });
+}
+
+Sequence& Sequence::SetLink(const core::Object& owner) {
+    return Edit([&owner](auto& slot) { slot.linkAnchor = owner.GetAnchor(); });
+}
+
+Sequence& Sequence::OnComplete(std::function<void()> callback) {
+    return Edit([&callback](auto& slot) { slot.onComplete = std::move(callback); });
+}
+
+}  // namespace engine::tween

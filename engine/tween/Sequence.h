@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/tween/Tween.h"
+
+namespace engine::core {
+class Object;
+}
+
+namespace engine::tween {
+
+class TweenManager;
+
+// A handle to a timeline of tweens, pauses and callbacks run by a TweenManager as one unit.
+// Inert, like a Tween handle, once the sequence has completed or been killed.
+//
+// A sequence is built before its first step: Append puts a tween at the current end of the
+// timeline, Join runs a tween alongside the previous tween (from the same start), AppendInterval
+// adds a pause and AppendCallback a call at the current end. A tween given to a sequence leaves
+// the manager's own list: the sequence steps it on its own clock (the tween's delay and loops
+// count towards its length there; its time-scale setting is the sequence's). A tween that has
+// already been stepped, loops forever or belongs to another sequence is refused with a warning,
+// and so is anything added after the sequence's first step (its delay included).
+class Sequence {
+public:
+    Sequence() = default;
+
+    bool IsPlaying() const;
+    // Stops the sequence and its tweens. With complete, the rest of the timeline plays out at
+    // once (end values, callbacks and completions in timeline order) inside this call.
+    void Kill(bool complete = false);
+
+    Sequence& Append(const Tween& tween);
+    Sequence& Join(const Tween& tween);
+    Sequence& AppendInterval(float seconds);
+    Sequence& AppendCallback(std::function<void()> callback);
+
+    Sequence& SetDelay(float seconds);
+    Sequence& SetIgnoreTimeScale(bool ignore = true);
+    Sequence& SetLink(const core::Object& owner);
+    // Runs after the last item of the timeline has finished.
+    Sequence& OnComplete(std::function<void()> callback);
+
+private:
+    friend class TweenManager;
+
+    Sequence(std::weak_ptr<TweenManager*> manager, uint32_t slot, uint32_t generation)
+        : _manager(std::move(manager)), _slot(slot), _generation(generation) {}
+    TweenManager* Manager() const;
+    // Applies change to the slot while the handle is live.
+    template <class Change>
+    Sequence& Edit(Change&& change);
+
+    std::weak_ptr<TweenManager*> _manager;
+    uint32_t _slot = 0;
+    uint32_t _generation = 0;
+};
+
+}  // namespace engine::tween
