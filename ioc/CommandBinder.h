@@ -96,6 +96,12 @@ public:
         return *this;
     }
 
+    // Appends a command given as data (a boot sequence's entries).
+    BindingBuilder& To(const CommandEntry& entry) {
+        _binder.Append(_binding, entry);
+        return *this;
+    }
+
     // Each command starts when the one before has finished.
     BindingBuilder& InSequence() {
         _binding.sequence = true;

@@ -4,19 +4,23 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "ioc/Command.h"
+#include "ioc/InjectionBinder.h"
 
 namespace ioc {
-
-class InjectionBinder;
 
 // One command type of a chain: how to make an injected command for a dispatch's payload.
 struct CommandEntry {
     std::type_index type;
     std::function<std::unique_ptr<Command>(InjectionBinder&, const std::any& payload)> create;
+
+    // A command that needs no payload, as data: boot sequences are lists of these.
+    template <class TCommand>
+    static CommandEntry Of();
 };
 
 // One dispatch's walk through a command chain. In a sequence a retained command holds the walk
@@ -45,5 +49,16 @@ private:
     bool _continuing = false;
     std::vector<std::unique_ptr<Command>> _retained;
 };
+
+template <class TCommand>
+CommandEntry CommandEntry::Of() {
+    static_assert(std::is_base_of_v<Command, TCommand>, "commands derive from ioc::Command");
+    return CommandEntry{std::type_index(typeid(TCommand)),
+                        [](InjectionBinder& injection, const std::any&) {
+                            auto command = std::make_unique<TCommand>();
+                            injection.InjectInto(*command);
+                            return std::unique_ptr<Command>(std::move(command));
+                        }};
+}
 
 }  // namespace ioc
