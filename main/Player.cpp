@@ -18,6 +18,7 @@
 #include "engine/core/StateReport.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/render/RenderHost.h"
 
 namespace depot {
 
@@ -66,6 +67,7 @@ Player::Player(Options options) : _options(std::move(options)) {}
 
 Player::~Player() {
     _runtime.reset();
+    _render.reset();
     if (_fileLog) {
         Log::RemoveSink(_fileLog.get());
     }
@@ -82,7 +84,7 @@ Player::~Player() {
 }
 
 int Player::Run() {
-    if (!OpenLog() || !FindAssets() || !OpenWindow()) {
+    if (!OpenLog() || !FindAssets() || !OpenWindow() || !OpenRenderer()) {
         return 2;
     }
     BuildRuntime();
@@ -94,6 +96,7 @@ int Player::Run() {
         const double frameStart = SecondsSinceProcessStart();
         PollPlatformEvents();
         _runtime->Frame();
+        _render->Present();
         const double end = SecondsSinceProcessStart();
         if (_firstFrameMs < 0.0) {
             _firstFrameMs = end * 1000.0;
@@ -151,11 +154,28 @@ bool Player::OpenWindow() {
         return false;
     }
     _sdlVideo = true;
-    _window =
-        SDL_CreateWindow("Depot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
-                         _options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    engine::render::RenderHost::PrepareWindowAttributes();
+    _window = SDL_CreateWindow("Depot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               _options.width, _options.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                   engine::render::RenderHost::WindowFlags());
     if (_window == nullptr) {
         Fail(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Player::OpenRenderer() {
+    engine::render::RenderHost::Settings settings;
+    settings.window = _window;
+    settings.offscreen = _options.headless && !_options.screenshot.empty();
+    settings.size = {_options.width, _options.height};
+    settings.shaderRoot = (fs::path(_assets) / "shaders").string();
+    std::string error;
+    _render = engine::render::RenderHost::Create(settings, error);
+    if (!_render) {
+        Fail("cannot render: " + error);
         return false;
     }
     return true;
@@ -181,6 +201,7 @@ void Player::BuildRuntime() {
     _runtime->AddSystem(std::make_unique<Random>(_options.seed.value_or(std::random_device{}())));
     _runtime->AddSystem(std::make_unique<Trace>(time, _options.trace));
     _runtime->AddSystem(std::make_unique<StateReport>());
+    _render->Install(*_runtime);
 }
 
 bool Player::LoadFirstScene() {
@@ -245,6 +266,12 @@ void Player::Finish() {
     _runtime->GetSystem<Prefs>()->Save();
     if (!_options.dumpState.empty()) {
         _runtime->GetSystem<StateReport>()->Write(_options.dumpState);
+    }
+    if (!_options.screenshot.empty()) {
+        std::string error;
+        if (!_render->WriteScreenshot(_options.screenshot, error)) {
+            Log::Error("Screenshot not written: " + error);
+        }
     }
     _runtime->Shutdown();
     WriteStats();
