@@ -26,11 +26,7 @@ GLBackend::~GLBackend() {
         _device.DestroyMeshBuffer(entry.buffer);
     }
     for (auto& [shader, entry] : _shaders) {
-        for (ProgramHandle program : entry.programs) {
-            if (program.IsValid()) {
-                _device.DestroyProgram(program);
-            }
-        }
+        DestroyPrograms(entry);
     }
 }
 
@@ -108,11 +104,7 @@ MeshBufferHandle GLBackend::MeshBuffer(const Mesh& mesh) {
 ProgramHandle GLBackend::Program(const Shader& shader, int pass) {
     auto found = _shaders.find(&shader);
     if (found != _shaders.end() && !SameOwner(found->second.owner, shader.Identity())) {
-        for (ProgramHandle program : found->second.programs) {
-            if (program.IsValid()) {
-                _device.DestroyProgram(program);
-            }
-        }
+        DestroyPrograms(found->second);
         _shaders.erase(found);
         found = _shaders.end();
     }
@@ -131,6 +123,14 @@ ProgramHandle GLBackend::Program(const Shader& shader, int pass) {
     return found->second.programs[static_cast<size_t>(pass)];
 }
 
+void GLBackend::DestroyPrograms(const ShaderEntry& entry) {
+    for (ProgramHandle program : entry.programs) {
+        if (program.IsValid()) {
+            _device.DestroyProgram(program);
+        }
+    }
+}
+
 void GLBackend::ReleaseOrphans() {
     for (auto it = _meshes.begin(); it != _meshes.end();) {
         if (it->second.owner.expired()) {
@@ -142,11 +142,7 @@ void GLBackend::ReleaseOrphans() {
     }
     for (auto it = _shaders.begin(); it != _shaders.end();) {
         if (it->second.owner.expired()) {
-            for (ProgramHandle program : it->second.programs) {
-                if (program.IsValid()) {
-                    _device.DestroyProgram(program);
-                }
-            }
+            DestroyPrograms(it->second);
             it = _shaders.erase(it);
         } else {
             ++it;

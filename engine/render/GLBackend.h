@@ -41,6 +41,7 @@ private:
     void SetGlobal(const NamedProperty& property);
     MeshBufferHandle MeshBuffer(const Mesh& mesh);
     ProgramHandle Program(const Shader& shader, int pass);
+    void DestroyPrograms(const ShaderEntry& entry);
     void ReleaseOrphans();
 
     GLDevice& _device;
