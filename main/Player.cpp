@@ -20,6 +20,7 @@
 #include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/RenderHost.h"
 #include "engine/tween/TweenManager.h"
 
 namespace depot {
@@ -69,6 +70,7 @@ Player::Player(Options options) : _options(std::move(options)) {}
 
 Player::~Player() {
     _runtime.reset();
+    _render.reset();
     if (_fileLog) {
         Log::RemoveSink(_fileLog.get());
     }
@@ -85,7 +87,7 @@ Player::~Player() {
 }
 
 int Player::Run() {
-    if (!OpenLog() || !FindAssets() || !OpenWindow()) {
+    if (!OpenLog() || !FindAssets() || !OpenWindow() || !OpenRenderer()) {
         return 2;
     }
     if (!BuildRuntime() || !LoadFirstScene()) {
@@ -96,6 +98,7 @@ int Player::Run() {
         const double frameStart = SecondsSinceProcessStart();
         PollPlatformEvents();
         _runtime->Frame();
+        _render->Present();
         const double end = SecondsSinceProcessStart();
         if (_firstFrameMs < 0.0) {
             _firstFrameMs = end * 1000.0;
@@ -153,11 +156,28 @@ bool Player::OpenWindow() {
         return false;
     }
     _sdlVideo = true;
-    _window =
-        SDL_CreateWindow("Depot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
-                         _options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    engine::render::RenderHost::PrepareWindowAttributes();
+    _window = SDL_CreateWindow("Depot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               _options.width, _options.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                   engine::render::RenderHost::WindowFlags());
     if (_window == nullptr) {
         Fail(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Player::OpenRenderer() {
+    engine::render::RenderHost::Settings settings;
+    settings.window = _window;
+    settings.offscreen = _options.headless && !_options.screenshot.empty();
+    settings.size = {_options.width, _options.height};
+    settings.shaderRoot = (fs::path(_assets) / "shaders").string();
+    std::string error;
+    _render = engine::render::RenderHost::Create(settings, error);
+    if (!_render) {
+        Fail("cannot render: " + error);
         return false;
     }
     return true;
@@ -187,6 +207,7 @@ bool Player::BuildRuntime() {
     _runtime->AddSystem(std::make_unique<Trace>(time, _options.trace));
     _runtime->AddSystem(std::make_unique<StateReport>());
     _runtime->AddSystem(std::make_unique<engine::tween::TweenManager>(time));
+    _render->Install(*_runtime);
 
     if (!_options.input.empty()) {
         try {
@@ -260,6 +281,12 @@ void Player::Finish() {
     _runtime->GetSystem<Prefs>()->Save();
     if (!_options.dumpState.empty()) {
         _runtime->GetSystem<StateReport>()->Write(_options.dumpState);
+    }
+    if (!_options.screenshot.empty()) {
+        std::string error;
+        if (!_render->WriteScreenshot(_options.screenshot, error)) {
+            Log::Error("Screenshot not written: " + error);
+        }
     }
     _runtime->Shutdown();
     WriteStats();

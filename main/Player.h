@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderHost.h"
 #include "main/CommandLine.h"
 
 struct SDL_Window;
@@ -30,6 +31,7 @@ private:
     bool OpenLog();
     bool FindAssets();
     bool OpenWindow();
+    bool OpenRenderer();
     bool BuildRuntime();
     bool LoadFirstScene();
     void PollPlatformEvents();
@@ -42,6 +44,8 @@ private:
     std::string _assets;
     std::unique_ptr<engine::core::StderrLogSink> _stderrLog;
     std::unique_ptr<engine::core::FileLogSink> _fileLog;
+    // Declared before the runtime, whose render system draws through it.
+    std::unique_ptr<engine::render::RenderHost> _render;
     std::unique_ptr<engine::core::Runtime> _runtime;
     SDL_Window* _window = nullptr;
     bool _sdlVideo = false;

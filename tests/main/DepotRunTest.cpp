@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include <stb_image.h>
 #include <nlohmann/json.hpp>
 
 namespace depot {
@@ -70,6 +71,25 @@ TEST_F(DepotRunTest, SecondsOfGameTimeFollowTheFixedStep) {
     Result result = Run("--seconds 1 --fixed-dt 0.1 --stats " + stats.string());
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(nlohmann::json::parse(Read(stats))["frames"], 10);
+}
+
+TEST_F(DepotRunTest, HeadlessScreenshotIsAPngOfTheLastFrameAtTheScreenSize) {
+    const fs::path shot = folder / "shot.png";
+    Result result = Run("--frames 3 --size 64x40 --screenshot " + shot.string());
+    ASSERT_EQ(result.status, 0) << result.errors;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << "no PNG at " << shot;
+    EXPECT_EQ(width, 64);
+    EXPECT_EQ(height, 40);
+    // An empty scene has no camera: the frame is the sky colour.
+    const unsigned char* centre = pixels + (20 * 64 + 32) * 3;
+    EXPECT_NEAR(centre[0], 135, 2);
+    EXPECT_NEAR(centre[1], 189, 2);
+    EXPECT_NEAR(centre[2], 235, 2);
+    stbi_image_free(pixels);
 }
 
 TEST_F(DepotRunTest, BadArgumentsEndWithStatusTwoAndOneLine) {

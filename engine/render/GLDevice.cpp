@@ -1,0 +1,463 @@
+#include <epoxy/gl.h>
+
+#include "engine/render/GLDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+
+namespace engine::render {
+
+namespace {
+
+constexpr GLuint PositionLocation = 0;
+constexpr GLuint NormalLocation = 1;
+
+void SetDesktopAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+}
+
+void SetEmbeddedAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+}
+
+// The core context first; where the driver has none, OpenGL ES 3.0.
+SDL_GLContext CreateContext(SDL_Window* window, bool& embedded, std::string& error) {
+    SetDesktopAttributes();
+    if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+        embedded = false;
+        return context;
+    }
+    error = SDL_GetError();
+    SetEmbeddedAttributes();
+    if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+        embedded = true;
+        return context;
+    }
+    error += "; OpenGL ES: " + std::string(SDL_GetError());
+    SetDesktopAttributes();
+    return nullptr;
+}
+
+GLuint CompileStage(GLenum stage, const std::string& source, std::string& error) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        GLint length = 0;
+        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+        std::string log(static_cast<size_t>(std::max(length, 1)), '\0');
+        glGetShaderInfoLog(shader, length, nullptr, log.data());
+        error = (stage == GL_VERTEX_SHADER ? "vertex stage: " : "fragment stage: ") + log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLenum CullFace(CullMode mode) {
+    return mode == CullMode::Front ? GL_FRONT : GL_BACK;
+}
+
+}  // namespace
+
+void GLDevice::PrepareWindowAttributes() {
+    SetDesktopAttributes();
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+uint32_t GLDevice::WindowFlags() {
+    return SDL_WINDOW_OPENGL;
+}
+
+std::unique_ptr<GLDevice> GLDevice::CreateForWindow(SDL_Window& window, std::string& error) {
+    auto device = std::make_unique<GLDevice>(ConstructionKey{});
+    device->_window = &window;
+    if (!device->Start(error)) {
+        return nullptr;
+    }
+    return device;
+}
+
+std::unique_ptr<GLDevice> GLDevice::CreateOffscreen(TargetSize size, std::string& error) {
+    auto device = std::make_unique<GLDevice>(ConstructionKey{});
+    // A headless run must not wander through Wayland and X11 looking for a display.
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no video for offscreen rendering: ") + SDL_GetError();
+        return nullptr;
+    }
+    device->_ownsVideo = true;
+    PrepareWindowAttributes();
+    device->_window =
+        SDL_CreateWindow("Depot offscreen", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (device->_window == nullptr) {
+        error = std::string("no offscreen window: ") + SDL_GetError();
+        return nullptr;
+    }
+    device->_ownsWindow = true;
+    device->_targetSize = size;
+    if (!device->Start(error)) {
+        return nullptr;
+    }
+    return device;
+}
+
+bool GLDevice::Start(std::string& error) {
+    _context = CreateContext(_window, _embedded, error);
+    if (_context == nullptr) {
+        error = "no OpenGL 3.3 or OpenGL ES 3.0 context: " + error;
+        return false;
+    }
+    SDL_GL_MakeCurrent(_window, _context);
+    if (!_ownsWindow) {
+        // Vertical sync where the driver has it; pacing falls back to the frame limiter.
+        SDL_GL_SetSwapInterval(1);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Our front faces wind clockwise in the left-handed world; the view's Z mirror keeps that
+    // clockwise on screen.
+    glFrontFace(GL_CW);
+    _state = RenderState{};
+    BeginFrame();
+    return true;
+}
+
+GLDevice::~GLDevice() {
+    if (_context != nullptr) {
+        for (size_t i = 1; i < _meshBuffers.size(); ++i) {
+            DestroyMeshBuffer({static_cast<uint32_t>(i)});
+        }
+        for (size_t i = 1; i < _programs.size(); ++i) {
+            DestroyProgram({static_cast<uint32_t>(i)});
+        }
+        DestroyCameraTarget();
+        SDL_GL_DeleteContext(_context);
+    }
+    if (_ownsWindow && _window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    if (_ownsVideo) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+std::string GLDevice::Description() const {
+    auto text = [](GLenum name) {
+        const auto* value = reinterpret_cast<const char*>(glGetString(name));
+        return std::string(value != nullptr ? value : "?");
+    };
+    return text(GL_VERSION) + " (" + text(GL_RENDERER) + ")";
+}
+
+MeshBufferHandle GLDevice::CreateMeshBuffer(const Mesh& mesh) {
+    MeshBuffer buffer;
+    glGenVertexArrays(1, &buffer.vertexArray);
+    glGenBuffers(1, &buffer.vertexBuffer);
+    glGenBuffers(1, &buffer.indexBuffer);
+    glBindVertexArray(buffer.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indexBuffer);
+    constexpr GLsizei stride = 6 * sizeof(float);
+    glEnableVertexAttribArray(PositionLocation);
+    glVertexAttribPointer(PositionLocation, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(NormalLocation);
+    glVertexAttribPointer(NormalLocation, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+
+    MeshBufferHandle handle{static_cast<uint32_t>(_meshBuffers.size())};
+    for (size_t i = 1; i < _meshBuffers.size(); ++i) {
+        if (_meshBuffers[i].vertexArray == 0) {
+            handle.index = static_cast<uint32_t>(i);
+            break;
+        }
+    }
+    if (handle.index == _meshBuffers.size()) {
+        _meshBuffers.emplace_back();
+    }
+    _meshBuffers[handle.index] = buffer;
+    UpdateMeshBuffer(handle, mesh);
+    return handle;
+}
+
+void GLDevice::UpdateMeshBuffer(MeshBufferHandle handle, const Mesh& mesh) {
+    const MeshBuffer& buffer = _meshBuffers.at(handle.index);
+    const auto& positions = mesh.Positions();
+    const auto& normals = mesh.Normals();
+    std::vector<float> vertices;
+    vertices.reserve(positions.size() * 6);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const math::Vector3 normal = i < normals.size() ? normals[i] : math::Vector3(0, 1, 0);
+        vertices.insert(vertices.end(), {positions[i].x, positions[i].y, positions[i].z, normal.x,
+                                         normal.y, normal.z});
+    }
+    // The index buffer binding belongs to the vertex array, so bind that first.
+    glBindVertexArray(buffer.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(uint32_t)),
+                 mesh.Indices().data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+}
+
+void GLDevice::DestroyMeshBuffer(MeshBufferHandle handle) {
+    MeshBuffer& buffer = _meshBuffers.at(handle.index);
+    if (buffer.vertexArray == 0) {
+        return;
+    }
+    glDeleteVertexArrays(1, &buffer.vertexArray);
+    glDeleteBuffers(1, &buffer.vertexBuffer);
+    glDeleteBuffers(1, &buffer.indexBuffer);
+    buffer = {};
+}
+
+void GLDevice::DrawMesh(MeshBufferHandle handle, uint32_t indexStart, uint32_t indexCount) {
+    glBindVertexArray(_meshBuffers.at(handle.index).vertexArray);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(uintptr_t{indexStart} * sizeof(uint32_t)));
+    glBindVertexArray(0);
+}
+
+ProgramHandle GLDevice::CreateProgram(const ShaderPass& pass, std::string& error) {
+    const std::string header =
+        _embedded ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                  : "#version 330 core\n";
+    const GLuint vertex = CompileStage(GL_VERTEX_SHADER, header + pass.vertex, error);
+    if (vertex == 0) {
+        return {};
+    }
+    const GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, header + pass.fragment, error);
+    if (fragment == 0) {
+        glDeleteShader(vertex);
+        return {};
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glBindAttribLocation(program, PositionLocation, "_Position");
+    glBindAttribLocation(program, NormalLocation, "_Normal");
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        GLint length = 0;
+        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+        std::string log(static_cast<size_t>(std::max(length, 1)), '\0');
+        glGetProgramInfoLog(program, length, nullptr, log.data());
+        error = "link: " + log;
+        glDeleteProgram(program);
+        return {};
+    }
+    ProgramHandle handle{static_cast<uint32_t>(_programs.size())};
+    for (size_t i = 1; i < _programs.size(); ++i) {
+        if (_programs[i].name == 0) {
+            handle.index = static_cast<uint32_t>(i);
+            break;
+        }
+    }
+    if (handle.index == _programs.size()) {
+        _programs.emplace_back();
+    }
+    _programs[handle.index] = Program{program, {}};
+    return handle;
+}
+
+void GLDevice::DestroyProgram(ProgramHandle handle) {
+    Program& program = _programs.at(handle.index);
+    if (program.name == 0) {
+        return;
+    }
+    if (_currentProgram == handle) {
+        glUseProgram(0);
+        _currentProgram = {};
+    }
+    glDeleteProgram(program.name);
+    program = {};
+}
+
+void GLDevice::UseProgram(ProgramHandle handle) {
+    if (_currentProgram == handle) {
+        return;
+    }
+    glUseProgram(_programs.at(handle.index).name);
+    _currentProgram = handle;
+}
+
+void GLDevice::SetUniform(std::string_view name, const PropertyValue& value) {
+    if (!_currentProgram.IsValid()) {
+        return;
+    }
+    Program& program = _programs[_currentProgram.index];
+    auto found = program.locations.find(name);
+    if (found == program.locations.end()) {
+        const std::string key(name);
+        found =
+            program.locations.emplace(key, glGetUniformLocation(program.name, key.c_str())).first;
+    }
+    const GLint location = found->second;
+    if (location < 0) {
+        return;
+    }
+    if (const auto* number = std::get_if<float>(&value)) {
+        glUniform1f(location, *number);
+    } else if (const auto* vector = std::get_if<math::Vector4>(&value)) {
+        glUniform4f(location, vector->x, vector->y, vector->z, vector->w);
+    } else if (const auto* matrix = std::get_if<math::Matrix4>(&value)) {
+        glUniformMatrix4fv(location, 1, GL_FALSE, &(*matrix)[0][0]);
+    }
+}
+
+void GLDevice::ApplyState(const RenderState& state) {
+    if (state.alphaBlend != _state.alphaBlend) {
+        if (state.alphaBlend) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
+    }
+    if (state.depthWrite != _state.depthWrite) {
+        glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
+    }
+    if (state.depthTest != _state.depthTest) {
+        if (state.depthTest) {
+            glEnable(GL_DEPTH_TEST);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
+    }
+    if (state.cull != _state.cull) {
+        if (state.cull == CullMode::Off) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            if (_state.cull == CullMode::Off) {
+                glEnable(GL_CULL_FACE);
+            }
+            glCullFace(CullFace(state.cull));
+        }
+    }
+    _state = state;
+}
+
+void GLDevice::BeginFrame() {
+    TargetSize size = _targetSize;
+    if (!_ownsWindow) {
+        SDL_GL_GetDrawableSize(_window, &size.width, &size.height);
+    }
+    size.width = std::max(size.width, 1);
+    size.height = std::max(size.height, 1);
+    if (_framebuffer == 0 || size.width != _targetSize.width || size.height != _targetSize.height) {
+        ResizeCameraTarget(size);
+    }
+    BindCameraTarget();
+}
+
+void GLDevice::BindCameraTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, _targetSize.width, _targetSize.height);
+}
+
+void GLDevice::Clear(bool depth, bool color, const Color& backgroundColor) {
+    GLbitfield mask = 0;
+    if (color) {
+        glClearColor(backgroundColor.x, backgroundColor.y, backgroundColor.z, backgroundColor.w);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (depth) {
+        // Clearing depth obeys the depth mask.
+        RenderState writable = _state;
+        writable.depthWrite = true;
+        ApplyState(writable);
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (mask != 0) {
+        glClear(mask);
+    }
+}
+
+void GLDevice::Present() {
+    if (_ownsWindow) {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _targetSize.width, _targetSize.height, 0, 0, width, height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SwapWindow(_window);
+}
+
+std::vector<uint8_t> GLDevice::ReadCameraTarget() {
+    const auto rowBytes = static_cast<size_t>(_targetSize.width) * 4;
+    std::vector<uint8_t> bottomUp(rowBytes * static_cast<size_t>(_targetSize.height));
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, _targetSize.width, _targetSize.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bottomUp.data());
+    // GL reads rows from the bottom; images start at the top.
+    std::vector<uint8_t> topDown(bottomUp.size());
+    for (int row = 0; row < _targetSize.height; ++row) {
+        std::copy_n(
+            bottomUp.begin() + static_cast<ptrdiff_t>(rowBytes * row), rowBytes,
+            topDown.begin() + static_cast<ptrdiff_t>(rowBytes * (_targetSize.height - 1 - row)));
+    }
+    return topDown;
+}
+
+void GLDevice::ResizeCameraTarget(TargetSize size) {
+    DestroyCameraTarget();
+    _targetSize = size;
+    glGenTextures(1, &_colorTexture);
+    glBindTexture(GL_TEXTURE_2D, _colorTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenRenderbuffers(1, &_depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.width, size.height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              _depthBuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        core::Log::Error("The camera target framebuffer is incomplete");
+    }
+}
+
+void GLDevice::DestroyCameraTarget() {
+    if (_framebuffer != 0) {
+        glDeleteFramebuffers(1, &_framebuffer);
+        glDeleteTextures(1, &_colorTexture);
+        glDeleteRenderbuffers(1, &_depthBuffer);
+        _framebuffer = _colorTexture = _depthBuffer = 0;
+    }
+}
+
+}  // namespace engine::render

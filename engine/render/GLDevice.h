@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/GpuHandle.h"
+#include "engine/render/PropertyValue.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Shader.h"
+
+struct SDL_Window;
+
+namespace engine::render {
+
+class Mesh;
+
+// The OpenGL context and every GL object made through it, referred to by handles. It asks for
+// OpenGL 3.3 core (or OpenGL ES 3.0 where that is all there is), uses only what both have, and
+// takes whatever newer version the driver gives. Frames are drawn into the camera target, an
+// offscreen colour and depth buffer that Present copies to the window; screenshots read it.
+class GLDevice {
+public:
+    // Sets the context attributes; call before creating a window the device will draw to.
+    static void PrepareWindowAttributes();
+    // SDL window flags such a window needs.
+    static uint32_t WindowFlags();
+
+    // A context for a window made with WindowFlags; the camera target follows its drawable
+    // size (pixels, which differ from window units on high-DPI screens).
+    static std::unique_ptr<GLDevice> CreateForWindow(SDL_Window& window, std::string& error);
+    // A context with no visible window; the camera target has the given size. Starts SDL's
+    // video (the offscreen driver unless one is chosen) and stops it again when destroyed.
+    static std::unique_ptr<GLDevice> CreateOffscreen(TargetSize size, std::string& error);
+
+    // Only the factories above make devices.
+    class ConstructionKey {
+        friend class GLDevice;
+        ConstructionKey() = default;
+    };
+    explicit GLDevice(ConstructionKey) {}
+    ~GLDevice();
+    GLDevice(const GLDevice&) = delete;
+    GLDevice& operator=(const GLDevice&) = delete;
+
+    bool IsEmbedded() const { return _embedded; }
+    // What the driver reports, for the log.
+    std::string Description() const;
+
+    MeshBufferHandle CreateMeshBuffer(const Mesh& mesh);
+    void UpdateMeshBuffer(MeshBufferHandle handle, const Mesh& mesh);
+    void DestroyMeshBuffer(MeshBufferHandle handle);
+    void DrawMesh(MeshBufferHandle handle, uint32_t indexStart, uint32_t indexCount);
+
+    // Compiles and links a pass; vertex inputs are _Position and _Normal. On failure returns
+    // an invalid handle and the compiler's message in error.
+    ProgramHandle CreateProgram(const ShaderPass& pass, std::string& error);
+    void DestroyProgram(ProgramHandle handle);
+    void UseProgram(ProgramHandle handle);
+    // Sets a uniform of the program in use; names the program lacks are ignored.
+    void SetUniform(std::string_view name, const PropertyValue& value);
+    // Applies the state, touching GL only where it differs from the last one applied.
+    void ApplyState(const RenderState& state);
+
+    // Makes the camera target match the window's drawable size (windows) and binds it.
+    void BeginFrame();
+    void BindCameraTarget();
+    TargetSize CameraTargetSize() const { return _targetSize; }
+    void Clear(bool depth, bool color, const Color& backgroundColor);
+    // Copies the camera target to the window and swaps; nothing for offscreen devices.
+    void Present();
+    // The camera target's pixels as RGBA rows from the top.
+    std::vector<uint8_t> ReadCameraTarget();
+
+private:
+    struct MeshBuffer {
+        uint32_t vertexArray = 0;
+        uint32_t vertexBuffer = 0;
+        uint32_t indexBuffer = 0;
+    };
+    struct Program {
+        uint32_t name = 0;
+        std::map<std::string, int, std::less<>> locations;
+    };
+
+    bool Start(std::string& error);
+    void ResizeCameraTarget(TargetSize size);
+    void DestroyCameraTarget();
+
+    SDL_Window* _window = nullptr;
+    bool _ownsWindow = false;
+    bool _ownsVideo = false;
+    void* _context = nullptr;
+    bool _embedded = false;
+    TargetSize _targetSize;
+    uint32_t _framebuffer = 0;
+    uint32_t _colorTexture = 0;
+    uint32_t _depthBuffer = 0;
+    // Slot 0 stays empty so that handle index 0 means none.
+    std::vector<MeshBuffer> _meshBuffers{1};
+    std::vector<Program> _programs{1};
+    ProgramHandle _currentProgram;
+    RenderState _state;
+};
+
+}  // namespace engine::render

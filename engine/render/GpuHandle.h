@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine::render {
+
+// Refers to a GPU object owned by the device; the tag keeps kinds of handles apart. Index 0
+// is never used, so a default handle is invalid.
+template <class Tag>
+struct GpuHandle {
+    uint32_t index = 0;
+
+    bool IsValid() const { return index != 0; }
+    friend bool operator==(GpuHandle, GpuHandle) = default;
+};
+
+using MeshBufferHandle = GpuHandle<struct MeshBufferTag>;
+using ProgramHandle = GpuHandle<struct ProgramTag>;
+
+}  // namespace engine::render

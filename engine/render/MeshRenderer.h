@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine::render {
+
+// Draws a shared mesh at its object's transform, sub-mesh i with material i. Sub-meshes past
+// the last material are not drawn; a renderer without a mesh draws nothing.
+class MeshRenderer : public core::Behaviour {
+public:
+    const std::shared_ptr<Mesh>& GetSharedMesh() const { return _mesh; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
+
+    const std::vector<std::shared_ptr<Material>>& GetSharedMaterials() const { return _materials; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+        _materials = std::move(materials);
+    }
+    // The first material, or null.
+    const std::shared_ptr<Material>& GetSharedMaterial() const;
+    // Makes this the only material.
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<Mesh> _mesh;
+    std::vector<std::shared_ptr<Material>> _materials;
+};
+
+}  // namespace engine::render

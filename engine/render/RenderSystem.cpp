@@ -1,0 +1,160 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine::render {
+
+using math::Vector3;
+using math::Vector4;
+
+namespace {
+
+template <class T>
+void Remove(std::vector<T*>& list, T& item) {
+    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
+}
+
+template <class T>
+void Add(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) {
+        list.push_back(&item);
+    }
+}
+
+}  // namespace
+
+void RenderSystem::Step(core::FramePhase phase) {
+    if (phase == core::FramePhase::Presentation) {
+        Render();
+    }
+}
+
+void RenderSystem::Render() {
+    _backend.BeginFrame();
+    const TargetSize size = _backend.CameraTargetSize();
+    _sortedCameras = _cameras;
+    std::stable_sort(
+        _sortedCameras.begin(), _sortedCameras.end(),
+        [](const Camera* a, const Camera* b) { return a->GetDepth() < b->GetDepth(); });
+    if (_sortedCameras.empty()) {
+        _buffer.Clear();
+        _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
+        _buffer.ClearRenderTarget(true, true, SkyColor);
+        _backend.Execute(_buffer);
+    }
+    for (Camera* camera : _sortedCameras) {
+        camera->SetPixelSize(size.width, size.height);
+        RecordCamera(*camera);
+        _backend.Execute(_buffer);
+    }
+    _backend.EndFrame();
+}
+
+void RenderSystem::RecordCamera(Camera& camera) {
+    _buffer.Clear();
+    _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
+    RecordGlobals(camera);
+    if (camera.GetClearFlags() != CameraClearFlags::Nothing) {
+        _buffer.ClearRenderTarget(true, camera.GetClearFlags() == CameraClearFlags::SolidColor,
+                                  camera.GetBackgroundColor());
+    }
+    CollectDraws(camera);
+    for (const auto* list : {&_opaque, &_transparent}) {
+        for (const DrawItem& item : *list) {
+            _buffer.DrawMesh(*item.mesh, *item.matrix, *item.material, item.subMesh);
+        }
+    }
+}
+
+void RenderSystem::RecordGlobals(const Camera& camera) {
+    const math::Matrix4 view = camera.GetWorldToCameraMatrix();
+    const math::Matrix4 projection = camera.GetProjectionMatrix();
+    _buffer.SetGlobalMatrix("_ViewMatrix", view);
+    _buffer.SetGlobalMatrix("_ProjectionMatrix", projection);
+    _buffer.SetGlobalMatrix("_ViewProjection", projection * view);
+    _buffer.SetGlobalVector("_CameraPosition", Vector4(camera.GetTransform().GetPosition(), 1.0f));
+
+    // Without a light, shapes still read: a light from above and behind the viewer.
+    Vector3 towardsLight = glm::normalize(Vector3(0.3f, 1.0f, -0.5f));
+    Color lightColor(1.0f);
+    Color ambient(0.45f, 0.52f, 0.62f, 1.0f);
+    if (!_lights.empty()) {
+        const DirectionalLight& light = *_lights.front();
+        towardsLight = -light.GetTransform().Forward();
+        lightColor = light.GetColor() * light.GetIntensity();
+        ambient = light.GetAmbientColor();
+    }
+    _buffer.SetGlobalVector("_MainLightDirection", Vector4(towardsLight, 0.0f));
+    _buffer.SetGlobalColor("_MainLightColor", lightColor);
+    _buffer.SetGlobalColor("_AmbientColor", ambient);
+    _buffer.SetGlobalColor("_FogColor", _fog.color);
+    _buffer.SetGlobalVector("_FogParams",
+                            Vector4(_fog.start, _fog.end, _fog.enabled ? 1.0f : 0.0f, 0.0f));
+}
+
+void RenderSystem::CollectDraws(const Camera& camera) {
+    _opaque.clear();
+    _transparent.clear();
+    // Matrices are stored first so that the draw items can point at them safely.
+    _matrices.clear();
+    for (const MeshRenderer* renderer : _renderers) {
+        _matrices.push_back(renderer->GetTransform().GetLocalToWorldMatrix());
+    }
+    const Vector3 eye = camera.GetTransform().GetPosition();
+    const Vector3 forward = camera.GetTransform().Forward();
+    for (size_t i = 0; i < _renderers.size(); ++i) {
+        const MeshRenderer& renderer = *_renderers[i];
+        const Mesh* mesh = renderer.GetSharedMesh().get();
+        if (mesh == nullptr) {
+            continue;
+        }
+        const Vector3 center = Vector3(_matrices[i] * Vector4(mesh->GetBounds().center, 1.0f));
+        const float distance = glm::dot(center - eye, forward);
+        const auto& materials = renderer.GetSharedMaterials();
+        const size_t count = std::min(materials.size(), mesh->SubMeshCount());
+        for (size_t sub = 0; sub < count; ++sub) {
+            const Material* material = materials[sub].get();
+            if (material == nullptr || material->GetShader() == nullptr) {
+                continue;
+            }
+            const int queue = material->GetRenderQueue();
+            DrawItem item{queue, distance, mesh, material, &_matrices[i], static_cast<int>(sub)};
+            (queue < TransparentQueue ? _opaque : _transparent).push_back(item);
+        }
+    }
+    std::stable_sort(_opaque.begin(), _opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
+    });
+    std::stable_sort(_transparent.begin(), _transparent.end(),
+                     [](const DrawItem& a, const DrawItem& b) {
+                         return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
+                     });
+}
+
+void RenderSystem::Register(Camera& camera) {
+    Add(_cameras, camera);
+}
+void RenderSystem::Unregister(Camera& camera) {
+    Remove(_cameras, camera);
+}
+void RenderSystem::Register(MeshRenderer& renderer) {
+    Add(_renderers, renderer);
+}
+void RenderSystem::Unregister(MeshRenderer& renderer) {
+    Remove(_renderers, renderer);
+}
+void RenderSystem::Register(DirectionalLight& light) {
+    Add(_lights, light);
+}
+void RenderSystem::Unregister(DirectionalLight& light) {
+    Remove(_lights, light);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "RenderTestScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine::render {
+namespace {
+
+using math::Vector3;
+
+TEST(CommandBufferTest, RecordsTypedCommandsInOrderAndClearKeepsNothing) {
+    Mesh mesh = Primitives::Box();
+    Material material(nullptr, "M");
+    const math::Matrix4 matrix = glm::translate(math::Matrix4(1.0f), Vector3(1, 2, 3));
+
+    CommandBuffer buffer("Test");
+    buffer.SetRenderTarget(RenderTargetId::CameraTarget());
+    buffer.ClearRenderTarget(true, false, Color(1, 0, 0, 1));
+    buffer.SetGlobalFloat("_Time", 2.5f);
+    buffer.SetGlobalColor("_Tint", Color(0, 1, 0, 1));
+    buffer.DrawMesh(mesh, matrix, material, 0, 1);
+
+    const auto& commands = buffer.Commands();
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_TRUE(std::get<SetRenderTargetCommand>(commands[0]).target.IsCameraTarget());
+    const auto& clear = std::get<ClearCommand>(commands[1]);
+    EXPECT_TRUE(clear.depth);
+    EXPECT_FALSE(clear.color);
+    EXPECT_EQ(clear.backgroundColor, Color(1, 0, 0, 1));
+    const auto& time = std::get<SetGlobalCommand>(commands[2]).property;
+    EXPECT_EQ(time.name, "_Time");
+    EXPECT_EQ(std::get<float>(time.value), 2.5f);
+    EXPECT_EQ(std::get<math::Vector4>(std::get<SetGlobalCommand>(commands[3]).property.value),
+              Color(0, 1, 0, 1));
+    const auto& draw = std::get<DrawMeshCommand>(commands[4]);
+    EXPECT_EQ(draw.mesh, &mesh);
+    EXPECT_EQ(draw.material, &material);
+    EXPECT_EQ(draw.matrix, matrix);
+    EXPECT_EQ(draw.pass, 1);
+
+    buffer.Clear();
+    EXPECT_TRUE(buffer.Commands().empty());
+}
+
+// A runtime with a render system on a recording no-op backend and materials from the shaders
+// in the assets folder.
+struct RenderSystemFixture : ::testing::Test {
+    // Declared before the runtime, whose render system uses it.
+    NullRenderBackend backend{TargetSize{320, 200}, true};
+    core::Runtime runtime;
+    RenderSystem& system = runtime.AddSystem(std::make_unique<RenderSystem>(backend));
+    ShaderLibrary shaders{ShaderRoot()};
+    std::shared_ptr<Mesh> box = std::make_shared<Mesh>(Primitives::Box());
+    std::shared_ptr<Material> opaque = std::make_shared<Material>(shaders.Find("Depot/Lit"));
+    std::shared_ptr<Material> transparent = MakeTransparent(*opaque);
+
+    static std::shared_ptr<Material> MakeTransparent(const Material& like) {
+        auto material = std::make_shared<Material>(like);
+        material->SetRenderQueue(TransparentQueue);
+        return material;
+    }
+
+    std::vector<const DrawMeshCommand*> Draws() const {
+        std::vector<const DrawMeshCommand*> draws;
+        for (const RenderCommand& command : backend.FrameCommands()) {
+            if (const auto* draw = std::get_if<DrawMeshCommand>(&command)) {
+                draws.push_back(draw);
+            }
+        }
+        return draws;
+    }
+    std::vector<Color> Clears() const {
+        std::vector<Color> clears;
+        for (const RenderCommand& command : backend.FrameCommands()) {
+            if (const auto* clear = std::get_if<ClearCommand>(&command)) {
+                clears.push_back(clear->backgroundColor);
+            }
+        }
+        return clears;
+    }
+};
+
+TEST_F(RenderSystemFixture, DrawsOpaqueFrontToBackThenTransparentBackToFront) {
+    AddCamera(runtime);
+    const MeshRenderer& glassNear = AddRenderer(runtime, "GlassNear", box, transparent, {0, 0, 5});
+    const MeshRenderer& wallFar = AddRenderer(runtime, "WallFar", box, opaque, {0, 0, 20});
+    const MeshRenderer& glassFar = AddRenderer(runtime, "GlassFar", box, transparent, {0, 0, 15});
+    const MeshRenderer& wallNear = AddRenderer(runtime, "WallNear", box, opaque, {1, 0, 3});
+    runtime.Frame();
+
+    const auto draws = Draws();
+    ASSERT_EQ(draws.size(), 4u);
+    auto drawnAt = [&](size_t i) { return Vector3(draws[i]->matrix[3]); };
+    EXPECT_EQ(drawnAt(0), wallNear.GetTransform().GetPosition());
+    EXPECT_EQ(drawnAt(1), wallFar.GetTransform().GetPosition());
+    EXPECT_EQ(drawnAt(2), glassFar.GetTransform().GetPosition());
+    EXPECT_EQ(drawnAt(3), glassNear.GetTransform().GetPosition());
+    EXPECT_EQ(draws[0]->material, opaque.get());
+    EXPECT_EQ(draws[3]->material, transparent.get());
+}
+
+TEST_F(RenderSystemFixture, GlobalsAndClearComeBeforeTheDraws) {
+    Camera& camera = AddCamera(runtime);
+    camera.SetBackgroundColor(Color(0.1f, 0.2f, 0.3f, 1.0f));
+    AddRenderer(runtime, "Box", box, opaque, {0, 0, 5});
+    runtime.Frame();
+
+    const auto& commands = backend.FrameCommands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_TRUE(std::holds_alternative<SetRenderTargetCommand>(commands.front()));
+    EXPECT_TRUE(std::holds_alternative<DrawMeshCommand>(commands.back()));
+    bool sawViewProjection = false;
+    for (const RenderCommand& command : commands) {
+        if (const auto* global = std::get_if<SetGlobalCommand>(&command)) {
+            if (global->property.name == "_ViewProjection") {
+                sawViewProjection = true;
+                EXPECT_EQ(std::get<math::Matrix4>(global->property.value),
+                          camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix());
+            }
+        }
+    }
+    EXPECT_TRUE(sawViewProjection);
+    EXPECT_EQ(Clears(), std::vector<Color>{camera.GetBackgroundColor()});
+    // Cameras project to the backend's target size.
+    EXPECT_EQ(camera.PixelWidth(), 320);
+    EXPECT_EQ(camera.PixelHeight(), 200);
+}
+
+TEST_F(RenderSystemFixture, SkipsWhatIsNotLiveOrHasNothingToDraw) {
+    AddCamera(runtime);
+    AddRenderer(runtime, "Drawn", box, opaque, {0, 0, 5});
+    AddRenderer(runtime, "Disabled", box, opaque, {0, 0, 5}).SetEnabled(false);
+    AddRenderer(runtime, "Inactive", box, opaque, {0, 0, 5}).GetGameObject().SetActive(false);
+    AddRenderer(runtime, "NoMesh", nullptr, opaque, {0, 0, 5});
+    AddRenderer(runtime, "NoMaterial", box, nullptr, {0, 0, 5});
+    MeshRenderer& destroyed = AddRenderer(runtime, "Destroyed", box, opaque, {0, 0, 5});
+    runtime.Destroy(destroyed.GetGameObject());
+    runtime.Frame();
+    EXPECT_EQ(Draws().size(), 1u);
+}
+
+TEST_F(RenderSystemFixture, CamerasDrawInDepthOrderAndNoCameraClearsToTheSky) {
+    runtime.Frame();
+    EXPECT_EQ(Clears(), std::vector<Color>{RenderSystem::SkyColor});
+    EXPECT_TRUE(Draws().empty());
+
+    Camera& overlay = AddCamera(runtime, "Overlay");
+    overlay.SetDepth(1);
+    overlay.SetBackgroundColor(Color(1, 0, 0, 1));
+    Camera& main = AddCamera(runtime, "Main");
+    main.SetDepth(-1);
+    main.SetBackgroundColor(Color(0, 0, 1, 1));
+    Camera& disabled = AddCamera(runtime, "Disabled");
+    disabled.SetEnabled(false);
+    AddRenderer(runtime, "Box", box, opaque, {0, 0, 5});
+    runtime.Frame();
+    EXPECT_EQ(Clears(), (std::vector<Color>{Color(0, 0, 1, 1), Color(1, 0, 0, 1)}));
+    EXPECT_EQ(Draws().size(), 2u);
+}
+
+TEST_F(RenderSystemFixture, EachSubMeshDrawsWithItsOwnMaterial) {
+    AddCamera(runtime);
+    auto twoParts = std::make_shared<Mesh>(Primitives::Box());
+    ASSERT_TRUE(twoParts->SetIndices(twoParts->Indices(), {{0, 18}, {18, 18}}));
+    auto second = std::make_shared<Material>(*opaque);
+    MeshRenderer& renderer = AddRenderer(runtime, "Parts", twoParts, opaque, {0, 0, 5});
+    renderer.SetSharedMaterials({opaque, second, opaque});  // the third has no sub-mesh
+    runtime.Frame();
+
+    const auto draws = Draws();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0]->subMesh, 0);
+    EXPECT_EQ(draws[0]->material, opaque.get());
+    EXPECT_EQ(draws[1]->subMesh, 1);
+    EXPECT_EQ(draws[1]->material, second.get());
+}
+
+TEST(MaterialTest, CopiesAreIndependentAndMissingPropertiesReadZero) {
+    Material original(nullptr, "Bus");
+    original.SetColor("_BaseColor", Color(1, 0, 0, 1));
+    original.SetFloat("_Cutoff", 0.5f);
+    Material copy = original;
+    copy.SetColor("_BaseColor", Color(0, 0, 1, 1));
+
+    EXPECT_EQ(original.GetColor("_BaseColor"), Color(1, 0, 0, 1));
+    EXPECT_EQ(copy.GetColor("_BaseColor"), Color(0, 0, 1, 1));
+    EXPECT_EQ(copy.GetFloat("_Cutoff"), 0.5f);
+    EXPECT_EQ(copy.GetName(), "Bus");
+    EXPECT_FALSE(original.HasProperty("_MainColor"));
+    EXPECT_EQ(original.GetColor("_MainColor"), Color(0.0f));
+    // A property read as the wrong kind is not there for that kind.
+    EXPECT_EQ(original.GetFloat("_BaseColor"), 0.0f);
+    EXPECT_EQ(original.GetRenderQueue(), GeometryQueue);
+}
+
+}  // namespace
+}  // namespace engine::render

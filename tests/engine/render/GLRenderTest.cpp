@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include "RenderTestScene.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/RenderHost.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine::render {
+namespace {
+
+using math::Vector3;
+
+constexpr TargetSize Size{96, 64};
+
+// An offscreen GL host with its systems in a runtime; skips the test where no GL context can
+// be made.
+struct GLRenderFixture : ::testing::Test {
+    std::unique_ptr<RenderHost> host;
+    std::unique_ptr<core::Runtime> runtime;
+    ShaderLibrary* shaders = nullptr;
+    std::vector<uint8_t> pixels;
+
+    void SetUp() override {
+        std::string error;
+        host = RenderHost::Create({nullptr, true, Size, ShaderRoot()}, error);
+        if (!host) {
+            GTEST_SKIP() << "no OpenGL context for offscreen rendering: " << error;
+        }
+        runtime = std::make_unique<core::Runtime>();
+        host->Install(*runtime);
+        shaders = runtime->GetSystem<ShaderLibrary>();
+    }
+    void TearDown() override { runtime.reset(); }
+
+    std::shared_ptr<Material> Colored(const char* shader, const Color& color) {
+        auto material = std::make_shared<Material>(shaders->Find(shader));
+        material->SetColor("_BaseColor", color);
+        return material;
+    }
+
+    // Renders a frame and reads it back through a PNG, as a user would see it.
+    void RenderAndRead(const std::string& name) {
+        runtime->Frame();
+        const std::string path = std::string(DEPOT_BINARY_DIR) + "/render-" + name + ".png";
+        std::string error;
+        ASSERT_TRUE(host->WriteScreenshot(path, error)) << error;
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+        ASSERT_NE(data, nullptr);
+        pixels.assign(data, data + static_cast<size_t>(width) * height * 4);
+        stbi_image_free(data);
+        ASSERT_EQ(width, Size.width);
+        ASSERT_EQ(height, Size.height);
+    }
+
+    // x and y from the top left.
+    Color Pixel(int x, int y) const {
+        const size_t at = (static_cast<size_t>(y) * Size.width + x) * 4;
+        return Color(pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]) / 255.0f;
+    }
+};
+
+void ExpectColor(const Color& actual, const Color& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.02f);
+    EXPECT_NEAR(actual.y, expected.y, 0.02f);
+    EXPECT_NEAR(actual.z, expected.z, 0.02f);
+}
+
+TEST_F(GLRenderFixture, BoxInFrontOfTheCameraCoversTheCentreOverTheBackground) {
+    Camera& camera = AddCamera(*runtime);
+    camera.SetBackgroundColor(Color(0.0f, 0.0f, 1.0f, 1.0f));
+    auto box = std::make_shared<Mesh>(Primitives::Box());
+    AddRenderer(*runtime, "Box", box, Colored("Depot/Unlit", Color(1, 0.5f, 0, 1)), {0, 0, 4});
+    RenderAndRead("box");
+
+    ExpectColor(Pixel(Size.width / 2, Size.height / 2), Color(1, 0.5f, 0, 1));
+    ExpectColor(Pixel(0, 0), Color(0, 0, 1, 1));
+    ExpectColor(Pixel(Size.width - 1, Size.height - 1), Color(0, 0, 1, 1));
+}
+
+TEST_F(GLRenderFixture, ScreenPointsFromTheCameraMatchThePicture) {
+    Camera& camera = AddCamera(*runtime);
+    camera.SetBackgroundColor(Color(0, 0, 0, 1));
+    camera.GetTransform().SetPosition({0, 6, -6});
+    camera.GetTransform().SetEulerAngles({40, 0, 0});
+    auto sphere = std::make_shared<Mesh>(Primitives::Sphere(0.4f));
+    const Vector3 where(2.0f, 0.5f, 1.0f);  // right of centre and up
+    AddRenderer(*runtime, "Ball", sphere, Colored("Depot/Unlit", Color(0, 1, 0, 1)), where);
+    RenderAndRead("screen-point");
+
+    const Vector3 screen = camera.WorldToScreenPoint(where);
+    ASSERT_GT(screen.x, Size.width / 2.0f);
+    ExpectColor(Pixel(static_cast<int>(screen.x), static_cast<int>(screen.y)), Color(0, 1, 0, 1));
+    ExpectColor(Pixel(Size.width / 2, Size.height / 2), Color(0, 0, 0, 1));
+}
+
+TEST_F(GLRenderFixture, LitFacesShadeByTheLightAndBackFacesAreCulled) {
+    Camera& camera = AddCamera(*runtime);
+    camera.SetBackgroundColor(Color(0, 0, 0, 1));
+    camera.GetTransform().SetPosition({0, 0, -5});
+    auto& light = runtime->CreateGameObject("Sun").AddComponent<DirectionalLight>();
+    light.SetColor(Color(1));
+    light.GetTransform().SetEulerAngles({0, 0, 0});  // shines along +Z, onto the faces we see
+    auto plane = std::make_shared<Mesh>(Primitives::Plane(2, 2));
+    // Standing upright facing the camera (-Z) on the left, facing away on the right.
+    MeshRenderer& facing = AddRenderer(*runtime, "Facing", plane,
+                                       Colored("Depot/Lit", Color(1, 1, 1, 1)), {-1.5f, 0, 0});
+    facing.GetTransform().SetEulerAngles({-90, 0, 0});
+    MeshRenderer& away =
+        AddRenderer(*runtime, "Away", plane, Colored("Depot/Lit", Color(1, 1, 1, 1)), {1.5f, 0, 0});
+    away.GetTransform().SetEulerAngles({90, 0, 0});
+    RenderAndRead("lit");
+
+    const Color lit = Pixel(Size.width / 2 - 20, Size.height / 2);
+    EXPECT_GT(lit.x, 0.5f);
+    ExpectColor(Pixel(Size.width / 2 + 20, Size.height / 2), Color(0, 0, 0, 1));
+
+    // Turned away from the light, the same face is darker but not black (sky ambient).
+    light.GetTransform().SetEulerAngles({0, 180, 0});
+    RenderAndRead("lit-from-behind");
+    const Color shaded = Pixel(Size.width / 2 - 20, Size.height / 2);
+    EXPECT_LT(shaded.x, lit.x - 0.2f);
+    EXPECT_GT(shaded.x, 0.1f);
+}
+
+TEST_F(GLRenderFixture, WithoutACameraTheFrameIsSky) {
+    RenderAndRead("sky");
+    ExpectColor(Pixel(Size.width / 2, Size.height / 2), RenderSystem::SkyColor);
+}
+
+}  // namespace
+}  // namespace engine::render

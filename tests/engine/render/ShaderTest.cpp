@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "RenderTestScene.h"
+#include "engine/core/Log.h"
+#include "engine/render/Shader.h"
+#include "engine/render/ShaderLibrary.h"
+
+namespace engine::render {
+namespace {
+
+TEST(ShaderTest, ParsesPassesStateQueueAndSharedCode) {
+    const char* text = R"(// A test shader.
+#queue Transparent
+#common
+uniform vec4 _BaseColor;
+#pass Forward
+#blend alpha
+#zwrite off
+#cull off
+#vertex
+#define LIFT 1.0
+void main() { gl_Position = vec4(LIFT); }
+#fragment
+out vec4 color;
+void main() { color = _BaseColor; }
+#pass Outline
+#ztest off
+#vertex
+void main() { gl_Position = vec4(0.0); }
+#fragment
+void main() {}
+)";
+    std::string error;
+    const std::optional<Shader> shader = Shader::Parse("Test/Glass", text, error);
+    ASSERT_TRUE(shader) << error;
+    EXPECT_EQ(shader->GetName(), "Test/Glass");
+    EXPECT_EQ(shader->RenderQueue(), TransparentQueue);
+    ASSERT_EQ(shader->Passes().size(), 2u);
+    EXPECT_EQ(shader->FindPass("Outline"), 1);
+    EXPECT_EQ(shader->FindPass("Shadow"), -1);
+
+    const ShaderPass& forward = shader->Passes()[0];
+    EXPECT_TRUE(forward.state.alphaBlend);
+    EXPECT_FALSE(forward.state.depthWrite);
+    EXPECT_TRUE(forward.state.depthTest);
+    EXPECT_EQ(forward.state.cull, CullMode::Off);
+    EXPECT_NE(forward.vertex.find("uniform vec4 _BaseColor;"), std::string::npos);
+    EXPECT_NE(forward.vertex.find("#define LIFT 1.0"), std::string::npos);
+    EXPECT_EQ(forward.vertex.find("out vec4 color"), std::string::npos);
+    EXPECT_NE(forward.fragment.find("out vec4 color"), std::string::npos);
+
+    const ShaderPass& outline = shader->Passes()[1];
+    EXPECT_FALSE(outline.state.depthTest);
+    EXPECT_TRUE(outline.state.depthWrite);
+    EXPECT_EQ(outline.state.cull, CullMode::Back);
+    EXPECT_NE(outline.fragment.find("uniform vec4 _BaseColor;"), std::string::npos);
+}
+
+TEST(ShaderTest, MalformedFilesSayWhatAndWhere) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"// nothing\n", "no #pass"},
+        {"#pass A\n#vertex\nvoid main() {}\n", ":3: pass 'A' lacks"},
+        {"#pass A\n#fragment\nvoid main() {}\n#pass B\n", ":4: pass 'A' lacks"},
+        {"#blend alpha\n", ":1: #blend outside a #pass"},
+        {"#pass A\n#cull sideways\n", ":2: #cull takes"},
+        {"#pass A\n#zwrite maybe\n", ":2: #zwrite takes on or off"},
+        {"#queue Later\n", ":1: unknown render queue"},
+        {"float x;\n#pass A\n", ":1: code outside"},
+        {"#pass A\n#common\n", ":2: #common after the first #pass"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Shader::Parse("Bad", c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.text << " gave: " << error;
+        EXPECT_EQ(error.rfind("Bad:", 0), 0u) << error;
+    }
+    std::string error;
+    const auto numbered =
+        Shader::Parse("Q", "#queue 2450\n#pass A\n#vertex\nx\n#fragment\ny\n", error);
+    ASSERT_TRUE(numbered) << error;
+    EXPECT_EQ(numbered->RenderQueue(), 2450);
+}
+
+TEST(ShaderLibraryTest, FindsAuthoredShadersByNameAndMissingOnesOnce) {
+    core::LogCapture log;
+    ShaderLibrary library(ShaderRoot());
+    const auto lit = library.Find("Depot/Lit");
+    ASSERT_NE(lit, nullptr);
+    EXPECT_EQ(lit->GetName(), "Depot/Lit");
+    EXPECT_EQ(library.Find("Depot/Lit"), lit);
+    EXPECT_NE(library.Find("Depot/Unlit"), nullptr);
+
+    EXPECT_EQ(library.Find("Depot/Missing"), nullptr);
+    EXPECT_EQ(library.Find("Depot/Missing"), nullptr);
+    EXPECT_EQ(library.Find("../secrets"), nullptr);
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(log.Contains("Depot/Missing"));
+}
+
+}  // namespace
+}  // namespace engine::render
