@@ -6,6 +6,7 @@
 
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextAsset.h"
 #include "engine/core/Transform.h"
 
 namespace engine::serial {
@@ -13,6 +14,7 @@ namespace engine::serial {
 ComponentRegistry::ComponentRegistry() {
     // Every object has a transform; files set it through the object's "transform" key.
     _names.emplace(typeid(core::Transform), "Transform");
+    _names.emplace(typeid(core::TextAsset), "TextAsset");
 }
 
 bool ComponentRegistry::Claim(const std::string& name, std::type_index type) {

@@ -36,8 +36,8 @@ std::string BindRef(core::Ref<T>& ref, const ReferenceTable::Target& target,
                     const ComponentRegistry* registry) {
     if constexpr (std::is_same_v<T, core::GameObject>) {
         if (target.object == nullptr) {
-            return "is a " + TypeName(registry, typeid(*target.component)) +
-                   ", expected an object";
+            return "is a component of type " + TypeName(registry, typeid(*target.component)) +
+                   ", not an object";
         }
         ref = core::Ref<core::GameObject>(target.object);
         return {};
@@ -60,8 +60,8 @@ std::string BindRef(core::Ref<T>& ref, const ReferenceTable::Target& target,
             if (bind(*target.component)) {
                 return {};
             }
-            return "is a " + TypeName(registry, typeid(*target.component)) + ", expected a " +
-                   expected;
+            return "is a component of type " + TypeName(registry, typeid(*target.component)) +
+                   ", not " + expected;
         }
         if (bind(target.object->GetTransform())) {
             return {};
@@ -262,7 +262,10 @@ T FieldReader::ReadInteger(const Json& node, const std::string& field) const {
     } else if (node.is_number_float()) {
         // 3.0 is an integer written by a tool that only knows doubles.
         const double number = node.get<double>();
-        if (std::trunc(number) == number && number >= low && number <= high) {
+        if (std::trunc(number) != number) {
+            Fail(field, "expected an integer");
+        }
+        if (number >= low && number <= high) {
             return static_cast<T>(number);
         }
     } else {
@@ -292,7 +295,7 @@ void FieldReader::ReadRef(const Json& node, core::Ref<T>& ref, const std::string
             target.component = dynamic_cast<core::Component*>(external);
         }
         if (std::string problem = BindRef(ref, target, _context.registry); !problem.empty()) {
-            Fail(field, "the referred " + problem);
+            Fail(field, "the referred target " + problem);
         }
         return;
     }

@@ -31,7 +31,8 @@ void ReferenceTable::ResolveAll() {
                                   std::to_string(pending.id));
         }
         if (std::string problem = pending.binder(it->second); !problem.empty()) {
-            throw core::DataError(pending.location + ": " + problem);
+            throw core::DataError(pending.location + ": id " + std::to_string(pending.id) + " " +
+                                  problem);
         }
     }
     _pending.clear();
