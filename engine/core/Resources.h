@@ -82,7 +82,7 @@ private:
 
     std::shared_ptr<const void> LoadUntyped(std::type_index type, std::string_view path);
     std::vector<std::shared_ptr<const void>> LoadAllUntyped(std::type_index type,
-                                                           std::string_view folder);
+                                                            std::string_view folder);
     const LoaderEntry* FindLoader(std::type_index type) const;
 
     std::filesystem::path _root;

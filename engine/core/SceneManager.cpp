@@ -31,8 +31,7 @@ void SceneLoadOperation::Complete() {
     }
 }
 
-SceneManager::SceneManager(Runtime& runtime, std::filesystem::path assetsRoot,
-                           SceneLoader& loader)
+SceneManager::SceneManager(Runtime& runtime, std::filesystem::path assetsRoot, SceneLoader& loader)
     : _runtime(runtime),
       _assetsRoot(std::move(assetsRoot)),
       _loader(loader),
@@ -72,8 +71,8 @@ bool SceneManager::ValidIndex(int index) const {
     if (index >= 0 && index < SceneCount()) {
         return true;
     }
-    Log::Error("SceneManager: no scene with build index " + std::to_string(index) + " (the build has " +
-               std::to_string(SceneCount()) + ")");
+    Log::Error("SceneManager: no scene with build index " + std::to_string(index) +
+               " (the build has " + std::to_string(SceneCount()) + ")");
     return false;
 }
 
@@ -124,13 +123,12 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int index) {
         return nullptr;
     }
     auto operation = std::make_shared<SceneLoadOperation>(index);
-    _runtime.AtNextFrameStart(
-        [self = std::weak_ptr<SceneManager*>(_self), operation, index] {
-            if (auto manager = self.lock()) {
-                (*manager)->Load((*manager)->FileOf(index), index);
-                operation->Complete();
-            }
-        });
+    _runtime.AtNextFrameStart([self = std::weak_ptr<SceneManager*>(_self), operation, index] {
+        if (auto manager = self.lock()) {
+            (*manager)->Load((*manager)->FileOf(index), index);
+            operation->Complete();
+        }
+    });
     return operation;
 }
 

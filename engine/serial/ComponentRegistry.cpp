@@ -78,8 +78,8 @@ void ComponentRegistry::ReadDataAsset(const core::Resources::AssetFile& file,
     if (!document.is_object() || type == document.end() || !type->is_string() || *type != name) {
         return;
     }
-    FieldReader::Context context{shown, "asset \"" + file.resourcePath + "\"", this, &resources,
-                                 nullptr, nullptr};
+    FieldReader::Context context{
+        shown, "asset \"" + file.resourcePath + "\"", this, &resources, nullptr, nullptr};
     FieldReader top(document, context);
     top.Claim("type");
     top.Claim("fields");

@@ -67,15 +67,15 @@ public:
         }
         _assets.push_back(
             {name, typeid(T), [this, name](core::Resources& resources) {
-                 resources.AddLoader<T>({".json"}, [this, name, &resources](
-                                                       const core::Resources::AssetFile& file) {
-                     std::shared_ptr<T> asset;
-                     ReadDataAsset(file, name, resources, [&](FieldReader& reader) {
-                         asset = std::make_shared<T>();
-                         asset->VisitFields(reader);
+                 resources.AddLoader<T>(
+                     {".json"}, [this, name, &resources](const core::Resources::AssetFile& file) {
+                         std::shared_ptr<T> asset;
+                         ReadDataAsset(file, name, resources, [&](FieldReader& reader) {
+                             asset = std::make_shared<T>();
+                             asset->VisitFields(reader);
+                         });
+                         return std::shared_ptr<const T>(std::move(asset));
                      });
-                     return std::shared_ptr<const T>(std::move(asset));
-                 });
              }});
     }
 

@@ -16,7 +16,9 @@ struct FieldProbe {
     void operator()(N&&, T&) {}
 };
 template <class T>
-concept HasFields = requires(T& value, FieldProbe& probe) { value.VisitFields(probe); };
+concept HasFields = requires(T& value, FieldProbe& probe) {
+    value.VisitFields(probe);
+};
 
 template <class T>
 struct IsVectorField : std::false_type {};

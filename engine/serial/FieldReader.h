@@ -94,9 +94,9 @@ public:
         std::string file;   // as shown in messages
         std::string owner;  // 'object "Depot/Bus": component "BusView"', or empty
         const ComponentRegistry* registry = nullptr;
-        core::Resources* resources = nullptr;   // without it, asset references are refused
-        ReferenceTable* references = nullptr;   // without it, references by id are refused
-        const Externals* externals = nullptr;   // for copies of live objects
+        core::Resources* resources = nullptr;  // without it, asset references are refused
+        ReferenceTable* references = nullptr;  // without it, references by id are refused
+        const Externals* externals = nullptr;  // for copies of live objects
     };
 
     // The object must be a JSON object.
@@ -181,8 +181,8 @@ void FieldReader::Read(const Json& node, T& value, const std::string& field) con
         }
         value = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(node, field));
     } else if constexpr (IsGlmVector<T>::value) {
-        const std::string expected = "expected an array of " + std::to_string(T::length()) +
-                                     " numbers";
+        const std::string expected =
+            "expected an array of " + std::to_string(T::length()) + " numbers";
         if (!node.is_array() || node.size() != static_cast<size_t>(T::length())) {
             Fail(field, expected);
         }
@@ -190,8 +190,7 @@ void FieldReader::Read(const Json& node, T& value, const std::string& field) con
             value[i] = Number(node[static_cast<size_t>(i)], field, expected);
         }
     } else if constexpr (std::is_same_v<T, math::Quaternion>) {
-        const std::string_view expected =
-            "expected [x, y, z, w] or Euler degrees [x, y, z]";
+        const std::string_view expected = "expected [x, y, z, w] or Euler degrees [x, y, z]";
         if (!node.is_array() || (node.size() != 3 && node.size() != 4)) {
             Fail(field, expected);
         }

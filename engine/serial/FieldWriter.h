@@ -87,8 +87,9 @@ FieldWriter::Json FieldWriter::Write(const T& value) const {
         if (target == nullptr) {
             return nullptr;
         }
-        if constexpr (std::is_base_of_v<core::Object, std::remove_cv_t<std::remove_pointer_t<
-                                                          decltype(target)>>>) {
+        if constexpr (std::is_base_of_v<
+                          core::Object,
+                          std::remove_cv_t<std::remove_pointer_t<decltype(target)>>>) {
             return WriteTarget(target);
         } else {
             return WriteTarget(dynamic_cast<const core::Object*>(target));

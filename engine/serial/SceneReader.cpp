@@ -20,7 +20,9 @@ class ObjectBuilder {
 public:
     ObjectBuilder(const ComponentRegistry& registry, core::Resources& resources, std::string file,
                   const Externals* externals)
-        : _registry(registry), _resources(resources), _file(std::move(file)),
+        : _registry(registry),
+          _resources(resources),
+          _file(std::move(file)),
           _externals(externals) {}
 
     // Builds an object and its children; path is that of its parent in the file ("" for roots).
@@ -287,7 +289,7 @@ core::GameObject& SceneReader::Instantiate(const core::GameObject& original,
     Externals externals;
     const Json object = SceneWriter(_registry, &_resources).WriteObject(original, &externals);
     return BuildCopy(object, "copy of \"" + original.GetTransform().GetPath() + "\"", &externals,
-                 parent);
+                     parent);
 }
 
 }  // namespace engine::serial

@@ -21,7 +21,9 @@ public:
     // Made by SceneReader; holder owns the dormant objects, root among them.
     Template(std::string file, Json object, std::unique_ptr<core::Scene> holder,
              core::GameObject& root)
-        : _file(std::move(file)), _object(std::move(object)), _holder(std::move(holder)),
+        : _file(std::move(file)),
+          _object(std::move(object)),
+          _holder(std::move(holder)),
           _root(root) {}
     Template(const Template&) = delete;
     Template& operator=(const Template&) = delete;

@@ -17,9 +17,11 @@ class FieldsTest : public SerialFixture {};
 
 TEST_F(FieldsTest, EveryFieldKindSurvivesWritingAndReading) {
     core::GameObject& root = runtime.CreateGameObject("Root");
-    core::GameObject& moverObject = runtime.GetActiveScene().CreateGameObject("Mover", &root.GetTransform());
+    core::GameObject& moverObject =
+        runtime.GetActiveScene().CreateGameObject("Mover", &root.GetTransform());
     Mover& moverComponent = moverObject.AddComponent<Mover>();
-    core::GameObject& holder = runtime.GetActiveScene().CreateGameObject("Holder", &root.GetTransform());
+    core::GameObject& holder =
+        runtime.GetActiveScene().CreateGameObject("Holder", &root.GetTransform());
     AllKinds& all = holder.AddComponent<AllKinds>();
     all.flag = true;
     all.count = -42;
@@ -53,7 +55,11 @@ TEST_F(FieldsTest, EveryFieldKindSurvivesWritingAndReading) {
     EXPECT_EQ(fields["mode"], 7);
     EXPECT_EQ(fields["note"], "Notes/hello");
 
-    // Through text, as a file would be.
+    // Through text, as a file would be; reading replaces the scene that held the originals.
+    const std::vector<Stop> stops = all.stops;
+    const Stop stop = all.stop;
+    const auto note = all.note;
+    const auto definition = all.definition;
     core::Scene& copy = Read(written.dump(2));
     core::GameObject* newMover = copy.Find("Root/Mover");
     core::GameObject* newHolder = copy.Find("Root/Holder");
@@ -74,8 +80,8 @@ TEST_F(FieldsTest, EveryFieldKindSurvivesWritingAndReading) {
     EXPECT_EQ(read.color, (math::Color{0.1f, 0.2f, 0.3f, 0.4f}));
     EXPECT_EQ(read.numbers, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(read.flags, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(read.stops, all.stops);
-    EXPECT_EQ(read.stop, all.stop);
+    EXPECT_EQ(read.stops, stops);
+    EXPECT_EQ(read.stop, stop);
     EXPECT_EQ(read.object.Get(), newMover);
     EXPECT_EQ(read.mover.Get(), newMover->GetComponent<Mover>());
     EXPECT_EQ(read.place.Get(), &newMover->GetTransform());
@@ -84,8 +90,8 @@ TEST_F(FieldsTest, EveryFieldKindSurvivesWritingAndReading) {
     EXPECT_EQ(read.objects[0].Get(), newHolder);
     EXPECT_EQ(read.objects[1].Get(), nullptr);
     EXPECT_EQ(read.objects[2].Get(), newMover);
-    EXPECT_EQ(read.note, all.note);
-    EXPECT_EQ(read.definition, all.definition);
+    EXPECT_EQ(read.note, note);
+    EXPECT_EQ(read.definition, definition);
 }
 
 TEST_F(FieldsTest, MissingKeysKeepDefaultsAndUnknownKeysAreWarnedAbout) {
@@ -103,13 +109,14 @@ TEST_F(FieldsTest, MissingKeysKeepDefaultsAndUnknownKeysAreWarnedAbout) {
     EXPECT_EQ(bus->GetTransform().GetLocalPosition(), math::Vector3(1, 2, 3));
     EXPECT_NEAR(bus->GetTransform().GetLocalEulerAngles().y, 90.0f, 1e-3f);
     EXPECT_EQ(bus->GetTransform().GetLocalScale(), math::Vector3(1));
-    EXPECT_EQ(log.Texts(core::LogLevel::Warning),
-              (std::vector<std::string>{
-                  R"(test.json: object "Depot/Bus": unknown field "wheels")",
-                  R"(test.json: object "Depot/Bus": unknown field "transform.size")",
-                  R"(test.json: object "Depot/Bus": component "AllKinds": unknown field "stop.lable")",
-                  R"(test.json: object "Depot/Bus": component "AllKinds": unknown field "speeed")",
-              }));
+    EXPECT_EQ(
+        log.Texts(core::LogLevel::Warning),
+        (std::vector<std::string>{
+            R"(test.json: object "Depot/Bus": unknown field "wheels")",
+            R"(test.json: object "Depot/Bus": unknown field "transform.size")",
+            R"(test.json: object "Depot/Bus": component "AllKinds": unknown field "stop.lable")",
+            R"(test.json: object "Depot/Bus": component "AllKinds": unknown field "speeed")",
+        }));
 }
 
 struct BadCase {
@@ -145,11 +152,14 @@ TEST_F(FieldsTest, BadDataNamesFileObjectAndField) {
         {nullptr, R"({"object": "Depot"})",
          "field \"object\": expected the id of an object or component, or null"},
         {nullptr, R"({"object": 99})", "field \"object\": no object or component has id 99"},
-        {nullptr, R"({"object": 3})", "field \"object\": id 3 is a component of type Mover, not an object"},
-        {nullptr, R"({"mover": 4})", "field \"mover\": id 4 is a component of type AllKinds, not Mover"},
+        {nullptr, R"({"object": 3})",
+         "field \"object\": id 3 is a component of type Mover, not an object"},
+        {nullptr, R"({"mover": 4})",
+         "field \"mover\": id 4 is a component of type AllKinds, not Mover"},
         {nullptr, R"({"mover": 1})",
          "field \"mover\": id 1 is the object \"Depot\", which has no Mover"},
-        {nullptr, R"({"objects": [1, 4]})", "field \"objects[1]\": id 4 is a component of type AllKinds, not an object"},
+        {nullptr, R"({"objects": [1, 4]})",
+         "field \"objects[1]\": id 4 is a component of type AllKinds, not an object"},
         {nullptr, R"({"note": "Notes/missing"})",
          "field \"note\": no TextAsset at the resource path \"Notes/missing\""},
         {nullptr, R"({"definition": 3})", "field \"definition\": expected a resource path or null"},

@@ -165,6 +165,7 @@ inline std::string DataDir() {
 template <>
 struct engine::serial::EnumNames<engine::serial::testing::Line> {
     static constexpr std::array<std::pair<testing::Line, std::string_view>, 3> values{
-        {{testing::Line::Red, "Red"}, {testing::Line::Blue, "Blue"},
+        {{testing::Line::Red, "Red"},
+         {testing::Line::Blue, "Blue"},
          {testing::Line::Yellow, "Yellow"}}};
 };
