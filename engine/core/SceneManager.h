@@ -62,7 +62,8 @@ public:
     void LoadScene(const std::filesystem::path& file);
 
     // Loads at the start of the next frame, so the caller's frame finishes in the old scene.
-    // An invalid index is refused with a log line and gives null.
+    // An invalid index is refused with a log line and gives null. A bad scene file throws
+    // DataError out of that frame's Runtime::Frame.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int index);
 
     // Listeners get each newly loaded scene, after its objects' Awake and OnEnable and before

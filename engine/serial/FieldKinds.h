@@ -4,9 +4,8 @@
 #include <type_traits>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "engine/core/Ref.h"
+#include "engine/math/Math.h"
 
 namespace engine::serial {
 
