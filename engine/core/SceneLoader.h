@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace engine::core {
+
+class Scene;
+
+// Turns a scene file into the active scene; the serial layer provides the reader.
+class SceneLoader {
+public:
+    virtual ~SceneLoader() = default;
+    // Replaces the active scene with the file's objects and starts their lifecycles once every
+    // field is set. Throws DataError for an unusable file; a file that cannot be parsed at all
+    // leaves the active scene untouched.
+    virtual Scene& LoadScene(const std::string& file, int buildIndex) = 0;
+};
+
+}  // namespace engine::core

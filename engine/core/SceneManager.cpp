@@ -1,0 +1,145 @@
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/DataError.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneLoader.h"
+
+namespace engine::core {
+
+void SceneLoadOperation::OnCompleted(std::function<void()> callback) {
+    if (_done) {
+        callback();
+        return;
+    }
+    _callbacks.push_back(std::move(callback));
+}
+
+void SceneLoadOperation::Complete() {
+    _done = true;
+    auto callbacks = std::move(_callbacks);
+    _callbacks.clear();
+    for (auto& callback : callbacks) {
+        callback();
+    }
+}
+
+SceneManager::SceneManager(Runtime& runtime, std::filesystem::path assetsRoot, SceneLoader& loader)
+    : _runtime(runtime),
+      _assetsRoot(std::move(assetsRoot)),
+      _loader(loader),
+      _self(std::make_shared<SceneManager*>(this)) {
+    const std::string file = (_assetsRoot / "build.json").string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw DataError(file + ": cannot be read");
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        throw DataError(file + ": expected a JSON object {\"scenes\": [...]}");
+    }
+    for (const auto& item : document.items()) {
+        if (item.key() != "scenes") {
+            Log::Warning(file + ": unknown field \"" + item.key() + "\"");
+        }
+    }
+    auto scenes = document.find("scenes");
+    if (scenes == document.end() || !scenes->is_array() ||
+        !std::all_of(scenes->begin(), scenes->end(), [](const auto& e) { return e.is_string(); })) {
+        throw DataError(file + ": field \"scenes\": expected an array of scene file paths");
+    }
+    for (const auto& entry : *scenes) {
+        _scenes.push_back(entry.get<std::string>());
+    }
+}
+
+SceneManager::~SceneManager() = default;
+
+int SceneManager::GetActiveSceneBuildIndex() const {
+    return _runtime.GetActiveScene().GetBuildIndex();
+}
+
+bool SceneManager::ValidIndex(int index) const {
+    if (index >= 0 && index < SceneCount()) {
+        return true;
+    }
+    Log::Error("SceneManager: no scene with build index " + std::to_string(index) +
+               " (the build has " + std::to_string(SceneCount()) + ")");
+    return false;
+}
+
+std::string SceneManager::FileOf(int index) const {
+    return (_assetsRoot / _scenes[static_cast<size_t>(index)]).string();
+}
+
+void SceneManager::Load(const std::string& file, int buildIndex) {
+    Scene& scene = _loader.LoadScene(file, buildIndex);
+    // A snapshot of ids, each looked up again: listeners may remove themselves or others.
+    std::vector<int> ids;
+    for (const auto& [id, listener] : _listeners) {
+        ids.push_back(id);
+    }
+    for (int id : ids) {
+        auto it = std::find_if(_listeners.begin(), _listeners.end(),
+                               [id](const auto& entry) { return entry.first == id; });
+        if (it != _listeners.end()) {
+            SceneLoadedListener listener = it->second;  // survives its own removal
+            listener(scene);
+        }
+    }
+}
+
+bool SceneManager::LoadScene(int index) {
+    if (!ValidIndex(index)) {
+        return false;
+    }
+    Load(FileOf(index), index);
+    return true;
+}
+
+void SceneManager::LoadScene(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto wanted = std::filesystem::weakly_canonical(file, error);
+    int buildIndex = -1;
+    for (int i = 0; i < SceneCount() && !error; ++i) {
+        if (std::filesystem::weakly_canonical(FileOf(i), error) == wanted) {
+            buildIndex = i;
+            break;
+        }
+    }
+    Load(file.string(), buildIndex);
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int index) {
+    if (!ValidIndex(index)) {
+        return nullptr;
+    }
+    auto operation = std::make_shared<SceneLoadOperation>(index);
+    _runtime.AtNextFrameStart([self = std::weak_ptr<SceneManager*>(_self), operation, index] {
+        if (auto manager = self.lock()) {
+            (*manager)->Load((*manager)->FileOf(index), index);
+            operation->Complete();
+        }
+    });
+    return operation;
+}
+
+int SceneManager::AddSceneLoadedListener(SceneLoadedListener listener) {
+    const int id = _nextListenerId++;
+    _listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SceneManager::RemoveSceneLoadedListener(int id) {
+    std::erase_if(_listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+}  // namespace engine::core

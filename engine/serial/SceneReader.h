@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/Template.h"
+
+namespace engine::serial {
+
+// Builds live objects from the scene file format (README.md beside this header): whole scene
+// files, templates from the resource folder, and copies of live hierarchies. Every object of a
+// file is made with its lifecycle held, all fields are set and all references resolved, and
+// only then do the lifecycles start, root by root in file order. Unusable data throws
+// core::DataError naming the file, the object and the field; nothing of a failed build stays.
+class SceneReader final : public core::SceneLoader {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // Adds the loaders of templates and of the registry's data assets to resources. The
+    // registry, resources and runtime must outlive the reader, and the reader the resources'
+    // use.
+    SceneReader(const ComponentRegistry& registry, core::Resources& resources,
+                core::Runtime& runtime);
+
+    // Reads a scene file in place of the active scene. A file that cannot be read or parsed,
+    // or whose top level is wrong, throws before the active scene is touched.
+    core::Scene& LoadScene(const std::string& file, int buildIndex) override;
+    // Builds a parsed scene document's objects into a scene; file names it in messages.
+    void ReadScene(const Json& document, const std::string& file, core::Scene& scene) const;
+
+    // A template from a parsed document {"object": {...}}; null when the document is some
+    // other kind of file.
+    std::shared_ptr<const Template> ReadTemplate(const Json& document,
+                                                 const std::string& file) const;
+
+    // A copy of a template's hierarchy as the last child of parent, or as a root of the
+    // active scene; references inside it point into the copy. Returns the new root.
+    core::GameObject& Instantiate(const Template& original,
+                                  core::Transform* parent = nullptr) const;
+    // A copy of a live hierarchy, made by writing it and building the result: references
+    // inside it point into the copy, references to anything else still point there.
+    core::GameObject& Instantiate(const core::GameObject& original,
+                                  core::Transform* parent = nullptr) const;
+
+    // Reads and parses a JSON file; throws DataError when it cannot.
+    static Json ParseFile(const std::string& file);
+
+private:
+    core::GameObject& BuildCopy(const Json& object, const std::string& file,
+                                const Externals* externals, core::Transform* parent) const;
+
+    const ComponentRegistry& _registry;
+    core::Resources& _resources;
+    core::Runtime& _runtime;
+};
+
+}  // namespace engine::serial

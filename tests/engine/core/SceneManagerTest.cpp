@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DataError.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TextAsset.h"
+#include "tests/engine/serial/SerialFixture.h"
+
+namespace engine::core {
+namespace {
+
+using serial::testing::DataDir;
+using serial::testing::Mover;
+
+// Runs an action in its Update.
+class Caller : public Behaviour {
+public:
+    std::function<void()> onUpdate;
+
+protected:
+    void Update() override {
+        if (onUpdate) {
+            onUpdate();
+        }
+    }
+};
+
+class SceneManagerTest : public serial::testing::SerialFixture {
+protected:
+    SceneManager scenes{runtime, DataDir() + "/project", *reader};
+    std::vector<std::string> journal;
+};
+
+TEST_F(SceneManagerTest, ReadsTheBuildList) {
+    EXPECT_EQ(scenes.SceneCount(), 2);
+    EXPECT_EQ(scenes.ScenePath(1), "scenes/Second.json");
+    EXPECT_EQ(scenes.GetActiveSceneBuildIndex(), -1);
+    try {
+        SceneManager missing(runtime, DataDir() + "/Resources", *reader);
+        ADD_FAILURE() << "no error";
+    } catch (const DataError& error) {
+        EXPECT_EQ(error.what(), DataDir() + "/Resources/build.json: cannot be read");
+    }
+}
+
+TEST_F(SceneManagerTest, AsyncLoadCompletesOnALaterFrameAndKeepsPersistentObjects) {
+    scenes.AddSceneLoadedListener([this](Scene& scene) {
+        journal.push_back("loaded " + scene.GetName() + " " +
+                          std::to_string(scene.GetBuildIndex()));
+    });
+    ASSERT_TRUE(scenes.LoadScene(0));
+    ASSERT_EQ(runtime.GetActiveScene().GetName(), "First");
+    Ref<GameObject> keeper = runtime.GetActiveScene().Find("Keeper");
+    Ref<GameObject> firstThing = runtime.GetActiveScene().Find("FirstThing");
+    runtime.DontDestroyOnLoad(*keeper);
+
+    std::shared_ptr<SceneLoadOperation> operation;
+    Caller& caller = firstThing->AddComponent<Caller>();
+    caller.onUpdate = [&] {
+        if (!operation) {
+            operation = scenes.LoadSceneAsync(scenes.GetActiveSceneBuildIndex() + 1);
+            operation->OnCompleted([this] { journal.push_back("completed"); });
+        }
+    };
+    runtime.Frame();
+    ASSERT_TRUE(operation);
+    EXPECT_FALSE(operation->IsDone());
+    EXPECT_EQ(runtime.GetActiveScene().GetName(), "First");
+    EXPECT_EQ(journal, (std::vector<std::string>{"loaded First 0"}));
+
+    runtime.Frame();
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"loaded First 0", "loaded Second 1", "completed"}));
+    EXPECT_EQ(scenes.GetActiveSceneBuildIndex(), 1);
+    EXPECT_TRUE(keeper);
+    EXPECT_FALSE(firstThing);
+    GameObject* secondThing = runtime.GetActiveScene().Find("SecondThing");
+    ASSERT_NE(secondThing, nullptr);
+    EXPECT_EQ(secondThing->GetComponent<Mover>()->speedAtAwake, 5.0f);
+    EXPECT_TRUE(keeper->GetComponent<Mover>()->IsActiveAndEnabled());
+}
+
+TEST_F(SceneManagerTest, InvalidIndicesAreRefusedWithALogLine) {
+    ASSERT_TRUE(scenes.LoadScene(0));
+    LogCapture log;
+    EXPECT_FALSE(scenes.LoadScene(2));
+    EXPECT_EQ(scenes.LoadSceneAsync(-1), nullptr);
+    runtime.Frame();
+    EXPECT_EQ(runtime.GetActiveScene().GetName(), "First");
+    EXPECT_EQ(
+        log.Texts(LogLevel::Error),
+        (std::vector<std::string>{"SceneManager: no scene with build index 2 (the build has 2)",
+                                  "SceneManager: no scene with build index -1 (the build has 2)"}));
+}
+
+TEST_F(SceneManagerTest, ScenesOpenByFileWithTheirBuildIndexIfTheyHaveOne) {
+    scenes.LoadScene(std::filesystem::path(DataDir() + "/project/extra/Outside.json"));
+    EXPECT_EQ(runtime.GetActiveScene().GetName(), "Outside");
+    EXPECT_EQ(scenes.GetActiveSceneBuildIndex(), -1);
+    scenes.LoadScene(std::filesystem::path(DataDir() + "/project/extra/../scenes/Second.json"));
+    EXPECT_EQ(scenes.GetActiveSceneBuildIndex(), 1);
+    EXPECT_THROW(scenes.LoadScene(std::filesystem::path(DataDir() + "/project/none.json")),
+                 DataError);
+    EXPECT_EQ(runtime.GetActiveScene().GetName(), "Second");  // untouched by the failure
+}
+
+TEST_F(SceneManagerTest, ListenersMayRemoveThemselvesWhileCalled) {
+    int selfRemoving = 0;
+    int staying = 0;
+    int id = 0;
+    id = scenes.AddSceneLoadedListener([&](Scene&) {
+        ++selfRemoving;
+        scenes.RemoveSceneLoadedListener(id);
+    });
+    scenes.AddSceneLoadedListener([&](Scene&) { ++staying; });
+    scenes.LoadScene(0);
+    scenes.LoadScene(1);
+    EXPECT_EQ(selfRemoving, 1);
+    EXPECT_EQ(staying, 2);
+}
+
+TEST(ProjectAssetsTest, TheApplicationSceneAndBuildNumberLoad) {
+    Runtime runtime;
+    serial::ComponentRegistry registry;
+    const std::string assets = std::string(DEPOT_SOURCE_DIR) + "/assets";
+    Resources resources(assets + "/Resources");
+    serial::SceneReader reader(registry, resources, runtime);
+    SceneManager scenes(runtime, assets, reader);
+    ASSERT_TRUE(scenes.LoadScene(0));
+    EXPECT_EQ(runtime.GetActiveScene().GetName(), "App");
+    EXPECT_NE(runtime.GetActiveScene().Find("AppRoot"), nullptr);
+    const auto buildNumber = resources.Load<TextAsset>("BuildPipeline/buildNumber");
+    ASSERT_TRUE(buildNumber);
+    EXPECT_EQ(buildNumber->Text(), "1");
+}
+
+}  // namespace
+}  // namespace engine::core
