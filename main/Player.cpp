@@ -12,16 +12,23 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/DataError.h"
 #include "engine/core/FileIO.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/StateReport.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/RenderHost.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/SceneReader.h"
 #include "engine/tween/TweenManager.h"
+#include "main/Components.h"
 
 namespace depot {
 
@@ -97,7 +104,15 @@ int Player::Run() {
     while (!application.IsQuitting()) {
         const double frameStart = SecondsSinceProcessStart();
         PollPlatformEvents();
-        _runtime->Frame();
+        try {
+            _runtime->Frame();
+        } catch (const DataError& error) {
+            // Authored data that cannot be used: end as a quit would (progress is saved), but
+            // say why and report the failure.
+            Fail(error.what());
+            Finish();
+            return 2;
+        }
         _render->Present();
         const double end = SecondsSinceProcessStart();
         if (_firstFrameMs < 0.0) {
@@ -209,6 +224,25 @@ bool Player::BuildRuntime() {
     _runtime->AddSystem(std::make_unique<engine::tween::TweenManager>(time));
     _render->Install(*_runtime);
 
+    auto& registry = _runtime->AddSystem(std::make_unique<engine::serial::ComponentRegistry>());
+    RegisterComponents(registry);
+    auto& resources =
+        _runtime->AddSystem(std::make_unique<Resources>(fs::path(_assets) / "Resources"));
+    auto& reader = _runtime->AddSystem(
+        std::make_unique<engine::serial::SceneReader>(registry, resources, *_runtime));
+    try {
+        auto& scenes =
+            _runtime->AddSystem(std::make_unique<SceneManager>(*_runtime, _assets, reader));
+        Trace& trace = *_runtime->GetSystem<Trace>();
+        scenes.AddSceneLoadedListener([&trace](Scene& scene) {
+            trace.Emit("scene-loaded",
+                       {{"index", scene.GetBuildIndex()}, {"name", scene.GetName()}});
+        });
+    } catch (const DataError& error) {
+        Fail(error.what());
+        return false;
+    }
+
     if (!_options.input.empty()) {
         try {
             input.SetScript(engine::input::ScriptedInput::Load(_options.input));
@@ -221,6 +255,19 @@ bool Player::BuildRuntime() {
 }
 
 bool Player::LoadFirstScene() {
+    SceneManager& scenes = *_runtime->GetSystem<SceneManager>();
+    try {
+        if (!_options.scene.empty()) {
+            scenes.LoadScene(fs::path(_options.scene));
+        } else if (scenes.SceneCount() > 0) {
+            scenes.LoadScene(0);
+        } else {
+            Log::Warning("The build list has no scenes; running an empty scene");
+        }
+    } catch (const DataError& error) {
+        Fail(error.what());
+        return false;
+    }
     return true;
 }
 

@@ -12,13 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Runtime.h"
+
 namespace engine::core {
 
 // The resource folder (<assets>/Resources): assets found by a path without extension, such as
 // "BuildPipeline/buildNumber", loaded once per path and type and shared from then on. Each asset
 // type has its own loader; text assets are built in, the serial layer adds data assets and
 // templates, and later systems add theirs.
-class Resources {
+class Resources final : public RuntimeSystem {
 public:
     // A file a loader is asked to read.
     struct AssetFile {

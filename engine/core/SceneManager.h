@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Runtime.h"
+
 namespace engine::core {
 
 class Runtime;
@@ -36,7 +38,7 @@ private:
 // The scenes of the build (the list in <assets>/build.json) and the switching between them:
 // loading by build index or by file, now or on a later frame, and a notification for each
 // scene loaded. Objects kept with Runtime::DontDestroyOnLoad survive every load.
-class SceneManager {
+class SceneManager final : public RuntimeSystem {
 public:
     using SceneLoadedListener = std::function<void(Scene&)>;
 

@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+
+#include "engine/core/Runtime.h"
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,7 +22,7 @@ namespace engine::serial {
 // The component and data-asset types that authored files may name, each registered once under
 // its name with a factory and the reading and writing of its fields (its VisitFields). Whoever
 // builds the runtime owns one and registers every type; tests register their own.
-class ComponentRegistry {
+class ComponentRegistry final : public core::RuntimeSystem {
 public:
     // A registered component type, its fields read and written without knowing the type.
     struct ComponentType {

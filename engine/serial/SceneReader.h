@@ -20,7 +20,7 @@ namespace engine::serial {
 // file is made with its lifecycle held, all fields are set and all references resolved, and
 // only then do the lifecycles start, root by root in file order. Unusable data throws
 // core::DataError naming the file, the object and the field; nothing of a failed build stays.
-class SceneReader final : public core::SceneLoader {
+class SceneReader final : public core::SceneLoader, public core::RuntimeSystem {
 public:
     using Json = nlohmann::ordered_json;
 

@@ -98,5 +98,27 @@ TEST_F(DepotRunTest, BadArgumentsEndWithStatusTwoAndOneLine) {
     EXPECT_EQ(result.errors, "depot: unknown option '--warp' (see --help)\n");
 }
 
+TEST_F(DepotRunTest, ASceneWithABadReferenceEndsWithStatusTwoNamingFileObjectAndField) {
+    const fs::path scene = folder / "Bad.json";
+    std::ofstream(scene) << R"({"name": "Bad", "objects": [{"id": 1, "name": "Root",
+        "children": [{"id": 2, "name": "Child", "components": [
+            {"type": "InstallerContextView", "fields": {"Installers": [42]}}]}]}]})";
+    Result result = Run("--frames 10 --scene " + scene.string());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.errors, "depot: " + scene.string() +
+                                 ": object \"Root/Child\": component \"InstallerContextView\": "
+                                 "field \"Installers[0]\": no object or component has id 42\n");
+}
+
+TEST_F(DepotRunTest, TheTraceRecordsTheFirstSceneOfTheBuild) {
+    const fs::path trace = folder / "trace.jsonl";
+    Result result = Run("--frames 3 --trace " + trace.string());
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const auto line = nlohmann::json::parse(Read(trace).substr(0, Read(trace).find('\n')));
+    EXPECT_EQ(line["event"], "scene-loaded");
+    EXPECT_EQ(line["index"], 0);
+    EXPECT_EQ(line["name"], "App");
+}
+
 }  // namespace
 }  // namespace depot

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine::serial {
+class ComponentRegistry;
+}
+
+namespace depot {
+
+// Registers every component and data-asset type that scene and resource files may name. This
+// list is the one place where a type becomes available to authored data.
+void RegisterComponents(engine::serial::ComponentRegistry& registry);
+
+}  // namespace depot
