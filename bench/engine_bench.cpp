@@ -6,7 +6,10 @@
 #include "bench/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/SceneReader.h"
 
 namespace {
 
@@ -68,6 +71,31 @@ void BM_CreateAndDestroyChurn(benchmark::State& state) {
         static_cast<double>(state.iterations() * perFrame);
 }
 BENCHMARK(BM_CreateAndDestroyChurn)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Instantiating a three-object template with components and destroying the copies.
+void BM_InstantiateTemplateChurn(benchmark::State& state) {
+    Runtime runtime;
+    runtime.GetTime().SetFixedDeltaTime(1.0f / 60.0f);
+    engine::serial::ComponentRegistry registry;
+    registry.Register<Spinner>("Spinner");
+    Resources resources(".");
+    engine::serial::SceneReader reader(registry, resources, runtime);
+    const auto document = engine::serial::SceneReader::Json::parse(R"({"object": {
+        "id": 1, "name": "Passenger", "components": [{"type": "Spinner"}],
+        "children": [{"id": 2, "name": "Body", "transform": {"position": [0, 1, 0]},
+                      "components": [{"type": "Spinner"}]},
+                     {"id": 3, "name": "Head", "components": [{"type": "Spinner"}]}]}})");
+    const auto passenger = reader.ReadTemplate(document, "Passenger.json");
+    const int perFrame = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        for (int i = 0; i < perFrame; ++i) {
+            runtime.Destroy(reader.Instantiate(*passenger));
+        }
+        runtime.Frame();
+    }
+    state.SetItemsProcessed(state.iterations() * perFrame);
+}
+BENCHMARK(BM_InstantiateTemplateChurn)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 class Waiter : public Behaviour {};
 
