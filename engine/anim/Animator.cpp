@@ -34,7 +34,13 @@ std::string_view TypeName(ParameterType type) {
 }
 
 std::string Describe(int32_t id, std::string_view name) {
-    return name.empty() ? "with id " + std::to_string(id) : "'" + std::string(name) + "'";
+    if (name.empty()) {
+        return "with id " + std::to_string(id);
+    }
+    std::string text(1, '\'');
+    text += name;
+    text += '\'';
+    return text;
 }
 
 }  // namespace
