@@ -273,5 +273,32 @@ TEST_F(AnimatorTest, AMissingChildIsAWarningAndTheRestStillAnimates) {
     EXPECT_NEAR(animator->GetNormalizedTime(), 0.5f, 1e-5f);
 }
 
+TEST(AnimatorLayerTest, LaterLayersOverrideEarlierOnesByTheirWeight) {
+    core::Runtime runtime;
+    runtime.GetTime().SetFixedDeltaTime(0.1f);
+    core::GameObject& lift = runtime.CreateGameObject("Lift");
+    Animator& animator =
+        lift.AddComponent<Animator>(AnimatorController::FromJson(nlohmann::json::parse(R"({
+          "clips": {
+            "Low": {"curves": [{"property": "position", "keys": [{"time": 0, "value": [1, 0, 0]}]},
+                               {"property": "scale", "keys": [{"time": 0, "value": [2, 2, 2]}]}]},
+            "High": {"curves": [{"property": "position", "keys": [{"time": 0, "value": [1, 4, 0]}]}]}
+          },
+          "layers": [
+            {"states": [{"name": "Base", "clip": "Low", "loop": true}]},
+            {"weight": 0.5, "states": [{"name": "Empty"}, {"name": "Over", "clip": "High"}]}
+          ]
+        })"),
+                                                                 "layers"));
+    runtime.Frame();
+    EXPECT_EQ(lift.GetTransform().GetLocalPosition(), Vector3(1, 0, 0));
+    animator.Play("Over", 1);
+    runtime.Frame();
+    EXPECT_EQ(animator.GetCurrentStateName(1), "Over");
+    EXPECT_EQ(animator.GetCurrentStateName(0), "Base");
+    EXPECT_EQ(lift.GetTransform().GetLocalPosition(), Vector3(1, 2, 0));
+    EXPECT_EQ(lift.GetTransform().GetLocalScale(), Vector3(2, 2, 2));
+}
+
 }  // namespace
 }  // namespace engine::anim
