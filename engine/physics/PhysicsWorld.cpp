@@ -149,9 +149,7 @@ struct PhysicsWorld::Impl {
         RawHit best;
     };
 
-    Impl()
-        : dispatcher(&configuration),
-          world(&dispatcher, &broadphase, &configuration) {}
+    Impl() : dispatcher(&configuration), world(&dispatcher, &broadphase, &configuration) {}
 
     ~Impl() {
         for (Body& body : bodies) {
@@ -179,8 +177,8 @@ struct PhysicsWorld::Impl {
         btVector3 low;
         btVector3 high;
         broadphase.getBroadphaseAabb(low, high);
-        const float reach = ToBullet(origin).distance((low + high) * 0.5f) +
-                            (high - low).length() * 0.5f + 1.0f;
+        const float reach =
+            ToBullet(origin).distance((low + high) * 0.5f) + (high - low).length() * 0.5f + 1.0f;
         return std::min(maxDistance, reach);
     }
 
@@ -200,9 +198,8 @@ struct PhysicsWorld::Impl {
         }
         const math::Quaternion rotation = transform.GetRotation();
         const math::Vector3 position = transform.TransformPoint(body.collider->GetCenter());
-        body.object->setWorldTransform(
-            btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
-                        ToBullet(position)));
+        body.object->setWorldTransform(btTransform(
+            btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(position)));
         body.version = transform.Version();
         if (body.object->getBroadphaseHandle() != nullptr) {
             world.updateSingleAabb(body.object.get());
@@ -257,7 +254,8 @@ struct PhysicsWorld::Impl {
         size_t i = 0;
         size_t j = 0;
         while (i < contacts.size() || j < touching.size()) {
-            if (j == touching.size() || (i < contacts.size() && contacts[i].key < touching[j].key)) {
+            if (j == touching.size() ||
+                (i < contacts.size() && contacts[i].key < touching[j].key)) {
                 Queue(EventKind::Exit, contacts[i++]);
             } else if (i == contacts.size() || touching[j].key < contacts[i].key) {
                 Queue(EventKind::Enter, touching[j++]);
@@ -280,7 +278,8 @@ struct PhysicsWorld::Impl {
             bool enterPending = false;
             for (size_t e = cursor + 1; dispatching && e < events.size(); ++e) {
                 Event& event = events[e];
-                if (event.kind == EventKind::Enter && event.key == contact.key && !event.cancelled) {
+                if (event.kind == EventKind::Enter && event.key == contact.key &&
+                    !event.cancelled) {
                     event.cancelled = true;
                     enterPending = true;
                 }
@@ -493,8 +492,9 @@ size_t PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
     impl.rawHits.clear();
     Impl::RayCollector collector(impl, layerMask, triggers, false);
     impl.world.rayTest(ToBullet(origin), ToBullet(origin + unit * rayLength), collector);
-    std::sort(impl.rawHits.begin(), impl.rawHits.end(),
-              [&impl](const Impl::RawHit& a, const Impl::RawHit& b) { return impl.HitBefore(a, b); });
+    std::sort(
+        impl.rawHits.begin(), impl.rawHits.end(),
+        [&impl](const Impl::RawHit& a, const Impl::RawHit& b) { return impl.HitBefore(a, b); });
     hits.resize(impl.rawHits.size());
     for (size_t i = 0; i < impl.rawHits.size(); ++i) {
         const Impl::RawHit& raw = impl.rawHits[i];

@@ -57,14 +57,20 @@ TEST_F(RaycastTest, HitsComeNearestFirstThroughTheLayerMask) {
         List expected;
     };
     const Case cases[] = {
-        {PhysicsWorld::DefaultRaycastLayers, PhysicsWorld::Infinity, TriggerQuery::Collide,
+        {PhysicsWorld::DefaultRaycastLayers,
+         PhysicsWorld::Infinity,
+         TriggerQuery::Collide,
          {"Near", "Ground", "Zone", "Far"}},
-        {PhysicsWorld::AllLayers, PhysicsWorld::Infinity, TriggerQuery::Collide,
+        {PhysicsWorld::AllLayers,
+         PhysicsWorld::Infinity,
+         TriggerQuery::Collide,
          {"Ignored", "Near", "Ground", "Zone", "Far"}},
         {1u << 8, PhysicsWorld::Infinity, TriggerQuery::Collide, {"Ground"}},
         {PhysicsWorld::DefaultRaycastLayers, 19.6f, TriggerQuery::Collide, {"Near", "Ground"}},
         {PhysicsWorld::DefaultRaycastLayers, 19.4f, TriggerQuery::Collide, {"Near"}},
-        {PhysicsWorld::DefaultRaycastLayers, PhysicsWorld::Infinity, TriggerQuery::Ignore,
+        {PhysicsWorld::DefaultRaycastLayers,
+         PhysicsWorld::Infinity,
+         TriggerQuery::Ignore,
          {"Near", "Ground", "Far"}},
         {0u, PhysicsWorld::Infinity, TriggerQuery::Collide, {}},
     };
