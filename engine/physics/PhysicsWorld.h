@@ -20,8 +20,8 @@ class Collider;
 // Layers are GameObject::GetLayer() values 0-31; a layer mask has one bit per layer. Objects on
 // IgnoreRaycastLayer are left out of ray casts unless a mask names that layer.
 //
-// Ray casts see collider poses as of the last Simulation step or SyncTransforms call; a collider
-// enabled since then is seen at once.
+// Ray casts see transforms as of the last Simulation step or SyncTransforms call; a collider
+// enabled, or whose shape or trigger flag was set, since then is seen as it is now.
 //
 // Ray hits come nearest first; hits at equal distance come in ascending instance id of their
 // colliders, so the order never depends on the broadphase. A ray starting inside a collider
