@@ -153,7 +153,8 @@ std::optional<fs::path> SaveFile::MoveAside(std::string& error) const {
     std::error_code exists;
     for (int n = 1; fs::exists(fs::symlink_status(target, exists)); ++n) {
         target = base;
-        target += "-" + std::to_string(n);
+        target += '-';
+        target += std::to_string(n);
     }
     if (::rename(_path.c_str(), target.c_str()) != 0) {
         error = ErrnoText("can't move the unreadable file aside");

@@ -35,12 +35,13 @@ std::optional<VersionNumber> VersionNumber::Parse(std::string_view text) {
 }
 
 std::string VersionNumber::ToString() const {
-    std::string text = std::to_string(_major) + "." + std::to_string(_minor);
-    if (_build >= 0) {
-        text += "." + std::to_string(_build);
-        if (_revision >= 0) {
-            text += "." + std::to_string(_revision);
+    std::string text = std::to_string(_major);
+    for (int part : {_minor, _build, _revision}) {
+        if (part < 0) {
+            break;
         }
+        text += '.';
+        text += std::to_string(part);
     }
     return text;
 }

@@ -103,16 +103,18 @@ std::string GeneralText(T value, char exponentLetter = 'E') {
                          typeDigits, exponentLetter);
 }
 
-std::string GroupThousands(std::string text) {
-    size_t start = text[0] == '-' ? 1 : 0;
-    size_t end = text.find('.');
-    if (end == std::string::npos) {
-        end = text.size();
+std::string GroupThousands(const std::string& text) {
+    const size_t start = text[0] == '-' ? 1 : 0;
+    const size_t end = std::min(text.find('.'), text.size());
+    std::string grouped = text.substr(0, start);
+    for (size_t i = start; i < end; ++i) {
+        if (i > start && (end - i) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += text[i];
     }
-    for (size_t i = end; i > start + 3; i -= 3) {
-        text.insert(i - 3, ",");
-    }
-    return text;
+    grouped.append(text, end, std::string::npos);
+    return grouped;
 }
 
 // Fixed notation with `decimals` places, optionally with group separators.
@@ -124,7 +126,7 @@ std::string FixedText(double value, int decimals, bool grouped) {
     std::string text(static_cast<size_t>(size) + 1, '\0');
     std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
     text.pop_back();
-    return grouped ? GroupThousands(std::move(text)) : text;
+    return grouped ? GroupThousands(text) : text;
 }
 
 template <class T>
@@ -219,7 +221,14 @@ std::string HumanTime(std::int64_t totalSeconds, bool addSuffix,
         ++first;
     }
     if (first == parts.size()) {
-        return addSuffix ? "00" + suffix(2) + ":00" + suffix(3) : "00:00";
+        if (!addSuffix) {
+            return "00:00";
+        }
+        std::string text = "00";
+        text += suffix(2);
+        text += ":00";
+        text += suffix(3);
+        return text;
     }
     std::string text;
     for (size_t i = first; i < parts.size(); ++i) {
