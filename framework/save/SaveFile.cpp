@@ -1,5 +1,7 @@
 #include "framework/save/SaveFile.h"
 
+#include "engine/core/FileIO.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,52 +28,6 @@ std::string ErrnoText(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
 
-// Owns a file descriptor for the length of one operation.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : _fd(fd) {}
-    ~Descriptor() {
-        if (_fd >= 0) {
-            ::close(_fd);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return _fd; }
-    bool Close() {
-        const int fd = _fd;
-        _fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int _fd;
-};
-
-bool WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        text.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-// A rename is durable only once its folder is flushed.
-void SyncFolder(const fs::path& folder) {
-    Descriptor fd(
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() >= 0) {
-        ::fsync(fd.Get());
-    }
-}
-
 std::string UtcStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -96,32 +52,8 @@ fs::path SaveFile::BackupPath() const {
 }
 
 bool SaveFile::Replace(std::string_view text, std::string& error) const {
-    const fs::path temporary = WithSuffix(TemporarySuffix);
-    {
-        Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (fd.Get() < 0) {
-            error = ErrnoText("can't create the temporary file");
-            return false;
-        }
-        if (!WriteAll(fd.Get(), text) || ::fsync(fd.Get()) != 0) {
-            error = ErrnoText("can't write the temporary file");
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        if (!fd.Close()) {
-            error = ErrnoText("can't close the temporary file");
-            ::unlink(temporary.c_str());
-            return false;
-        }
-    }
-    KeepCurrentAsBackup();
-    if (::rename(temporary.c_str(), _path.c_str()) != 0) {
-        error = ErrnoText("can't replace the save file");
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    SyncFolder(_path.parent_path());
-    return true;
+    return engine::core::WriteFileAtomically(_path.string(), text, error,
+                                             [this] { KeepCurrentAsBackup(); });
 }
 
 void SaveFile::KeepCurrentAsBackup() const {
@@ -160,38 +92,12 @@ std::optional<fs::path> SaveFile::MoveAside(std::string& error) const {
         error = ErrnoText("can't move the unreadable file aside");
         return std::nullopt;
     }
-    SyncFolder(_path.parent_path());
+    engine::core::SyncFolder(_path.parent_path().string());
     return target;
 }
 
 bool SaveFile::ReadText(const fs::path& path, std::string& text, std::string& error) {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        error = ErrnoText("can't open");
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = "not a regular file";
-        return false;
-    }
-    text.clear();
-    text.reserve(static_cast<size_t>(info.st_size));
-    char buffer[65536];
-    while (true) {
-        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = ErrnoText("can't read");
-            return false;
-        }
-        if (got == 0) {
-            return true;
-        }
-        text.append(buffer, static_cast<size_t>(got));
-    }
+    return engine::core::ReadFile(path.string(), text, error);
 }
 
 bool SaveFile::IsCompanionFile(const fs::path& path) {
