@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include "framework/api/consent/IUserConsent.h"
 #include "ioc/Signal.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "framework/api/firebase/IUtilitiesCallback.h"
 #include "ioc/Signal.h"
