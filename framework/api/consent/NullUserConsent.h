@@ -1,6 +1,7 @@
 #pragma once
 
 #include <utility>
+
 #include "framework/api/consent/IUserConsent.h"
 #include "ioc/Signal.h"
 
