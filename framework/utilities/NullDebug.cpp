@@ -8,22 +8,22 @@ namespace framework::utilities {
 
 namespace {
 
-std::string NullClassText(std::string_view typeShortName) {
-    return std::string(typeShortName) + " is null class";
+std::string Line(std::string_view shortName) {
+    return std::string(shortName) + " is null class";
 }
 
 }  // namespace
 
-void NullDebug::Log(std::string_view typeShortName) {
-    engine::core::Log::Info(NullClassText(typeShortName));
+void NullDebug::Log(std::string_view shortName) {
+    engine::core::Log::Info(Line(shortName));
 }
 
-void NullDebug::LogWarning(std::string_view typeShortName) {
-    engine::core::Log::Warning(NullClassText(typeShortName));
+void NullDebug::LogWarning(std::string_view shortName) {
+    engine::core::Log::Warning(Line(shortName));
 }
 
-void NullDebug::LogError(std::string_view typeShortName) {
-    engine::core::Log::Error(NullClassText(typeShortName));
+void NullDebug::LogError(std::string_view shortName) {
+    engine::core::Log::Error(Line(shortName));
 }
 
 }  // namespace framework::utilities

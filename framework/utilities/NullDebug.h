@@ -2,15 +2,30 @@
 
 #include <string_view>
 
+#include "ioc/TypeName.h"
+
 namespace framework::utilities {
 
-// The line every do-nothing service writes from each of its operations: "<ShortName> is null
-// class".
+// Writes the line every do-nothing service writes from its operations: the short name of its
+// class followed by " is null class", at information, warning or error level.
 class NullDebug {
 public:
-    static void Log(std::string_view typeShortName);
-    static void LogWarning(std::string_view typeShortName);
-    static void LogError(std::string_view typeShortName);
+    template <class T>
+    static void Log() {
+        Log(ioc::ShortTypeName<T>());
+    }
+    template <class T>
+    static void LogWarning() {
+        LogWarning(ioc::ShortTypeName<T>());
+    }
+    template <class T>
+    static void LogError() {
+        LogError(ioc::ShortTypeName<T>());
+    }
+
+    static void Log(std::string_view shortName);
+    static void LogWarning(std::string_view shortName);
+    static void LogError(std::string_view shortName);
 };
 
 }  // namespace framework::utilities
