@@ -1,13 +1,13 @@
 #include "framework/save/NullSaveService.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::save {
 
 namespace {
 
 void Warn() {
-    utilities::NullDebug::LogWarning("NullSaveService");
+    api::NullDebug::LogWarning("NullSaveService");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 #include "ioc/Signal.h"
 
 namespace framework::api::advertising {
@@ -74,7 +74,7 @@ public:
     }
 
 private:
-    static void Warn() { utilities::NullDebug::LogWarning<Self>(); }
+    static void Warn() { api::NullDebug::LogWarning<Self>(); }
     static bool Refuse() {
         Warn();
         return false;

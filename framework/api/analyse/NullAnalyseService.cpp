@@ -1,6 +1,6 @@
 #include "framework/api/analyse/NullAnalyseService.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::analyse {
 
@@ -41,7 +41,7 @@ void NullAnalyseService::SetSessionProperties(const std::string& /*propertyName*
 }
 
 void NullAnalyseService::LogNullDebug() {
-    utilities::NullDebug::LogWarning<NullAnalyseService>();
+    api::NullDebug::LogWarning<NullAnalyseService>();
 }
 
 }  // namespace framework::api::analyse

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::analytics {
 
@@ -23,7 +23,7 @@ public:
     void TrackBonusClicked(const std::string& /*bonusId*/) override { Warn(); }
 
 private:
-    static void Warn() { utilities::NullDebug::LogWarning<Self>(); }
+    static void Warn() { api::NullDebug::LogWarning<Self>(); }
 };
 
 }  // namespace framework::api::analytics

@@ -1,13 +1,13 @@
 #include "framework/api/camera/NullCameraManager.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::camera {
 
 namespace {
 
 void Warn() {
-    utilities::NullDebug::LogWarning<NullCameraManager>();
+    api::NullDebug::LogWarning<NullCameraManager>();
 }
 
 void Complete(const std::function<void()>& callback) {

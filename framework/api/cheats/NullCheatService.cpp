@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::cheats {
 
@@ -15,12 +15,12 @@ void NullCheatService::RemoveOnShowOnStartChangedListener(ListenerId id) {
 }
 
 CheatGroupsMap NullCheatService::RegisterCheats(const ContextKey& /*contextKey*/) {
-    utilities::NullDebug::LogWarning<NullCheatService>();
+    api::NullDebug::LogWarning<NullCheatService>();
     return {};
 }
 
 CheatGroupsMap NullCheatService::UnregisterCheats(const ContextKey& /*contextKey*/) {
-    utilities::NullDebug::LogWarning<NullCheatService>();
+    api::NullDebug::LogWarning<NullCheatService>();
     return {};
 }
 

@@ -1,11 +1,11 @@
 #include "framework/api/consent/NullUserConsent.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::consent {
 
 void NullUserConsent::Initialize() {
-    utilities::NullDebug::LogWarning<NullUserConsent>();
+    api::NullDebug::LogWarning<NullUserConsent>();
 }
 
 }  // namespace framework::api::consent

@@ -1,13 +1,13 @@
 #include "framework/api/iap/NullIAPService.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::iap {
 
 namespace {
 
 void Warn() {
-    utilities::NullDebug::LogWarning<NullIAPService>();
+    api::NullDebug::LogWarning<NullIAPService>();
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "framework/api/iap/NullShopCatalog.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::iap {
 
 namespace {
 
 void Warn() {
-    utilities::NullDebug::LogWarning<NullShopCatalog>();
+    api::NullDebug::LogWarning<NullShopCatalog>();
 }
 
 }  // namespace

@@ -3,14 +3,14 @@
 #include <stdexcept>
 #include <utility>
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::localization {
 
 namespace {
 
 void Warn() {
-    utilities::NullDebug::LogWarning<NullLanguageService>();
+    api::NullDebug::LogWarning<NullLanguageService>();
 }
 
 }  // namespace

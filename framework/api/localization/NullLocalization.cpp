@@ -1,17 +1,17 @@
 #include "framework/api/localization/NullLocalization.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::localization {
 
 bool NullLocalization::TryGetTranslation(const std::string& /*term*/, std::string& translation) {
-    utilities::NullDebug::LogWarning<NullLocalization>();
+    api::NullDebug::LogWarning<NullLocalization>();
     translation = "";
     return false;
 }
 
 std::string NullLocalization::GetTranslation(const std::string& /*term*/) {
-    utilities::NullDebug::LogWarning<NullLocalization>();
+    api::NullDebug::LogWarning<NullLocalization>();
     return "";
 }
 

@@ -3,14 +3,14 @@
 #include <utility>
 
 #include "framework/api/notifications/NullNotification.h"
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::notifications {
 
 namespace {
 
 void Warn() {
-    utilities::NullDebug::LogWarning<NullNotificationManager>();
+    api::NullDebug::LogWarning<NullNotificationManager>();
 }
 
 }  // namespace

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::offline {
 
 namespace {
 
 void Warn() {
-    utilities::NullDebug::LogWarning<NullOfflineRewardService>();
+    api::NullDebug::LogWarning<NullOfflineRewardService>();
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "framework/api/rate/NullRateService.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::rate {
 
 void NullRateService::ShowRatePopup() {
-    utilities::NullDebug::LogWarning<NullRateService>();
+    api::NullDebug::LogWarning<NullRateService>();
 }
 
 }  // namespace framework::api::rate

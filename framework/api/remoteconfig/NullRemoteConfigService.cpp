@@ -1,13 +1,13 @@
 #include "framework/api/remoteconfig/NullRemoteConfigService.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::remoteconfig {
 
 namespace {
 
 void Warn() {
-    utilities::NullDebug::LogWarning<NullRemoteConfigService>();
+    api::NullDebug::LogWarning<NullRemoteConfigService>();
 }
 
 }  // namespace

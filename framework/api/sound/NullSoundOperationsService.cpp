@@ -1,13 +1,13 @@
 #include "framework/api/sound/NullSoundOperationsService.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::sound {
 
 namespace {
 
 void Warn() {
-    utilities::NullDebug::LogWarning<NullSoundOperationsService>();
+    api::NullDebug::LogWarning<NullSoundOperationsService>();
 }
 
 ISoundOperationsService::AudioSourcePtr Unattached() {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::storage {
 
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    static void Warn() { utilities::NullDebug::LogWarning<Self>(); }
+    static void Warn() { api::NullDebug::LogWarning<Self>(); }
 };
 
 }  // namespace framework::api::storage

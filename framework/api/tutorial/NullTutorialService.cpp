@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::tutorial {
 
 namespace {
 
 void Warn() {
-    utilities::NullDebug::LogWarning<NullTutorialService>();
+    api::NullDebug::LogWarning<NullTutorialService>();
 }
 
 }  // namespace

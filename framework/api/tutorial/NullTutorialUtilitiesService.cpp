@@ -1,13 +1,13 @@
 #include "framework/api/tutorial/NullTutorialUtilitiesService.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::tutorial {
 
 namespace {
 
 void Warn() {
-    utilities::NullDebug::LogWarning<NullTutorialUtilitiesService>();
+    api::NullDebug::LogWarning<NullTutorialUtilitiesService>();
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "framework/api/vibration/NullVibrationService.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::vibration {
 
 namespace {
 
 void Warn() {
-    utilities::NullDebug::LogWarning<NullVibrationService>();
+    api::NullDebug::LogWarning<NullVibrationService>();
 }
 
 }  // namespace

@@ -1,19 +1,19 @@
 #include "framework/api/windows/NullWindowManagerService.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::windows {
 
 void NullWindowManagerService::RegisterWindowManager(ManagerRef /*manager*/) {
-    utilities::NullDebug::LogWarning<NullWindowManagerService>();
+    api::NullDebug::LogWarning<NullWindowManagerService>();
 }
 
 void NullWindowManagerService::RemoveWindowManager(ManagerRef /*manager*/) {
-    utilities::NullDebug::LogWarning<NullWindowManagerService>();
+    api::NullDebug::LogWarning<NullWindowManagerService>();
 }
 
 bool NullWindowManagerService::TryGetWindowManager(WindowLayers /*layer*/, ManagerRef& manager) {
-    utilities::NullDebug::LogWarning<NullWindowManagerService>();
+    api::NullDebug::LogWarning<NullWindowManagerService>();
     manager.Reset();
     return false;
 }

@@ -1,11 +1,11 @@
 #include "framework/api/windows/NullWindowService.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::windows {
 
 void NullWindowService::Initialize() {
-    utilities::NullDebug::LogWarning<NullWindowService>();
+    api::NullDebug::LogWarning<NullWindowService>();
 }
 
 }  // namespace framework::api::windows

@@ -1,13 +1,13 @@
 #include "framework/api/windows/NullWindowsModel.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::windows {
 
 namespace {
 
 void Warn() {
-    utilities::NullDebug::LogWarning<NullWindowsModel>();
+    api::NullDebug::LogWarning<NullWindowsModel>();
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "framework/api/windows/NullWindowsTutorialModel.h"
 
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 namespace framework::api::windows {
 
 namespace {
 
 void Warn() {
-    utilities::NullDebug::LogWarning<NullWindowsTutorialModel>();
+    api::NullDebug::LogWarning<NullWindowsTutorialModel>();
 }
 
 }  // namespace

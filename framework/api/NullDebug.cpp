@@ -1,10 +1,10 @@
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 #include <string>
 
 #include "engine/core/Log.h"
 
-namespace framework::utilities {
+namespace framework::api {
 
 namespace {
 
@@ -26,4 +26,4 @@ void NullDebug::LogError(std::string_view shortName) {
     engine::core::Log::Error(Line(shortName));
 }
 
-}  // namespace framework::utilities
+}  // namespace framework::api

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "framework/utilities/IModel.h"
+#include "framework/api/IModel.h"
 
-namespace framework::utilities {
+namespace framework::api {
 
 // Base of the framework's models: owns the Update event; subclasses raise it with a property
 // name when their listeners must refresh.
@@ -18,4 +18,4 @@ private:
     UpdateEvent _update;
 };
 
-}  // namespace framework::utilities
+}  // namespace framework::api

@@ -1,10 +1,10 @@
-#include "framework/utilities/NullDebug.h"
+#include "framework/api/NullDebug.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 
-namespace framework::utilities {
+namespace framework::api {
 namespace {
 
 using engine::core::LogCapture;
@@ -30,4 +30,4 @@ TEST(NullDebugTest, WritesTheShortNameAtEachLevel) {
 }
 
 }  // namespace
-}  // namespace framework::utilities
+}  // namespace framework::api

@@ -4,7 +4,7 @@
 
 #include "ioc/TypeName.h"
 
-namespace framework::utilities {
+namespace framework::api {
 
 // Writes the line every do-nothing service writes from its operations: the short name of its
 // class followed by " is null class", at information, warning or error level.
@@ -28,4 +28,4 @@ public:
     static void LogError(std::string_view shortName);
 };
 
-}  // namespace framework::utilities
+}  // namespace framework::api

@@ -1,11 +1,11 @@
-#include "framework/utilities/Model.h"
+#include "framework/api/Model.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace framework::utilities {
+namespace framework::api {
 namespace {
 
 // A model that reports its changes as the shop items do.
@@ -27,4 +27,4 @@ TEST(ModelTest, ListenersHearTheNameOfTheChangedProperty) {
 }
 
 }  // namespace
-}  // namespace framework::utilities
+}  // namespace framework::api

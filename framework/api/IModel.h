@@ -4,7 +4,7 @@
 
 #include "engine/core/Event.h"
 
-namespace framework::utilities {
+namespace framework::api {
 
 // A model whose listeners hear the name of each property that changed.
 class IModel {
@@ -18,4 +18,4 @@ public:
     virtual void OnUpdateModel(const std::string& property) = 0;
 };
 
-}  // namespace framework::utilities
+}  // namespace framework::api
