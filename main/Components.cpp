@@ -1,12 +1,41 @@
 #include "main/Components.h"
 
+#include "app/AppRoot.h"
+#include "app/ForceGCCollectCommand.h"
 #include "app/InstallerContextView.h"
+#include "app/LazyInjectEngine.h"
+#include "app/LoadNextSceneCommand.h"
+#include "app/LogBootSequenceCommand.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "framework/api/RegisterTypeNames.h"
+#include "framework/save/SavePackageInstaller.h"
+#include "framework/utilities/AppEventBehavior.h"
+#include "framework/utilities/FrameRoutineRunner.h"
+#include "framework/utilities/UtilitiesPackageInstaller.h"
+#include "ioc/TypeName.h"
 
 namespace depot {
 
 void RegisterComponents(engine::serial::ComponentRegistry& registry) {
     registry.Register<app::InstallerContextView>("InstallerContextView");
+    registry.Register<app::AppRoot>("AppRoot");
+    registry.Register<app::LazyInjectEngine>("LazyInjectEngine");
+    registry.Register<framework::save::SavePackageInstaller>("SavePackageInstaller");
+    registry.Register<framework::utilities::UtilitiesPackageInstaller>("UtilitiesPackageInstaller");
+    registry.Register<framework::utilities::FrameRoutineRunner>("FrameRoutineRunner");
+    registry.Register<framework::utilities::AppEventBehavior>("AppEventBehavior");
+}
+
+void RegisterTypeNames() {
+    framework::api::RegisterTypeNames();
+    ioc::RegisterTypeName<app::AppRoot>("Core.App.AppRoot");
+    ioc::RegisterTypeName<app::LoadNextSceneCommand>("Core.App.LoadNextSceneCommand");
+    ioc::RegisterTypeName<app::LogBootSequenceCommand>("Core.Installers.LogBootSequenceCommand");
+    ioc::RegisterTypeName<app::ForceGCCollectCommand>("Core.Installers.ForceGCCollectCommand");
+    ioc::RegisterTypeName<framework::save::SavePackageInstaller>(
+        "Core.Save.Installer.SavePackageInstaller");
+    ioc::RegisterTypeName<framework::utilities::UtilitiesPackageInstaller>(
+        "Core.Utilities.Installer.UtilitiesPackageInstaller");
 }
 
 }  // namespace depot

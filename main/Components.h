@@ -9,5 +9,7 @@ namespace depot {
 // Registers every component and data-asset type that scene and resource files may name. This
 // list is the one place where a type becomes available to authored data.
 void RegisterComponents(engine::serial::ComponentRegistry& registry);
+// Gives the framework's types the full names its log lines print.
+void RegisterTypeNames();
 
 }  // namespace depot

@@ -226,6 +226,7 @@ bool Player::BuildRuntime() {
 
     auto& registry = _runtime->AddSystem(std::make_unique<engine::serial::ComponentRegistry>());
     RegisterComponents(registry);
+    RegisterTypeNames();
     auto& resources =
         _runtime->AddSystem(std::make_unique<Resources>(fs::path(_assets) / "Resources"));
     auto& reader = _runtime->AddSystem(

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextAsset.h"
 #include "framework/save/LocalSaveData.h"
 #include "framework/save/SaveFile.h"
 #include "framework/save/SavePath.h"
@@ -32,6 +33,29 @@ std::string_view TrimSpace(std::string_view text) {
 
 LocalStorageSaveService::LocalStorageSaveService(const fs::path& persistentDataPath)
     : _path(SavePath::SavePathString(persistentDataPath)) {}
+
+LocalStorageSaveService::~LocalStorageSaveService() {
+    if (EventsProvider) {
+        EventsProvider->RemoveApplicationFocusEventListener(_focusListener);
+    }
+}
+
+void LocalStorageSaveService::PostConstruct() {
+    if (_application) {
+        _path = SavePath::SavePathString(_application->PersistentDataPath());
+    }
+    std::string buildNumber;
+    if (_resources) {
+        if (auto text = _resources->Load<engine::core::TextAsset>("BuildPipeline/buildNumber")) {
+            buildNumber = text->Text();
+        }
+    }
+    Initialize(_application ? _application->Version() : std::string_view{}, buildNumber);
+    if (EventsProvider) {
+        _focusListener = EventsProvider->AddApplicationFocusEventListener(
+            [this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+    }
+}
 
 bool LocalStorageSaveService::Initialize(std::string_view applicationVersion,
                                          std::string_view buildNumberText) {

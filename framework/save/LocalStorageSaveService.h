@@ -9,17 +9,36 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Application.h"
+#include "engine/core/Resources.h"
+#include "framework/api/providers/IAppEventsProvider.h"
 #include "framework/save/BuildVersionData.h"
 #include "framework/save/ISaveService.h"
+#include "ioc/Injector.h"
 
 namespace framework::save {
 
-// Saves each key as one JSON envelope file under "<persistent data>/Saves". The installer
-// constructs it with the persistent-data folder, calls Initialize with the application version
-// and the build-number text resource, and forwards the application's focus changes.
+// Saves each key as one JSON envelope file under "<persistent data>/Saves". Made by the
+// injection binder, it takes the data folder and version from the application, the build
+// number from the text resource "BuildPipeline/buildNumber", and saves everything when the
+// application loses focus. Tests construct it on a folder and call Initialize themselves.
 class LocalStorageSaveService final : public ISaveService {
 public:
+    LocalStorageSaveService() = default;
     explicit LocalStorageSaveService(const std::filesystem::path& persistentDataPath);
+    ~LocalStorageSaveService() override;
+    LocalStorageSaveService(const LocalStorageSaveService&) = delete;
+    LocalStorageSaveService& operator=(const LocalStorageSaveService&) = delete;
+
+    std::shared_ptr<api::providers::IAppEventsProvider> EventsProvider;
+
+    void Inject(ioc::Injector& in) {
+        in(EventsProvider);
+        in(_application);
+        in(_resources);
+    }
+    // Runs once after injection: the save folder, the build stamp and the focus subscription.
+    void PostConstruct();
 
     // Stamps the running build and creates the save folder. False, with an error line, when
     // the version or the build number does not parse; saving then still works, stamped 0.0/0.
@@ -55,6 +74,9 @@ private:
     bool LoadFile(const std::filesystem::path& path, std::string_view key,
                   const BareObjectReader& readBareObject, LoadedSave& loaded);
 
+    std::shared_ptr<engine::core::Application> _application;
+    std::shared_ptr<engine::core::Resources> _resources;
+    api::ListenerId _focusListener{};
     bool _isSaveAllowed = true;
     bool _forceSave = false;
     std::filesystem::path _path;
