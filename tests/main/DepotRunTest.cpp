@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -118,6 +119,28 @@ TEST_F(DepotRunTest, TheTraceRecordsTheFirstSceneOfTheBuild) {
     EXPECT_EQ(line["event"], "scene-loaded");
     EXPECT_EQ(line["index"], 0);
     EXPECT_EQ(line["name"], "App");
+}
+
+TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
+    const fs::path log = folder / "boot.log";
+    Result result = Run("--frames 5 --log " + log.string());
+    ASSERT_EQ(result.status, 0) << result.errors;
+    std::vector<std::string> lines;
+    std::istringstream text(Read(log));
+    for (std::string line; std::getline(text, line);) {
+        lines.push_back(std::regex_replace(line, std::regex(" - [0-9]+ms$"), " - Nms"));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[CONTEXT::Binding] Core.Utilities.Installer.UtilitiesPackageInstaller "
+                         "(Core.Utilities.Installer.UtilitiesPackageInstaller)",
+                         "[CONTEXT::Binding] SavePackageInstaller "
+                         "(Core.Save.Installer.SavePackageInstaller)",
+                         "[CONTEXT] PreExecuted time  - Nms",
+                         "[CONTEXT::Execute] Core.App.LoadNextSceneCommand",
+                         "[App Context] Next scene doesn't exist",
+                         "[CONTEXT::Release] Core.App.LoadNextSceneCommand - Nms",
+                         "[CONTEXT] Launch time  - Nms",
+                     }));
 }
 
 }  // namespace
