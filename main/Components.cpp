@@ -8,6 +8,7 @@
 #include "app/LogBootSequenceCommand.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "framework/api/RegisterTypeNames.h"
+#include "framework/api/general/GeneralConfigInstaller.h"
 #include "framework/save/SavePackageInstaller.h"
 #include "framework/utilities/AppEventBehavior.h"
 #include "framework/utilities/FrameRoutineRunner.h"
@@ -21,6 +22,7 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry) {
     registry.Register<app::AppRoot>("AppRoot");
     registry.Register<app::LazyInjectEngine>("LazyInjectEngine");
     registry.Register<framework::save::SavePackageInstaller>("SavePackageInstaller");
+    registry.Register<framework::api::general::GeneralConfigInstaller>("GeneralConfigInstaller");
     registry.Register<framework::utilities::UtilitiesPackageInstaller>("UtilitiesPackageInstaller");
     registry.Register<framework::utilities::FrameRoutineRunner>("FrameRoutineRunner");
     registry.Register<framework::utilities::AppEventBehavior>("AppEventBehavior");

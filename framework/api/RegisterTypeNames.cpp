@@ -24,6 +24,7 @@
 #include "framework/api/firebase/NullUserProperties.h"
 #include "framework/api/firebase/NullUtilitiesCallback.h"
 #include "framework/api/general/GeneralConfig.h"
+#include "framework/api/general/GeneralConfigInstaller.h"
 #include "framework/api/general/IGeneralConfig.h"
 #include "framework/api/general/NullGeneralConfig.h"
 #include "framework/api/iap/BoolEvent.h"
@@ -133,6 +134,8 @@ void RegisterTypeNames() {
     ioc::RegisterTypeName<general::IGeneralConfig>("Core.Api.ZorvSDK.IAP.IGeneralConfig");
     ioc::RegisterTypeName<general::NullGeneralConfig>("Core.Api.ZorvSDK.IAP.NullGeneralConfig");
     ioc::RegisterTypeName<general::GeneralConfig>("Core.Api.General.GeneralConfig");
+    ioc::RegisterTypeName<general::GeneralConfigInstaller>(
+        "Core.Api.General.GeneralConfigInstaller");
     ioc::RegisterTypeName<iap::RestoreType>("Core.Api.ZorvSDK.IAP.Enums.RestoreType");
     ioc::RegisterTypeName<iap::Payload>("Core.Api.ZorvSDK.IAP.Base.Payload");
     ioc::RegisterTypeName<iap::ProductItem>("Core.Api.ZorvSDK.IAP.Base.ProductItem");

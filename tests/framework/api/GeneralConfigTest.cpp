@@ -1,4 +1,10 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "framework/api/general/GeneralConfig.h"
+#include "framework/api/general/GeneralConfigInstaller.h"
+#include "framework/api/general/NullGeneralConfig.h"
+#include "ioc/CommandBinder.h"
+#include "ioc/MediationBinder.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +47,24 @@ TEST(GeneralConfigTest, EachPropertyReadsItsOwnAuthoredField) {
     EXPECT_EQ(c.GooglePlayAppID(), "android-id");
     EXPECT_EQ(c.TikTokId(), "tt");
     EXPECT_EQ(c.StorePageURI(), "store");
+}
+
+}  // namespace
+}  // namespace framework::api::general
+
+namespace framework::api::general {
+namespace {
+
+TEST(GeneralConfigInstallerTest, BindsTheAndroidRecordWhateverThePlatform) {
+    engine::core::Runtime runtime;
+    auto& installer = runtime.CreateGameObject("Config").AddComponent<GeneralConfigInstaller>();
+    ioc::InjectionBinder injection;
+    ioc::CommandBinder commands(injection);
+    ioc::MediationBinder mediation(injection);
+    injection.Bind<IGeneralConfig>().To<NullGeneralConfig>().ToSingleton();
+    installer.MapDependencies(injection, mediation, commands);
+    EXPECT_EQ(injection.GetInstance<IGeneralConfig>().get(), &installer.Android());
+    EXPECT_TRUE(installer.BootSequenceCommands().empty());
 }
 
 }  // namespace
