@@ -135,6 +135,8 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                          "(Core.Utilities.Installer.UtilitiesPackageInstaller)",
                          "[CONTEXT::Binding] SavePackageInstaller "
                          "(Core.Save.Installer.SavePackageInstaller)",
+                         "[CONTEXT::Binding] GeneralConfigInstaller "
+                         "(Core.Api.General.GeneralConfigInstaller)",
                          "[CONTEXT] PreExecuted time  - Nms",
                          "[CONTEXT::Execute] Core.App.LoadNextSceneCommand",
                          "[App Context] Next scene doesn't exist",
