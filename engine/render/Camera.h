@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/math/Ray.h"
-#include "engine/render/Color.h"
 
 namespace engine::render {
+
+using math::Color;
 
 // What a camera clears its target to before drawing.
 enum class CameraClearFlags { SolidColor, Depth, Nothing };

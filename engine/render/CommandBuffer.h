@@ -5,12 +5,14 @@
 #include <variant>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
-#include "engine/render/Color.h"
 #include "engine/render/PropertyValue.h"
 #include "engine/render/RenderTargetId.h"
 
 namespace engine::render {
+
+using math::Color;
 
 class Material;
 class Mesh;

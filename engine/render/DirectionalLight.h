@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 
 namespace engine::render {
+
+using math::Color;
 
 // Sunlight shining along its object's +Z. The first one enabled lights the scene; the sky's
 // ambient colour fills the shadowed sides.

@@ -381,7 +381,7 @@ void GLDevice::BindCameraTarget() {
 void GLDevice::Clear(bool depth, bool color, const Color& backgroundColor) {
     GLbitfield mask = 0;
     if (color) {
-        glClearColor(backgroundColor.x, backgroundColor.y, backgroundColor.z, backgroundColor.w);
+        glClearColor(backgroundColor.r, backgroundColor.g, backgroundColor.b, backgroundColor.a);
         mask |= GL_COLOR_BUFFER_BIT;
     }
     if (depth) {

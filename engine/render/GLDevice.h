@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/GpuHandle.h"
 #include "engine/render/PropertyValue.h"
 #include "engine/render/RenderBackend.h"
@@ -16,6 +16,8 @@
 struct SDL_Window;
 
 namespace engine::render {
+
+using math::Color;
 
 class Mesh;
 

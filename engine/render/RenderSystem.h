@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine::render {
+
+using math::Color;
 
 class Camera;
 class DirectionalLight;

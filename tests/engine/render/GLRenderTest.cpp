@@ -66,9 +66,9 @@ struct GLRenderFixture : ::testing::Test {
 };
 
 void ExpectColor(const Color& actual, const Color& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 0.02f);
-    EXPECT_NEAR(actual.y, expected.y, 0.02f);
-    EXPECT_NEAR(actual.z, expected.z, 0.02f);
+    EXPECT_NEAR(actual.r, expected.r, 0.02f);
+    EXPECT_NEAR(actual.g, expected.g, 0.02f);
+    EXPECT_NEAR(actual.b, expected.b, 0.02f);
 }
 
 TEST_F(GLRenderFixture, BoxInFrontOfTheCameraCoversTheCentreOverTheBackground) {
@@ -117,15 +117,15 @@ TEST_F(GLRenderFixture, LitFacesShadeByTheLightAndBackFacesAreCulled) {
     RenderAndRead("lit");
 
     const Color lit = Pixel(Size.width / 2 - 20, Size.height / 2);
-    EXPECT_GT(lit.x, 0.5f);
+    EXPECT_GT(lit.r, 0.5f);
     ExpectColor(Pixel(Size.width / 2 + 20, Size.height / 2), Color(0, 0, 0, 1));
 
     // Turned away from the light, the same face is darker but not black (sky ambient).
     light.GetTransform().SetEulerAngles({0, 180, 0});
     RenderAndRead("lit-from-behind");
     const Color shaded = Pixel(Size.width / 2 - 20, Size.height / 2);
-    EXPECT_LT(shaded.x, lit.x - 0.2f);
-    EXPECT_GT(shaded.x, 0.1f);
+    EXPECT_LT(shaded.r, lit.r - 0.2f);
+    EXPECT_GT(shaded.r, 0.1f);
 }
 
 TEST_F(GLRenderFixture, WithoutACameraTheFrameIsSky) {
