@@ -18,6 +18,13 @@ public:
     const Color& GetAmbientColor() const { return _ambientColor; }
     void SetAmbientColor(const Color& color) { _ambientColor = color; }
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("color", _color);
+        v("intensity", _intensity);
+        v("ambientColor", _ambientColor);
+    }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
