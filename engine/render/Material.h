@@ -34,6 +34,7 @@ public:
     void SetVector(std::string_view name, const math::Vector4& value);
     void SetColor(std::string_view name, const Color& value) { SetVector(name, value); }
     void SetMatrix(std::string_view name, const math::Matrix4& value);
+    void SetTexture(std::string_view name, std::shared_ptr<const Texture2D> texture);
     float GetFloat(std::string_view name) const;
     math::Vector4 GetVector(std::string_view name) const;
     Color GetColor(std::string_view name) const { return Color(GetVector(name)); }
