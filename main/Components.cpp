@@ -6,6 +6,13 @@
 #include "app/LazyInjectEngine.h"
 #include "app/LoadNextSceneCommand.h"
 #include "app/LogBootSequenceCommand.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "framework/api/RegisterTypeNames.h"
 #include "framework/api/general/GeneralConfigInstaller.h"
@@ -26,6 +33,13 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry) {
     registry.Register<framework::utilities::UtilitiesPackageInstaller>("UtilitiesPackageInstaller");
     registry.Register<framework::utilities::FrameRoutineRunner>("FrameRoutineRunner");
     registry.Register<framework::utilities::AppEventBehavior>("AppEventBehavior");
+    registry.Register<engine::render::Camera>("Camera");
+    registry.Register<engine::render::DirectionalLight>("DirectionalLight");
+    registry.Register<engine::render::MeshRenderer>("MeshRenderer");
+    registry.Register<engine::render::ParticleRenderer>("ParticleRenderer");
+    registry.Register<engine::render::RenderSettings>("RenderSettings");
+    registry.Register<engine::anim::Animator>("Animator");
+    registry.Register<engine::anim::ParticleSystem>("ParticleSystem");
 }
 
 void RegisterTypeNames() {

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimationAssets.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataError.h"
 #include "engine/core/FileIO.h"
@@ -24,7 +25,9 @@
 #include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/RenderHost.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
 #include "engine/tween/TweenManager.h"
@@ -229,6 +232,9 @@ bool Player::BuildRuntime() {
     RegisterTypeNames();
     auto& resources =
         _runtime->AddSystem(std::make_unique<Resources>(fs::path(_assets) / "Resources"));
+    engine::render::AddRenderAssetLoaders(resources,
+                                          *_runtime->GetSystem<engine::render::ShaderLibrary>());
+    engine::anim::AddAnimationAssetLoaders(resources);
     auto& reader = _runtime->AddSystem(
         std::make_unique<engine::serial::SceneReader>(registry, resources, *_runtime));
     try {

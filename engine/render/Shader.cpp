@@ -108,10 +108,11 @@ std::optional<Shader> Shader::Parse(std::string name, std::string_view text, std
                 continue;
             }
             if (keyword == "blend") {
-                if (argument != "alpha" && argument != "off") {
-                    return fail("#blend takes alpha or off");
+                if (argument != "alpha" && argument != "additive" && argument != "off") {
+                    return fail("#blend takes alpha, additive or off");
                 }
-                pass->state.alphaBlend = argument == "alpha";
+                pass->state.alphaBlend = argument != "off";
+                pass->state.additive = argument == "additive";
                 continue;
             }
             if (keyword == "zwrite" || keyword == "ztest") {
