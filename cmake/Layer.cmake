@@ -26,7 +26,12 @@ function(depot_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     DEPOT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" DEPOT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  set(environment "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  if(DEPOT_SANITIZE)
+    # Full stacks on allocation, so the leak suppressions can see which library made them.
+    list(APPEND environment "ASAN_OPTIONS=fast_unwind_on_malloc=0"
+         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+  endif()
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
