@@ -8,11 +8,13 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StateReport.h"
 #include "engine/core/Trace.h"
 #include "framework/api/BindNullServices.h"
 #include "framework/save/ISaveService.h"
 #include "framework/save/NullSaveService.h"
 #include "framework/utilities/UtilitiesPackageInstaller.h"
+#include "framework/windows/WindowClassRegistry.h"
 
 namespace app {
 
@@ -49,6 +51,8 @@ void AppContext::mapInstallers() {
             BindEngineService<engine::core::Trace>(binder, runtime);
             BindEngineService<engine::core::Resources>(binder, runtime);
             BindEngineService<engine::core::SceneManager>(binder, runtime);
+            BindEngineService<engine::core::StateReport>(binder, runtime);
+            BindEngineService<framework::windows::WindowClassRegistry>(binder, runtime);
         }
     }
     Add<framework::utilities::UtilitiesPackageInstaller>(10000);

@@ -21,6 +21,7 @@
 #include "engine/render/ShaderLibrary.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
+#include "framework/windows/WindowClassRegistry.h"
 #include "main/Components.h"
 
 namespace {
@@ -117,7 +118,8 @@ void DemoSceneDrawCalls(benchmark::State& state) {
     core::Runtime& runtime = *scene.runtime;
     const std::string assets = std::string(DEPOT_SOURCE_DIR) + "/assets";
     auto& registry = runtime.AddSystem(std::make_unique<serial::ComponentRegistry>());
-    depot::RegisterComponents(registry);
+    depot::RegisterComponents(
+        registry, runtime.AddSystem(std::make_unique<framework::windows::WindowClassRegistry>()));
     auto& resources = runtime.AddSystem(std::make_unique<core::Resources>(assets + "/Resources"));
     render::AddRenderAssetLoaders(resources, *runtime.GetSystem<render::ShaderLibrary>());
     anim::AddAnimationAssetLoaders(resources);

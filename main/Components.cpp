@@ -20,17 +20,22 @@
 #include "framework/utilities/AppEventBehavior.h"
 #include "framework/utilities/FrameRoutineRunner.h"
 #include "framework/utilities/UtilitiesPackageInstaller.h"
+#include "framework/windows/RegisterTypeNames.h"
+#include "framework/windows/WindowClassRegistry.h"
+#include "framework/windows/WindowsPackageInstaller.h"
 #include "ioc/TypeName.h"
 
 namespace depot {
 
-void RegisterComponents(engine::serial::ComponentRegistry& registry) {
+void RegisterComponents(engine::serial::ComponentRegistry& registry,
+                        framework::windows::WindowClassRegistry& /*windowClasses*/) {
     registry.Register<app::InstallerContextView>("InstallerContextView");
     registry.Register<app::AppRoot>("AppRoot");
     registry.Register<app::LazyInjectEngine>("LazyInjectEngine");
     registry.Register<framework::save::SavePackageInstaller>("SavePackageInstaller");
     registry.Register<framework::api::general::GeneralConfigInstaller>("GeneralConfigInstaller");
     registry.Register<framework::utilities::UtilitiesPackageInstaller>("UtilitiesPackageInstaller");
+    registry.Register<framework::windows::WindowsPackageInstaller>("WindowsPackageInstaller");
     registry.Register<framework::utilities::FrameRoutineRunner>("FrameRoutineRunner");
     registry.Register<framework::utilities::AppEventBehavior>("AppEventBehavior");
     registry.Register<engine::render::Camera>("Camera");
@@ -44,6 +49,7 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry) {
 
 void RegisterTypeNames() {
     framework::api::RegisterTypeNames();
+    framework::windows::RegisterTypeNames();
     ioc::RegisterTypeName<app::AppRoot>("Core.App.AppRoot");
     ioc::RegisterTypeName<app::LoadNextSceneCommand>("Core.App.LoadNextSceneCommand");
     ioc::RegisterTypeName<app::LogBootSequenceCommand>("Core.Installers.LogBootSequenceCommand");

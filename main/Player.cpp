@@ -31,6 +31,7 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/windows/WindowClassRegistry.h"
 #include "main/Components.h"
 
 namespace depot {
@@ -228,7 +229,9 @@ bool Player::BuildRuntime() {
     _render->Install(*_runtime);
 
     auto& registry = _runtime->AddSystem(std::make_unique<engine::serial::ComponentRegistry>());
-    RegisterComponents(registry);
+    auto& windowClasses =
+        _runtime->AddSystem(std::make_unique<framework::windows::WindowClassRegistry>());
+    RegisterComponents(registry, windowClasses);
     RegisterTypeNames();
     auto& resources =
         _runtime->AddSystem(std::make_unique<Resources>(fs::path(_assets) / "Resources"));

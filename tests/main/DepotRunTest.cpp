@@ -130,19 +130,29 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
     for (std::string line; std::getline(text, line);) {
         lines.push_back(std::regex_replace(line, std::regex(" - [0-9]+ms$"), " - Nms"));
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "[CONTEXT::Binding] Core.Utilities.Installer.UtilitiesPackageInstaller "
-                         "(Core.Utilities.Installer.UtilitiesPackageInstaller)",
-                         "[CONTEXT::Binding] SavePackageInstaller "
-                         "(Core.Save.Installer.SavePackageInstaller)",
-                         "[CONTEXT::Binding] GeneralConfigInstaller "
-                         "(Core.Api.General.GeneralConfigInstaller)",
-                         "[CONTEXT] PreExecuted time  - Nms",
-                         "[CONTEXT::Execute] Core.App.LoadNextSceneCommand",
-                         "[App Context] Next scene doesn't exist",
-                         "[CONTEXT::Release] Core.App.LoadNextSceneCommand - Nms",
-                         "[CONTEXT] Launch time  - Nms",
-                     }));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "[CONTEXT::Binding] Core.Utilities.Installer.UtilitiesPackageInstaller "
+                  "(Core.Utilities.Installer.UtilitiesPackageInstaller)",
+                  "[CONTEXT::Binding] SavePackageInstaller "
+                  "(Core.Save.Installer.SavePackageInstaller)",
+                  "[CONTEXT::Binding] GeneralConfigInstaller "
+                  "(Core.Api.General.GeneralConfigInstaller)",
+                  "[CONTEXT::Binding] WindowsPackageInstaller "
+                  "(Core.WindowsManager.Installer.WindowsPackageInstaller)",
+                  "[CONTEXT] PreExecuted time  - Nms",
+                  "[CONTEXT::Execute] Core.WindowsManager.Installer.WindowsInitializeCommand",
+                  "[AppContext] Windows Manager Command Begin",
+                  "WindowCacheModel initialized",
+                  "WindowService initialized",
+                  "[AppContext] Windows Manager Command End",
+                  "[CONTEXT::Release] Core.WindowsManager.Installer.WindowsInitializeCommand "
+                  "- Nms",
+                  "[CONTEXT::Execute] Core.App.LoadNextSceneCommand",
+                  "[App Context] Next scene doesn't exist",
+                  "[CONTEXT::Release] Core.App.LoadNextSceneCommand - Nms",
+                  "[CONTEXT] Launch time  - Nms",
+              }));
 }
 
 }  // namespace
