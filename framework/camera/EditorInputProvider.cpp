@@ -19,7 +19,14 @@ constexpr float ScrollScale = 3.0f;
 }  // namespace
 
 void EditorInputProvider::SingleTouchProcessing() {
-    if (IsPointerOverUiObject()) {
+    // A press that starts on the UI stays the UI's, even once the pointer leaves it.
+    if (_input.GetMouseButtonDown(MouseButton::Left)) {
+        _singleTouchBeganOverUi = IsPointerOverUiObject();
+    }
+    if (_singleTouchBeganOverUi || IsPointerOverUiObject()) {
+        if (_input.GetMouseButtonUp(MouseButton::Left)) {
+            _singleTouchBeganOverUi = false;
+        }
         return;
     }
     const Vector3 position(_input.MousePosition(), 0.0f);

@@ -17,10 +17,20 @@ constexpr float PinchScale = 0.05f;
 }  // namespace
 
 void MobileInputProvider::SingleTouchProcessing() {
-    if (IsPointerOverUiObject() || TouchCount != 1 || _input.TouchCount() != TouchCount) {
+    if (TouchCount != 1 || _input.TouchCount() != TouchCount) {
         return;
     }
     const Touch& touch = _input.GetTouch(0);
+    // A touch that starts on the UI stays the UI's, even once it leaves it.
+    if (touch.phase == TouchPhase::Began) {
+        _singleTouchBeganOverUi = IsPointerOverUiObject();
+    }
+    if (_singleTouchBeganOverUi || IsPointerOverUiObject()) {
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) {
+            _singleTouchBeganOverUi = false;
+        }
+        return;
+    }
     const Vector3 position(touch.position, 0.0f);
     const auto now = static_cast<float>(_time.GameTime());
     switch (touch.phase) {

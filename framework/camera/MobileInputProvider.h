@@ -18,6 +18,7 @@ protected:
 private:
     // Game time at which the current single touch began; 0 when none.
     float _beginSingleTouchTime = 0.0f;
+    bool _singleTouchBeganOverUi = false;
 };
 
 }  // namespace framework::camera
