@@ -135,9 +135,15 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                          "(Core.Utilities.Installer.UtilitiesPackageInstaller)",
                          "[CONTEXT::Binding] SavePackageInstaller "
                          "(Core.Save.Installer.SavePackageInstaller)",
+                         "[CONTEXT::Binding] CameraManagerInstaller "
+                         "(Core.Camera.Installer.CameraManagerInstaller)",
                          "[CONTEXT::Binding] GeneralConfigInstaller "
                          "(Core.Api.General.GeneralConfigInstaller)",
                          "[CONTEXT] PreExecuted time  - Nms",
+                         "[CONTEXT::Execute] "
+                         "Core.Installers.InjectCommand<Core.Camera.ICameraManager>",
+                         "[CONTEXT::Release] "
+                         "Core.Installers.InjectCommand<Core.Camera.ICameraManager> - Nms",
                          "[CONTEXT::Execute] Core.App.LoadNextSceneCommand",
                          "[App Context] Next scene doesn't exist",
                          "[CONTEXT::Release] Core.App.LoadNextSceneCommand - Nms",
