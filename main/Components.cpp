@@ -15,7 +15,14 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "framework/api/RegisterTypeNames.h"
+#include "framework/api/camera/ICameraManager.h"
 #include "framework/api/general/GeneralConfigInstaller.h"
+#include "framework/camera/CameraInput.h"
+#include "framework/camera/CameraManagerInstaller.h"
+#include "framework/camera/CameraViewBounds.h"
+#include "framework/camera/ClickSender.h"
+#include "framework/camera/PositionCameraController.h"
+#include "framework/camera/ZoomCameraController.h"
 #include "framework/save/SavePackageInstaller.h"
 #include "framework/utilities/AppEventBehavior.h"
 #include "framework/utilities/FrameRoutineRunner.h"
@@ -23,6 +30,7 @@
 #include "framework/windows/RegisterTypeNames.h"
 #include "framework/windows/WindowClassRegistry.h"
 #include "framework/windows/WindowsPackageInstaller.h"
+#include "ioc/InjectCommand.h"
 #include "ioc/TypeName.h"
 
 namespace depot {
@@ -45,6 +53,12 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<engine::render::RenderSettings>("RenderSettings");
     registry.Register<engine::anim::Animator>("Animator");
     registry.Register<engine::anim::ParticleSystem>("ParticleSystem");
+    registry.Register<framework::camera::CameraManagerInstaller>("CameraManagerInstaller");
+    registry.Register<framework::camera::CameraInput>("CameraInput");
+    registry.Register<framework::camera::ClickSender>("ClickSender");
+    registry.Register<framework::camera::CameraViewBounds>("CameraViewBounds");
+    registry.Register<framework::camera::PositionCameraController>("PositionCameraController");
+    registry.Register<framework::camera::ZoomCameraController>("ZoomCameraController");
 }
 
 void RegisterTypeNames() {
@@ -56,6 +70,10 @@ void RegisterTypeNames() {
     ioc::RegisterTypeName<app::ForceGCCollectCommand>("Core.Installers.ForceGCCollectCommand");
     ioc::RegisterTypeName<framework::save::SavePackageInstaller>(
         "Core.Save.Installer.SavePackageInstaller");
+    ioc::RegisterTypeName<ioc::InjectCommand<framework::api::camera::ICameraManager>>(
+        "Core.Installers.InjectCommand<Core.Camera.ICameraManager>");
+    ioc::RegisterTypeName<framework::camera::CameraManagerInstaller>(
+        "Core.Camera.Installer.CameraManagerInstaller");
     ioc::RegisterTypeName<framework::utilities::UtilitiesPackageInstaller>(
         "Core.Utilities.Installer.UtilitiesPackageInstaller");
 }

@@ -25,12 +25,14 @@
 #include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/camera/CameraStateReport.h"
 #include "framework/windows/WindowClassRegistry.h"
 #include "main/Components.h"
 
@@ -224,7 +226,12 @@ bool Player::BuildRuntime() {
     _runtime->AddSystem(std::make_unique<Prefs>(dataPath));
     _runtime->AddSystem(std::make_unique<Random>(_options.seed.value_or(std::random_device{}())));
     _runtime->AddSystem(std::make_unique<Trace>(time, _options.trace));
-    _runtime->AddSystem(std::make_unique<StateReport>());
+    auto& report = _runtime->AddSystem(std::make_unique<StateReport>());
+    Runtime& runtime = *_runtime;
+    report.AddSection("camera", [&runtime] {
+        return framework::camera::CameraStateReport::Collect(runtime.GetActiveScene());
+    });
+    _runtime->AddSystem(std::make_unique<engine::physics::PhysicsWorld>());
     _runtime->AddSystem(std::make_unique<engine::tween::TweenManager>(time));
     _render->Install(*_runtime);
 
@@ -256,6 +263,8 @@ bool Player::BuildRuntime() {
     if (!_options.input.empty()) {
         try {
             input.SetScript(engine::input::ScriptedInput::Load(_options.input));
+            _targetResolver = std::make_unique<framework::camera::CameraTargetResolver>(*_runtime);
+            input.GetScript()->SetResolver(_targetResolver.get());
         } catch (const engine::input::ScriptedInputError& error) {
             Fail(error.what());
             return false;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "framework/camera/CameraTargetResolver.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -47,6 +48,8 @@ private:
     // Declared before the runtime, whose render system draws through it.
     std::unique_ptr<engine::render::RenderHost> _render;
     std::unique_ptr<engine::core::Runtime> _runtime;
+    // Scripted object taps land where the main camera shows the object.
+    std::unique_ptr<framework::camera::CameraTargetResolver> _targetResolver;
     SDL_Window* _window = nullptr;
     bool _sdlVideo = false;
     double _firstFrameMs = -1.0;

@@ -136,18 +136,23 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   "(Core.Utilities.Installer.UtilitiesPackageInstaller)",
                   "[CONTEXT::Binding] SavePackageInstaller "
                   "(Core.Save.Installer.SavePackageInstaller)",
-                  "[CONTEXT::Binding] GeneralConfigInstaller "
-                  "(Core.Api.General.GeneralConfigInstaller)",
                   "[CONTEXT::Binding] WindowsPackageInstaller "
                   "(Core.WindowsManager.Installer.WindowsPackageInstaller)",
+                  "[CONTEXT::Binding] CameraManagerInstaller "
+                  "(Core.Camera.Installer.CameraManagerInstaller)",
+                  "[CONTEXT::Binding] GeneralConfigInstaller "
+                  "(Core.Api.General.GeneralConfigInstaller)",
                   "[CONTEXT] PreExecuted time  - Nms",
                   "[CONTEXT::Execute] Core.WindowsManager.Installer.WindowsInitializeCommand",
                   "[AppContext] Windows Manager Command Begin",
                   "WindowCacheModel initialized",
                   "WindowService initialized",
                   "[AppContext] Windows Manager Command End",
-                  "[CONTEXT::Release] Core.WindowsManager.Installer.WindowsInitializeCommand "
-                  "- Nms",
+                  "[CONTEXT::Release] Core.WindowsManager.Installer.WindowsInitializeCommand"
+                  " - Nms",
+                  "[CONTEXT::Execute] Core.Installers.InjectCommand<Core.Camera.ICameraManager>",
+                  "[CONTEXT::Release] Core.Installers.InjectCommand<Core.Camera.ICameraManager>"
+                  " - Nms",
                   "[CONTEXT::Execute] Core.App.LoadNextSceneCommand",
                   "[App Context] Next scene doesn't exist",
                   "[CONTEXT::Release] Core.App.LoadNextSceneCommand - Nms",

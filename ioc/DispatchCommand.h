@@ -5,15 +5,15 @@
 #include "ioc/Command.h"
 #include "ioc/Injector.h"
 
-namespace app {
+namespace ioc {
 
 // A boot command that fires a signal without payload, if one is bound.
 template <class TSignal>
-class DispatchCommand : public ioc::Command {
+class DispatchCommand : public Command {
 public:
     std::shared_ptr<TSignal> Signal;
 
-    void Inject(ioc::Injector& in) { in(Signal); }
+    void Inject(Injector& in) { in(Signal); }
 
     void Execute() override {
         if (Signal) {
@@ -22,4 +22,4 @@ public:
     }
 };
 
-}  // namespace app
+}  // namespace ioc
