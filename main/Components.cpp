@@ -8,6 +8,13 @@
 #include "app/LogBootSequenceCommand.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavMeshSettings.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"
@@ -32,6 +39,8 @@
 #include "framework/windows/WindowsPackageInstaller.h"
 #include "ioc/InjectCommand.h"
 #include "ioc/TypeName.h"
+#include "main/demo/DemoPatrol.h"
+#include "main/demo/DemoTriggerLight.h"
 
 namespace depot {
 
@@ -59,6 +68,15 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<framework::camera::CameraViewBounds>("CameraViewBounds");
     registry.Register<framework::camera::PositionCameraController>("PositionCameraController");
     registry.Register<framework::camera::ZoomCameraController>("ZoomCameraController");
+    registry.Register<engine::physics::BoxCollider>("BoxCollider");
+    registry.Register<engine::physics::SphereCollider>("SphereCollider");
+    registry.Register<engine::physics::CapsuleCollider>("CapsuleCollider");
+    registry.Register<engine::nav::NavMeshSurface>("NavMeshSurface");
+    registry.Register<engine::nav::NavMeshObstacle>("NavMeshObstacle");
+    registry.Register<engine::nav::NavMeshAgent>("NavMeshAgent");
+    registry.Register<engine::nav::NavMeshSettings>("NavMeshSettings");
+    registry.Register<demo::DemoPatrol>("DemoPatrol");
+    registry.Register<demo::DemoTriggerLight>("DemoTriggerLight");
 }
 
 void RegisterTypeNames() {

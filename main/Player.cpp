@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationAssets.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataError.h"
 #include "engine/core/FileIO.h"
@@ -25,6 +26,8 @@
 #include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/nav/NavMeshSettings.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderHost.h"
@@ -69,6 +72,22 @@ std::string FindAssetsNear(const fs::path& executable) {
         }
     }
     return {};
+}
+
+// A scene with walkable surfaces gets its navigation mesh, made for the agent its
+// NavMeshSettings describes; one without has none, not the last scene's.
+void BuildNavigation(engine::nav::NavigationSystem& navigation, Scene& scene) {
+    if (navigation.SurfaceCount() == 0) {
+        navigation.Clear();
+        return;
+    }
+    navigation.SetBuildSettings(engine::nav::NavMeshSettings::Find(scene));
+    if (navigation.Build()) {
+        Log::Info("Navigation mesh for " + scene.GetName() + ": " +
+                  std::to_string(navigation.GetNavMesh()->PolygonCount()) + " polygons");
+    } else {
+        Log::Warning("Navigation mesh for " + scene.GetName() + ": nothing walkable");
+    }
 }
 
 double PeakResidentMegabytes() {
@@ -231,7 +250,12 @@ bool Player::BuildRuntime() {
     report.AddSection("camera", [&runtime] {
         return framework::camera::CameraStateReport::Collect(runtime.GetActiveScene());
     });
+    // Simulation order: agents move, then triggers see where they went, then animators and
+    // particles. Animators and particle systems would add their system on first use; adding it
+    // here fixes its place.
+    auto& navigation = _runtime->AddSystem(std::make_unique<engine::nav::NavigationSystem>(time));
     _runtime->AddSystem(std::make_unique<engine::physics::PhysicsWorld>());
+    engine::anim::AnimationSystem::Of(*_runtime);
     _runtime->AddSystem(std::make_unique<engine::tween::TweenManager>(time));
     _render->Install(*_runtime);
 
@@ -255,6 +279,8 @@ bool Player::BuildRuntime() {
             trace.Emit("scene-loaded",
                        {{"index", scene.GetBuildIndex()}, {"name", scene.GetName()}});
         });
+        scenes.AddSceneLoadedListener(
+            [&navigation](Scene& scene) { BuildNavigation(navigation, scene); });
     } catch (const DataError& error) {
         Fail(error.what());
         return false;

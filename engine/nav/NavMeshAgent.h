@@ -46,6 +46,17 @@ public:
     bool PathPending() const;
     bool IsOnNavMesh() const { return _crowdIndex >= 0; }
 
+    // Read before the agent is enabled, so the crowd gets them when it joins.
+    template <class V>
+    void VisitFields(V& v) {
+        v("speed", _speed);
+        v("acceleration", _acceleration);
+        v("angularSpeed", _angularSpeed);
+        v("stoppingDistance", _stoppingDistance);
+        v("radius", _radius);
+        v("height", _height);
+    }
+
 private:
     friend class NavigationSystem;
 

@@ -16,6 +16,12 @@ public:
     const math::Vector3& GetSize() const { return _size; }
     void SetSize(const math::Vector3& size) { _size = size; }
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("center", _center);
+        v("size", _size);
+    }
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -57,12 +57,16 @@ NavigationSystem::NavigationSystem(const core::Time& time)
 
 NavigationSystem::~NavigationSystem() = default;
 
-bool NavigationSystem::Build() {
+void NavigationSystem::Clear() {
     for (NavMeshAgent* agent : _agents) {
         Leave(*agent);
     }
     _crowd->crowd.reset();
     _mesh.reset();
+}
+
+bool NavigationSystem::Build() {
+    Clear();
 
     _rectangleScratch.clear();
     for (const NavMeshSurface* surface : _surfaces) {

@@ -31,9 +31,13 @@ public:
     // (and no mesh) when nothing walkable comes out.
     bool Build();
     const NavMesh* GetNavMesh() const { return _mesh.get(); }
+    // Drops the mesh (a scene without walkable surfaces has none); agents leave the crowd.
+    void Clear();
 
     void Step(core::FramePhase phase) override;
 
+    // Walkable surfaces enabled now: with none there is nothing to build.
+    size_t SurfaceCount() const { return _surfaces.size(); }
     // Agents moving in the crowd.
     size_t ActiveAgentCount() const;
 

@@ -12,6 +12,12 @@ public:
 
     ColliderShape WorldShape(const Vector3& lossyScale) const override;
 
+    template <class V>
+    void VisitFields(V& v) {
+        Collider::VisitFields(v);
+        v("size", _size);
+    }
+
 private:
     Vector3 _size{1.0f};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/serial/EnumNames.h"
 
 namespace engine::physics {
 
@@ -19,6 +20,14 @@ public:
 
     ColliderShape WorldShape(const Vector3& lossyScale) const override;
 
+    template <class V>
+    void VisitFields(V& v) {
+        Collider::VisitFields(v);
+        v("radius", _radius);
+        v("height", _height);
+        v("direction", _direction);
+    }
+
 private:
     float _radius = 0.5f;
     float _height = 2.0f;
@@ -26,3 +35,12 @@ private:
 };
 
 }  // namespace engine::physics
+
+namespace engine::serial {
+template <>
+struct EnumNames<physics::CapsuleCollider::Direction> {
+    using Direction = physics::CapsuleCollider::Direction;
+    static constexpr std::array<std::pair<Direction, std::string_view>, 3> values{
+        {{Direction::X, "X"}, {Direction::Y, "Y"}, {Direction::Z, "Z"}}};
+};
+}  // namespace engine::serial

@@ -27,6 +27,13 @@ public:
     // The shape in world units for the given world scale of the transform.
     virtual ColliderShape WorldShape(const Vector3& lossyScale) const = 0;
 
+    // The fields every shape shares; each shape lists these before its own.
+    template <class V>
+    void VisitFields(V& v) {
+        v("center", _center);
+        v("isTrigger", _isTrigger);
+    }
+
 protected:
     Collider() = default;
     // Derived setters call this so that the mirror picks up the change at once.

@@ -12,6 +12,12 @@ public:
 
     ColliderShape WorldShape(const Vector3& lossyScale) const override;
 
+    template <class V>
+    void VisitFields(V& v) {
+        Collider::VisitFields(v);
+        v("radius", _radius);
+    }
+
 private:
     float _radius = 0.5f;
 };

@@ -160,5 +160,38 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
               }));
 }
 
+// The demo's walker crosses the yard on the built navigation mesh, around the crates, into the
+// lamp's trigger pad and out again on its way back.
+TEST_F(DepotRunTest, TheDemoWalkerReachesTheTriggerPadOnTheBuiltNavMesh) {
+    const fs::path trace = folder / "trace.jsonl";
+    const fs::path log = folder / "demo.log";
+    Result result =
+        Run("--seconds 8 --scene " + std::string(DEPOT_SOURCE_DIR) +
+            "/assets/scenes/Demo.json --trace " + trace.string() + " --log " + log.string());
+    ASSERT_EQ(result.status, 0) << result.errors;
+
+    std::smatch polygons;
+    const std::string logText = Read(log);
+    ASSERT_TRUE(std::regex_search(logText, polygons,
+                                  std::regex("Navigation mesh for Demo: ([0-9]+) polygons")))
+        << logText;
+    EXPECT_GT(std::stoi(polygons[1]), 0);
+
+    std::vector<std::string> events;
+    std::istringstream lines(Read(trace));
+    for (std::string line; std::getline(lines, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "scene-loaded") {
+            continue;
+        }
+        events.push_back(event["event"].get<std::string>() + " " +
+                         event["object"].get<std::string>());
+    }
+    // Into the pad, to the patrol's first point on it, then out towards the second point.
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"demo-trigger-enter Walker", "demo-patrol-arrived Walker",
+                                        "demo-trigger-exit Walker"}));
+}
+
 }  // namespace
 }  // namespace depot

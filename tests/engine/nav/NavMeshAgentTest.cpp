@@ -167,5 +167,24 @@ TEST_F(NavMeshAgentTest, PlacementNeedsTheMesh) {
     EXPECT_FALSE(empty.Build());
 }
 
+TEST_F(NavMeshAgentTest, ClearingTheMeshStopsAgentsWhereTheyStand) {
+    NavMeshAgent& agent = Agent({-5, 0, 0});
+    ASSERT_TRUE(nav.Build());
+    ASSERT_TRUE(agent.SetDestination({5, 0, 0}));
+    for (int frame = 0; frame < 30; ++frame) {
+        runtime.Frame();
+    }
+    nav.Clear();
+    EXPECT_EQ(nav.GetNavMesh(), nullptr);
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_EQ(nav.ActiveAgentCount(), 0u);
+    const Vector3 stopped = agent.GetTransform().GetPosition();
+    runtime.Frame();
+    EXPECT_EQ(agent.GetTransform().GetPosition(), stopped);
+    // A new build puts it back on and it walks on to the destination it kept.
+    ASSERT_TRUE(nav.Build());
+    EXPECT_TRUE(WalkTo(agent, {5, 0, 0}, 8.0f));
+}
+
 }  // namespace
 }  // namespace engine::nav
