@@ -7,36 +7,10 @@
 
 namespace engine::tween {
 
-TweenManager* Sequence::Manager() const {
-    const auto manager = _manager.lock();
-    return manager ? *manager : nullptr;
-}
-
 template <class Change>
 Sequence& Sequence::Edit(Change&& change) {
-    if (TweenManager* manager = Manager()) {
-        if (auto* slot = manager->Live(_slot, _generation)) {
-            change(*slot);
-        }
-    }
+    Apply(std::forward<Change>(change));
     return *this;
-}
-
-bool Sequence::IsPlaying() const {
-    const TweenManager* manager = Manager();
-    return manager != nullptr && manager->Live(_slot, _generation) != nullptr;
-}
-
-void Sequence::Kill(bool complete) {
-    TweenManager* manager = Manager();
-    if (manager == nullptr || manager->Live(_slot, _generation) == nullptr) {
-        return;
-    }
-    if (complete) {
-        manager->CompleteSlot(_slot);
-    } else {
-        manager->KillSlot(_slot);
-    }
 }
 
 Sequence& Sequence::Append(const Tween& tween) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine::core {
 class Object;
@@ -25,14 +26,9 @@ class TweenManager;
 // count towards its length there; its time-scale setting is the sequence's). A tween that has
 // already been stepped, loops forever or belongs to another sequence is refused with a warning,
 // and so is anything added after the sequence's first step (its delay included).
-class Sequence {
+class Sequence : public TweenHandle {
 public:
     Sequence() = default;
-
-    bool IsPlaying() const;
-    // Stops the sequence and its tweens. With complete, the rest of the timeline plays out at
-    // once (end values, callbacks and completions in timeline order) inside this call.
-    void Kill(bool complete = false);
 
     Sequence& Append(const Tween& tween);
     Sequence& Join(const Tween& tween);
@@ -49,15 +45,10 @@ private:
     friend class TweenManager;
 
     Sequence(std::weak_ptr<TweenManager*> manager, uint32_t slot, uint32_t generation)
-        : _manager(std::move(manager)), _slot(slot), _generation(generation) {}
-    TweenManager* Manager() const;
+        : TweenHandle(std::move(manager), slot, generation) {}
     // Applies change to the slot while the handle is live.
     template <class Change>
     Sequence& Edit(Change&& change);
-
-    std::weak_ptr<TweenManager*> _manager;
-    uint32_t _slot = 0;
-    uint32_t _generation = 0;
 };
 
 }  // namespace engine::tween

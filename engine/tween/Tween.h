@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine::core {
 class Object;
@@ -24,15 +25,9 @@ enum class LoopType { Restart, Yoyo };
 //
 // The setters belong in the call chain that makes the tween, before its first step; a change
 // made later applies from the next step on.
-class Tween {
+class Tween : public TweenHandle {
 public:
     Tween() = default;
-
-    // True from creation (the delay included) until the tween completes or is killed.
-    bool IsPlaying() const;
-    // Stops the tween. With complete it first jumps to its end value and its completion callback
-    // runs, inside this call. Does nothing on an inert handle.
-    void Kill(bool complete = false);
 
     Tween& SetEase(Ease ease);
     // Seconds before the tween starts and reads its start value.
@@ -50,15 +45,10 @@ private:
     friend class Sequence;
 
     Tween(std::weak_ptr<TweenManager*> manager, uint32_t slot, uint32_t generation)
-        : _manager(std::move(manager)), _slot(slot), _generation(generation) {}
-    TweenManager* Manager() const;
+        : TweenHandle(std::move(manager), slot, generation) {}
     // Applies change to the slot while the handle is live.
     template <class Change>
     Tween& Edit(Change&& change);
-
-    std::weak_ptr<TweenManager*> _manager;
-    uint32_t _slot = 0;
-    uint32_t _generation = 0;
 };
 
 }  // namespace engine::tween

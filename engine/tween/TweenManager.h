@@ -88,6 +88,7 @@ public:
     size_t PlayingCount() const;
 
 private:
+    friend class TweenHandle;
     friend class Tween;
     friend class Sequence;
 
@@ -177,5 +178,14 @@ private:
     std::vector<uint32_t> _free;
     std::vector<uint32_t> _active;  // stand-alone tweens and sequences, in the order made
 };
+
+template <class Change>
+void TweenHandle::Apply(Change&& change) const {
+    if (TweenManager* manager = Manager()) {
+        if (auto* slot = manager->Live(_slot, _generation)) {
+            change(*slot);
+        }
+    }
+}
 
 }  // namespace engine::tween
