@@ -33,6 +33,8 @@ struct Binding {
     Factory factory;
     std::shared_ptr<void> instance;
     bool singleton = false;
+    // Resets the injected fields of the singleton the factory made, when its binder goes.
+    std::function<void()> releaseInjections;
 };
 
 // Bindings by key. Shared so that a builder can move its binding between tables.

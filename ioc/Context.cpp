@@ -26,8 +26,8 @@ Context* LiveFirstContext() {
 Context::Context(std::unique_ptr<IContextRoot> root)
     : _root(std::move(root)),
       _parent(LiveFirstContext()),
-      _crossContext(_parent != nullptr ? _parent->_crossContext : std::make_shared<BindingTable>()),
-      _injectionBinder(_crossContext),
+      _injectionBinder(_parent != nullptr ? _parent->_injectionBinder.CrossContextTable()
+                                          : std::make_shared<BindingTable>()),
       _commandBinder(_injectionBinder),
       _mediationBinder(_injectionBinder) {
     if (_parent != nullptr) {

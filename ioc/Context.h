@@ -78,7 +78,6 @@ private:
     std::unique_ptr<IContextRoot> _root;
     Context* _parent;
     std::vector<Context*> _children;
-    std::shared_ptr<BindingTable> _crossContext;
     // Declared in this order so that mediators leave first and injection goes last.
     InjectionBinder _injectionBinder;
     CommandBinder _commandBinder;

@@ -22,6 +22,25 @@ InjectionBinder::InjectionBinder() : InjectionBinder(std::make_shared<BindingTab
 InjectionBinder::InjectionBinder(std::shared_ptr<BindingTable> crossContext)
     : _crossContext(crossContext ? std::move(crossContext) : std::make_shared<BindingTable>()) {}
 
+namespace {
+
+void ReleaseInjections(const BindingTable& table) {
+    for (const auto& [key, binding] : table) {
+        if (binding->releaseInjections) {
+            binding->releaseInjections();
+        }
+    }
+}
+
+}  // namespace
+
+InjectionBinder::~InjectionBinder() {
+    ReleaseInjections(_bindings);
+    if (_crossContext.use_count() == 1) {
+        ReleaseInjections(*_crossContext);
+    }
+}
+
 std::shared_ptr<void> InjectionBinder::Resolve(std::type_index type, std::string_view name) {
     // Held here so that an unbind during injection does not free the binding being used.
     std::shared_ptr<Binding> binding = Find(BindingKey{type, std::string(name)});

@@ -32,6 +32,10 @@ public:
     // A binder with a cross-context table of its own (one that is not part of a context).
     InjectionBinder();
     explicit InjectionBinder(std::shared_ptr<BindingTable> crossContext);
+    // Releases what the singletons it made hold of each other (and, as the last holder of the
+    // cross-context table, those of that table), so that singletons that inject each other do
+    // not keep each other alive. Singletons held elsewhere stay, with their fields reset.
+    ~InjectionBinder();
     InjectionBinder(const InjectionBinder&) = delete;
     InjectionBinder& operator=(const InjectionBinder&) = delete;
 
@@ -64,6 +68,9 @@ public:
         return std::static_pointer_cast<T>(Resolve(std::type_index(typeid(T)), name));
     }
 
+    // The table of bindings every context of the run sees; child contexts share it.
+    const std::shared_ptr<BindingTable>& CrossContextTable() const { return _crossContext; }
+
     // The type-erased resolve behind GetInstance: a pointer to the contract, or null.
     std::shared_ptr<void> Resolve(std::type_index type, std::string_view name = {});
 
@@ -94,6 +101,14 @@ private:
             // Published before injection so that singletons that need each other resolve.
             if (binding.singleton) {
                 binding.instance = contract;
+                if constexpr (requires(Injector & injector) { impl->Inject(injector); }) {
+                    binding.releaseInjections = [made = std::weak_ptr<TImpl>(impl)] {
+                        if (std::shared_ptr<TImpl> instance = made.lock()) {
+                            Injector releasing = Injector::Releasing();
+                            instance->Inject(releasing);
+                        }
+                    };
+                }
             }
             binder.InjectInto(*impl);
             return contract;

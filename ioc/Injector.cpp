@@ -5,7 +5,7 @@
 namespace ioc {
 
 std::shared_ptr<void> Injector::Resolve(std::type_index type, std::string_view name) {
-    return _binder.Resolve(type, name);
+    return _binder->Resolve(type, name);
 }
 
 }  // namespace ioc

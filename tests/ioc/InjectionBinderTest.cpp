@@ -171,3 +171,44 @@ TEST(InjectionBinderTest, SingletonsThatNeedEachOtherResolve) {
 
 }  // namespace
 }  // namespace ioc
+
+namespace ioc {
+namespace {
+
+// Two singletons that inject each other, as models and services of one package do.
+struct Left;
+struct Right;
+int leftAlive = 0;
+int rightAlive = 0;
+struct Left {
+    Left() { ++leftAlive; }
+    ~Left() { --leftAlive; }
+    std::shared_ptr<Right> right;
+    void Inject(Injector& in) { in(right); }
+};
+struct Right {
+    Right() { ++rightAlive; }
+    ~Right() { --rightAlive; }
+    std::shared_ptr<Left> left;
+    void Inject(Injector& in) { in(left); }
+};
+
+TEST(InjectionBinderLifetimeTest, SingletonsThatInjectEachOtherGoWithTheirBinder) {
+    std::shared_ptr<Left> kept;
+    {
+        InjectionBinder binder;
+        binder.Bind<Left>().ToSingleton();
+        binder.Bind<Right>().ToSingleton();
+        ASSERT_EQ(binder.GetInstance<Left>()->right->left, binder.GetInstance<Left>());
+        kept = binder.GetInstance<Left>();
+    }
+    // The cycle is broken: what nobody else holds is gone; what is held stays, released.
+    EXPECT_EQ(rightAlive, 0);
+    EXPECT_EQ(leftAlive, 1);
+    EXPECT_EQ(kept->right, nullptr);
+    kept.reset();
+    EXPECT_EQ(leftAlive, 0);
+}
+
+}  // namespace
+}  // namespace ioc
