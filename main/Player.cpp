@@ -28,6 +28,8 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTargetResolver.h"
 #include "main/Components.h"
 
 namespace depot {
@@ -228,6 +230,8 @@ bool Player::BuildRuntime() {
     RegisterComponents(registry);
     auto& resources =
         _runtime->AddSystem(std::make_unique<Resources>(fs::path(_assets) / "Resources"));
+    auto& ui = engine::ui::UiSystem::Install(*_runtime);
+    _targets = std::make_unique<engine::ui::UiTargetResolver>(ui);
     auto& reader = _runtime->AddSystem(
         std::make_unique<engine::serial::SceneReader>(registry, resources, *_runtime));
     try {
@@ -246,6 +250,7 @@ bool Player::BuildRuntime() {
     if (!_options.input.empty()) {
         try {
             input.SetScript(engine::input::ScriptedInput::Load(_options.input));
+            input.GetScript()->SetResolver(_targets.get());
         } catch (const engine::input::ScriptedInputError& error) {
             Fail(error.what());
             return false;

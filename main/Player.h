@@ -11,6 +11,10 @@
 
 struct SDL_Window;
 
+namespace engine::ui {
+class UiTargetResolver;
+}
+
 namespace depot {
 
 // Runs one game from the command line's options: builds the runtime and its systems, opens the
@@ -47,6 +51,8 @@ private:
     // Declared before the runtime, whose render system draws through it.
     std::unique_ptr<engine::render::RenderHost> _render;
     std::unique_ptr<engine::core::Runtime> _runtime;
+    // What scripted taps on UI and objects resolve through.
+    std::unique_ptr<engine::ui::UiTargetResolver> _targets;
     SDL_Window* _window = nullptr;
     bool _sdlVideo = false;
     double _firstFrameMs = -1.0;

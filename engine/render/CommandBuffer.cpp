@@ -15,6 +15,11 @@ void CommandBuffer::DrawMesh(const Mesh& mesh, const math::Matrix4& matrix,
     _commands.emplace_back(DrawMeshCommand{&mesh, matrix, &material, subMesh, pass});
 }
 
+void CommandBuffer::DrawUi(const UiVertex* vertices, uint32_t quadCount, const Texture& texture,
+                           const Shader& shader) {
+    _commands.emplace_back(DrawUiCommand{vertices, quadCount, &texture, &shader});
+}
+
 void CommandBuffer::SetGlobalFloat(std::string_view name, float value) {
     _commands.emplace_back(SetGlobalCommand{{std::string(name), value}});
 }

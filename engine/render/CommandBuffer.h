@@ -14,6 +14,15 @@ namespace engine::render {
 
 class Material;
 class Mesh;
+class Shader;
+class Texture;
+
+// A corner of a screen-space quad: pixels from the bottom left, texture coordinates, colour.
+struct UiVertex {
+    math::Vector2 position{0.0f};
+    math::Vector2 uv{0.0f};
+    Color color{1.0f};
+};
 
 // Clears the bound target's colour, depth or both.
 struct ClearCommand {
@@ -42,8 +51,18 @@ struct SetGlobalCommand {
     NamedProperty property;
 };
 
-using RenderCommand =
-    std::variant<ClearCommand, SetRenderTargetCommand, DrawMeshCommand, SetGlobalCommand>;
+// Draws screen-space quads (four vertices each, in order bottom left, bottom right, top right,
+// top left) with a texture and a shader's first pass, over whatever is in the target. The
+// vertices, texture and shader are borrowed until the buffer has been executed.
+struct DrawUiCommand {
+    const UiVertex* vertices = nullptr;
+    uint32_t quadCount = 0;
+    const Texture* texture = nullptr;
+    const Shader* shader = nullptr;
+};
+
+using RenderCommand = std::variant<ClearCommand, SetRenderTargetCommand, DrawMeshCommand,
+                                   SetGlobalCommand, DrawUiCommand>;
 
 // A named list of typed rendering commands. Recording only stores data; a RenderBackend
 // executes the buffer later. Clear keeps the storage, so a buffer reused each frame stops
@@ -59,6 +78,8 @@ public:
     void SetRenderTarget(RenderTargetId target);
     void DrawMesh(const Mesh& mesh, const math::Matrix4& matrix, const Material& material,
                   int subMesh = 0, int pass = 0);
+    void DrawUi(const UiVertex* vertices, uint32_t quadCount, const Texture& texture,
+                const Shader& shader);
     void SetGlobalFloat(std::string_view name, float value);
     void SetGlobalVector(std::string_view name, const math::Vector4& value);
     void SetGlobalColor(std::string_view name, const Color& value) { SetGlobalVector(name, value); }

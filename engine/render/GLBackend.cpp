@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 namespace engine::render {
 
@@ -28,6 +29,9 @@ GLBackend::~GLBackend() {
     for (auto& [shader, entry] : _shaders) {
         DestroyPrograms(entry);
     }
+    for (auto& [texture, entry] : _textures) {
+        _device.DestroyTexture(entry.texture);
+    }
 }
 
 void GLBackend::BeginFrame() {
@@ -44,6 +48,7 @@ void GLBackend::Execute(const CommandBuffer& buffer) {
                        [&](const SetRenderTargetCommand&) { _device.BindCameraTarget(); },
                        [&](const DrawMeshCommand& draw) { Draw(draw); },
                        [&](const SetGlobalCommand& global) { SetGlobal(global.property); },
+                       [&](const DrawUiCommand& draw) { DrawUi(draw); },
                    },
                    command);
     }
@@ -71,6 +76,41 @@ void GLBackend::Draw(const DrawMeshCommand& draw) {
     _device.SetUniform("_ObjectToWorld", draw.matrix);
     const SubMesh& sub = draw.mesh->SubMeshes()[static_cast<size_t>(draw.subMesh)];
     _device.DrawMesh(MeshBuffer(*draw.mesh), sub.indexStart, sub.indexCount);
+}
+
+void GLBackend::DrawUi(const DrawUiCommand& draw) {
+    if (draw.shader == nullptr || draw.texture == nullptr || draw.shader->Passes().empty()) {
+        return;
+    }
+    const ProgramHandle program = Program(*draw.shader, 0);
+    if (!program.IsValid()) {
+        return;
+    }
+    _device.UseProgram(program);
+    _device.ApplyState(draw.shader->Passes().front().state);
+    const TargetSize size = _device.CameraTargetSize();
+    _device.SetUniform("_ScreenSize", math::Vector4(static_cast<float>(size.width),
+                                                    static_cast<float>(size.height), 0, 0));
+    _device.DrawUi(draw.vertices, draw.quadCount, TextureOf(*draw.texture));
+}
+
+TextureHandle GLBackend::TextureOf(const Texture& texture) {
+    auto found = _textures.find(&texture);
+    if (found != _textures.end() && !SameOwner(found->second.owner, texture.Identity())) {
+        _device.DestroyTexture(found->second.texture);
+        _textures.erase(found);
+        found = _textures.end();
+    }
+    if (found == _textures.end()) {
+        TextureEntry entry{texture.Identity().Token(), texture.Version(),
+                           _device.CreateTexture(texture)};
+        return _textures.emplace(&texture, entry).first->second.texture;
+    }
+    if (found->second.version != texture.Version()) {
+        _device.UpdateTexture(found->second.texture, texture);
+        found->second.version = texture.Version();
+    }
+    return found->second.texture;
 }
 
 void GLBackend::SetGlobal(const NamedProperty& property) {
@@ -136,6 +176,14 @@ void GLBackend::ReleaseOrphans() {
         if (it->second.owner.expired()) {
             _device.DestroyMeshBuffer(it->second.buffer);
             it = _meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.owner.expired()) {
+            _device.DestroyTexture(it->second.texture);
+            it = _textures.erase(it);
         } else {
             ++it;
         }

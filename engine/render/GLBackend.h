@@ -10,6 +10,7 @@
 namespace engine::render {
 
 class Shader;
+class Texture;
 
 // Executes command buffers on a GL device. Meshes are uploaded on first draw and again when
 // they change; shader passes are compiled on first use. Both are released once their CPU-side
@@ -31,6 +32,11 @@ private:
         uint32_t version = 0;
         MeshBufferHandle buffer;
     };
+    struct TextureEntry {
+        std::weak_ptr<const void> owner;
+        uint32_t version = 0;
+        TextureHandle texture;
+    };
     struct ShaderEntry {
         std::weak_ptr<const void> owner;
         // One per pass; invalid where the pass failed to build.
@@ -38,6 +44,8 @@ private:
     };
 
     void Draw(const DrawMeshCommand& draw);
+    void DrawUi(const DrawUiCommand& draw);
+    TextureHandle TextureOf(const Texture& texture);
     void SetGlobal(const NamedProperty& property);
     MeshBufferHandle MeshBuffer(const Mesh& mesh);
     ProgramHandle Program(const Shader& shader, int pass);
@@ -47,6 +55,7 @@ private:
     GLDevice& _device;
     std::unordered_map<const Mesh*, MeshEntry> _meshes;
     std::unordered_map<const Shader*, ShaderEntry> _shaders;
+    std::unordered_map<const Texture*, TextureEntry> _textures;
     std::vector<NamedProperty> _globals;
 };
 

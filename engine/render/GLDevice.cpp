@@ -5,10 +5,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 namespace engine::render {
 
@@ -16,6 +18,8 @@ namespace {
 
 constexpr GLuint PositionLocation = 0;
 constexpr GLuint NormalLocation = 1;
+constexpr GLuint TexCoordLocation = 2;
+constexpr GLuint ColorLocation = 3;
 
 void SetDesktopAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -147,6 +151,14 @@ GLDevice::~GLDevice() {
         for (size_t i = 1; i < _programs.size(); ++i) {
             DestroyProgram({static_cast<uint32_t>(i)});
         }
+        for (size_t i = 1; i < _textures.size(); ++i) {
+            DestroyTexture({static_cast<uint32_t>(i)});
+        }
+        if (_uiVertexArray != 0) {
+            glDeleteVertexArrays(1, &_uiVertexArray);
+            glDeleteBuffers(1, &_uiVertexBuffer);
+            glDeleteBuffers(1, &_uiIndexBuffer);
+        }
         DestroyCameraTarget();
         SDL_GL_DeleteContext(_context);
     }
@@ -237,6 +249,98 @@ void GLDevice::DrawMesh(MeshBufferHandle handle, uint32_t indexStart, uint32_t i
     glBindVertexArray(0);
 }
 
+TextureHandle GLDevice::CreateTexture(const Texture& texture) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    TextureHandle handle{static_cast<uint32_t>(_textures.size())};
+    for (size_t i = 1; i < _textures.size(); ++i) {
+        if (_textures[i] == 0) {
+            handle.index = static_cast<uint32_t>(i);
+            break;
+        }
+    }
+    if (handle.index == _textures.size()) {
+        _textures.emplace_back();
+    }
+    _textures[handle.index] = name;
+    UpdateTexture(handle, texture);
+    return handle;
+}
+
+void GLDevice::UpdateTexture(TextureHandle handle, const Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, _textures.at(handle.index));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows go up from the texture's first row, so v = 0 is the image's top row.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture.Pixels().data());
+}
+
+void GLDevice::DestroyTexture(TextureHandle handle) {
+    uint32_t& name = _textures.at(handle.index);
+    if (name != 0) {
+        glDeleteTextures(1, &name);
+        name = 0;
+    }
+}
+
+void GLDevice::EnsureUiBuffers(uint32_t quadCount) {
+    if (_uiVertexArray == 0) {
+        glGenVertexArrays(1, &_uiVertexArray);
+        glGenBuffers(1, &_uiVertexBuffer);
+        glGenBuffers(1, &_uiIndexBuffer);
+        glBindVertexArray(_uiVertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, _uiVertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _uiIndexBuffer);
+        constexpr GLsizei stride = sizeof(UiVertex);
+        glEnableVertexAttribArray(PositionLocation);
+        glVertexAttribPointer(PositionLocation, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+        glEnableVertexAttribArray(TexCoordLocation);
+        glVertexAttribPointer(TexCoordLocation, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+        glEnableVertexAttribArray(ColorLocation);
+        glVertexAttribPointer(ColorLocation, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    }
+    glBindVertexArray(_uiVertexArray);
+    if (quadCount <= _uiQuadCapacity) {
+        return;
+    }
+    // Grows by doubling, so a steady UI stops reallocating after its first frames.
+    _uiQuadCapacity = std::max(quadCount, _uiQuadCapacity * 2);
+    std::vector<uint32_t> indices;
+    indices.reserve(size_t{_uiQuadCapacity} * 6);
+    for (uint32_t quad = 0; quad < _uiQuadCapacity; ++quad) {
+        const uint32_t base = quad * 4;
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, _uiVertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(size_t{_uiQuadCapacity} * 4 * sizeof(UiVertex)), nullptr,
+                 GL_STREAM_DRAW);
+}
+
+void GLDevice::DrawUi(const UiVertex* vertices, uint32_t quadCount, TextureHandle texture) {
+    if (quadCount == 0) {
+        return;
+    }
+    EnsureUiBuffers(quadCount);
+    glBindBuffer(GL_ARRAY_BUFFER, _uiVertexBuffer);
+    glBufferSubData(GL_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(size_t{quadCount} * 4 * sizeof(UiVertex)), vertices);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _textures.at(texture.index));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
 ProgramHandle GLDevice::CreateProgram(const ShaderPass& pass, std::string& error) {
     const std::string header =
         _embedded ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
@@ -255,6 +359,8 @@ ProgramHandle GLDevice::CreateProgram(const ShaderPass& pass, std::string& error
     glAttachShader(program, fragment);
     glBindAttribLocation(program, PositionLocation, "_Position");
     glBindAttribLocation(program, NormalLocation, "_Normal");
+    glBindAttribLocation(program, TexCoordLocation, "_TexCoord");
+    glBindAttribLocation(program, ColorLocation, "_Color");
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/GpuHandle.h"
 #include "engine/render/PropertyValue.h"
 #include "engine/render/RenderBackend.h"
@@ -18,6 +19,7 @@ struct SDL_Window;
 namespace engine::render {
 
 class Mesh;
+class Texture;
 
 // The OpenGL context and every GL object made through it, referred to by handles. It asks for
 // OpenGL 3.3 core (or OpenGL ES 3.0 where that is all there is), uses only what both have, and
@@ -56,7 +58,15 @@ public:
     void DestroyMeshBuffer(MeshBufferHandle handle);
     void DrawMesh(MeshBufferHandle handle, uint32_t indexStart, uint32_t indexCount);
 
-    // Compiles and links a pass; vertex inputs are _Position and _Normal. On failure returns
+    TextureHandle CreateTexture(const Texture& texture);
+    void UpdateTexture(TextureHandle handle, const Texture& texture);
+    void DestroyTexture(TextureHandle handle);
+    // Draws screen-space quads from one shared stream buffer with the program in use and the
+    // texture on unit 0.
+    void DrawUi(const UiVertex* vertices, uint32_t quadCount, TextureHandle texture);
+
+    // Compiles and links a pass; vertex inputs are _Position and _Normal (meshes), or
+    // _Position, _TexCoord and _Color (UI quads). On failure returns
     // an invalid handle and the compiler's message in error.
     ProgramHandle CreateProgram(const ShaderPass& pass, std::string& error);
     void DestroyProgram(ProgramHandle handle);
@@ -88,6 +98,7 @@ private:
     };
 
     bool Start(std::string& error);
+    void EnsureUiBuffers(uint32_t quadCount);
     void ResizeCameraTarget(TargetSize size);
     void DestroyCameraTarget();
 
@@ -103,6 +114,12 @@ private:
     // Slot 0 stays empty so that handle index 0 means none.
     std::vector<MeshBuffer> _meshBuffers{1};
     std::vector<Program> _programs{1};
+    std::vector<uint32_t> _textures{0};
+    // The UI stream: vertices rewritten each draw, indices for as many quads as drawn so far.
+    uint32_t _uiVertexArray = 0;
+    uint32_t _uiVertexBuffer = 0;
+    uint32_t _uiIndexBuffer = 0;
+    uint32_t _uiQuadCapacity = 0;
     ProgramHandle _currentProgram;
     RenderState _state;
 };

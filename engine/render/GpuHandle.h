@@ -16,5 +16,6 @@ struct GpuHandle {
 
 using MeshBufferHandle = GpuHandle<struct MeshBufferTag>;
 using ProgramHandle = GpuHandle<struct ProgramTag>;
+using TextureHandle = GpuHandle<struct TextureTag>;
 
 }  // namespace engine::render

@@ -23,6 +23,16 @@ struct FogSettings {
     float end = 120.0f;
 };
 
+// Something drawn over every camera's image, such as the UI; overlays record into a buffer the
+// render system executes after the cameras, in the order they were added.
+class RenderOverlay {
+public:
+    virtual void RecordOverlay(CommandBuffer& buffer, TargetSize size) = 0;
+
+protected:
+    ~RenderOverlay() = default;
+};
+
 // Draws the frame at FramePhase::Presentation: for each enabled camera, in depth order, it
 // records the camera's globals, its clear, the opaque renderers front to back and then the
 // transparent ones back to front into a command buffer, and has the backend execute it. With no
@@ -53,6 +63,9 @@ public:
     void Register(DirectionalLight& light);
     void Unregister(DirectionalLight& light);
 
+    void AddOverlay(RenderOverlay& overlay);
+    void RemoveOverlay(RenderOverlay& overlay);
+
     const std::vector<Camera*>& Cameras() const { return _cameras; }
 
 private:
@@ -74,6 +87,7 @@ private:
     std::vector<Camera*> _cameras;
     std::vector<MeshRenderer*> _renderers;
     std::vector<DirectionalLight*> _lights;
+    std::vector<RenderOverlay*> _overlays;
     CommandBuffer _buffer{"Camera"};
     // Reused each frame so that drawing allocates nothing once warm.
     std::vector<Camera*> _sortedCameras;
