@@ -59,13 +59,11 @@ void EventSystem::Step(core::FramePhase phase) {
         return;
     }
     auto* inputSystem = _runtime.GetSystem<input::InputSystem>();
-    if (_ui == nullptr) {
-        _ui = _runtime.GetSystem<UiSystem>();
-    }
-    if (inputSystem == nullptr || _ui == nullptr) {
+    auto* ui = _runtime.GetSystem<UiSystem>();
+    if (inputSystem == nullptr || ui == nullptr) {
         return;
     }
-    Process(inputSystem->GetInput(), *_ui);
+    Process(inputSystem->GetInput(), *ui);
 }
 
 void EventSystem::Process(const input::Input& input, UiSystem& ui) {
@@ -153,10 +151,11 @@ void EventSystem::Release(const PointerEventData& data) {
 }
 
 Graphic* EventSystem::Raycast(math::Vector2 point) const {
-    if (_ui == nullptr) {
+    const auto* ui = _runtime.GetSystem<UiSystem>();
+    if (ui == nullptr) {
         return nullptr;
     }
-    const auto& order = _ui->DrawOrder();
+    const auto& order = ui->DrawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         if (IsHit(**it, point)) {
             return *it;
@@ -167,10 +166,11 @@ Graphic* EventSystem::Raycast(math::Vector2 point) const {
 
 void EventSystem::RaycastAll(math::Vector2 point, std::vector<Graphic*>& hits) const {
     hits.clear();
-    if (_ui == nullptr) {
+    const auto* ui = _runtime.GetSystem<UiSystem>();
+    if (ui == nullptr) {
         return;
     }
-    const auto& order = _ui->DrawOrder();
+    const auto& order = ui->DrawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         if (IsHit(**it, point)) {
             hits.push_back(*it);

@@ -45,7 +45,6 @@ private:
     void Move(const PointerEventData& data);
 
     core::Runtime& _runtime;
-    UiSystem* _ui = nullptr;
     bool _overUi = false;
     bool _pressed = false;
     bool _dragging = false;
