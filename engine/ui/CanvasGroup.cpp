@@ -5,8 +5,7 @@
 namespace engine::ui {
 
 bool CanvasGroup::AllowsInteraction(const core::GameObject& object) {
-    for (const core::Transform* at = &object.GetTransform(); at != nullptr;
-         at = at->GetParent()) {
+    for (const core::Transform* at = &object.GetTransform(); at != nullptr; at = at->GetParent()) {
         const auto* group = at->GetGameObject().GetComponent<CanvasGroup>();
         if (group != nullptr && group->IsEnabled() && !group->_interactable) {
             return false;

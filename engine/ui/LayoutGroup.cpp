@@ -10,8 +10,9 @@ namespace engine::ui {
 using math::Vector2;
 
 Rect LayoutGroup::ContentArea(const Rect& rect) const {
-    return Rect{rect.min + Vector2(_padding.left, _padding.bottom),
-                rect.size - Vector2(_padding.left + _padding.right, _padding.top + _padding.bottom)};
+    return Rect{
+        rect.min + Vector2(_padding.left, _padding.bottom),
+        rect.size - Vector2(_padding.left + _padding.right, _padding.top + _padding.bottom)};
 }
 
 void LayoutGroup::Place(RectTransform& child, const Rect& parentRect, const Rect& placed) {
@@ -71,8 +72,8 @@ void GridLayoutGroup::Arrange(const Rect& rect, std::span<RectTransform* const> 
     const Vector2 fraction = AnchorFraction(GetChildAlignment());
     int columns = _columnCount;
     if (columns <= 0) {
-        columns = std::max(
-            1, static_cast<int>(std::floor((area.size.x + _spacing.x) / (_cellSize.x + _spacing.x))));
+        columns = std::max(1, static_cast<int>(std::floor((area.size.x + _spacing.x) /
+                                                          (_cellSize.x + _spacing.x))));
     }
     const int count = static_cast<int>(children.size());
     columns = std::min(columns, count);

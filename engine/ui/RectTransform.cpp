@@ -37,8 +37,8 @@ void RectTransform::Compute(const Rect& parentRect, const glm::mat3& parentToScr
 
 void RectTransform::ComputeAsRoot(Vector2 screenSize, float scaleFactor) {
     _rect = Rect{Vector2(0.0f), screenSize / scaleFactor};
-    _localToScreen = glm::mat3(glm::vec3(scaleFactor, 0, 0), glm::vec3(0, scaleFactor, 0),
-                               glm::vec3(0, 0, 1));
+    _localToScreen =
+        glm::mat3(glm::vec3(scaleFactor, 0, 0), glm::vec3(0, scaleFactor, 0), glm::vec3(0, 0, 1));
 }
 
 std::array<math::Vector2, 4> RectTransform::ScreenCorners() const {

@@ -9,9 +9,11 @@ namespace {
 // Decodes one UTF-8 sequence at text[at]; malformed bytes read as U+FFFD, one byte each.
 char32_t Decode(std::string_view text, size_t& at) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                                      : (lead >> 3) == 0x1E ? 4
-                                                                            : 0;
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
     if (length == 0 || at + static_cast<size_t>(length) > text.size()) {
         ++at;
         return U'\uFFFD';
@@ -66,9 +68,8 @@ void TextLayout::Build(Font& font, std::string_view text, const TextSettings& se
             if (glyph.size.x > 0.0f && glyph.size.y > 0.0f) {
                 const math::Vector2 low{pen + glyph.bearing.x,
                                         baseline + glyph.bearing.y - glyph.size.y};
-                _glyphs.push_back(
-                    {Rect{settings.box.min + low * unit, glyph.size * unit}, glyph.uvMin,
-                     glyph.uvMax});
+                _glyphs.push_back({Rect{settings.box.min + low * unit, glyph.size * unit},
+                                   glyph.uvMin, glyph.uvMax});
             }
             pen += glyph.advance;
         }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/DataError.h"
 #include "engine/core/FileIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
-#include "engine/core/DataError.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -53,15 +53,14 @@ UiSystem& UiSystem::Install(core::Runtime& runtime, std::string fontFolder) {
         render->AddOverlay(system);
     }
     if (auto* resources = runtime.GetSystem<core::Resources>()) {
-        resources->AddLoader<render::Texture>(
-            {".png"}, [](const core::Resources::AssetFile& file) {
-                std::string error;
-                auto texture = render::Texture::FromPng(file.ReadText(), error);
-                if (!texture) {
-                    throw core::DataError(file.file.string() + ": not a PNG image: " + error);
-                }
-                return std::make_shared<const render::Texture>(std::move(*texture));
-            });
+        resources->AddLoader<render::Texture>({".png"}, [](const core::Resources::AssetFile& file) {
+            std::string error;
+            auto texture = render::Texture::FromPng(file.ReadText(), error);
+            if (!texture) {
+                throw core::DataError(file.file.string() + ": not a PNG image: " + error);
+            }
+            return std::make_shared<const render::Texture>(std::move(*texture));
+        });
     }
     return system;
 }
@@ -82,16 +81,18 @@ bool UiSystem::IsRootCanvas(const Canvas& canvas) const {
 }
 
 void UiSystem::Layout() {
+    // Inserted after every canvas of the same order, so ties keep registration order (and,
+    // unlike stable_sort, no scratch buffer is allocated).
     _sortedCanvases.clear();
     for (Canvas* canvas : _canvases) {
         if (IsRootCanvas(*canvas)) {
-            _sortedCanvases.push_back(canvas);
+            const auto at = std::upper_bound(_sortedCanvases.begin(), _sortedCanvases.end(), canvas,
+                                             [](const Canvas* a, const Canvas* b) {
+                                                 return a->GetSortOrder() < b->GetSortOrder();
+                                             });
+            _sortedCanvases.insert(at, canvas);
         }
     }
-    std::stable_sort(_sortedCanvases.begin(), _sortedCanvases.end(),
-                     [](const Canvas* a, const Canvas* b) {
-                         return a->GetSortOrder() < b->GetSortOrder();
-                     });
     _drawOrder.clear();
     _drawScale.clear();
     for (Canvas* canvas : _sortedCanvases) {
@@ -100,8 +101,8 @@ void UiSystem::Layout() {
             continue;
         }
         const auto* scaler = canvas->GetComponent<CanvasScaler>();
-        const float scale = scaler != nullptr && scaler->IsEnabled() ? scaler->ScaleFor(_screenSize)
-                                                                     : 1.0f;
+        const float scale =
+            scaler != nullptr && scaler->IsEnabled() ? scaler->ScaleFor(_screenSize) : 1.0f;
         canvas->SetScaleFactor(scale);
         rect->ComputeAsRoot(_screenSize, scale);
         Visit(*rect, 1.0f, true, scale);
@@ -136,9 +137,8 @@ void UiSystem::LayoutChildren(RectTransform& parent, float alpha, bool blocks, f
     }
     auto* group = parent.GetComponent<LayoutGroup>();
     if (group != nullptr && group->IsEnabled()) {
-        group->Arrange(parent.GetRect(),
-                       std::span<RectTransform* const>(_children.data() + first,
-                                                       _children.size() - first));
+        group->Arrange(parent.GetRect(), std::span<RectTransform* const>(_children.data() + first,
+                                                                         _children.size() - first));
     }
     // Children are visited by index: visiting pushes and pops grandchildren above them.
     const size_t last = _children.size();

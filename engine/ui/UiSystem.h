@@ -76,7 +76,7 @@ private:
     std::vector<Canvas*> _canvases;
     std::vector<Canvas*> _sortedCanvases;
     std::vector<Graphic*> _drawOrder;
-    std::vector<float> _drawScale;  // screen pixels per unit of each drawn graphic's canvas
+    std::vector<float> _drawScale;          // screen pixels per unit of each drawn graphic's canvas
     std::vector<RectTransform*> _children;  // a stack of layout-group children
     std::vector<render::UiVertex> _scaled;
 };

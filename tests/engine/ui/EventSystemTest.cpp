@@ -73,14 +73,15 @@ TEST_F(EventFixture, RaycastsHitTheTopmostTargetByCanvasOrderThenHierarchy) {
     // Made after the high canvas, but its sort order still puts it under.
     MakeImage("LowBack", low, {0, 0}, {400, 600});
     MakeImage("HighPanel", high, {100, 0}, {200, 600});
-    MakeImage("HighChild", *high.GetTransform().GetChild(0)->GetGameObject()
-                               .GetComponent<RectTransform>(), {0, 0}, {50, 50});
+    MakeImage("HighChild",
+              *high.GetTransform().GetChild(0)->GetGameObject().GetComponent<RectTransform>(),
+              {0, 0}, {50, 50});
     MakeImage("HighSibling", high, {100, 0}, {20, 600});
     MakeImage("NotTarget", high, {0, 0}, {800, 100}).SetRaycastTarget(false);
     Image& disabled = MakeImage("Disabled", high, {0, 200}, {800, 50});
     disabled.SetEnabled(false);
-    RectTransform& passThrough = MakeRect("PassThrough", high, {0, 0}, {0, 0}, {800, 50},
-                                          {0, 300}, {0, 0});
+    RectTransform& passThrough =
+        MakeRect("PassThrough", high, {0, 0}, {0, 0}, {800, 50}, {0, 300}, {0, 0});
     passThrough.GetGameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
     MakeImage("UnderPassThrough", passThrough, {0, 0}, {800, 50});
 
@@ -89,10 +90,10 @@ TEST_F(EventFixture, RaycastsHitTheTopmostTargetByCanvasOrderThenHierarchy) {
         const char* expected;
     };
     const Case cases[] = {
-        {{50, 300}, "LowBack"},        {{200, 300}, "HighPanel"},  {{130, 575}, "HighChild"},
-        {{110, 300}, "HighSibling"},   {{150, 550}, "HighChild"},  {{50, 550}, "LowBack"},
-        {{50, 380}, "LowBack"},        {{200, 380}, "HighPanel"},  {{500, 275}, "none"},
-        {{500, 380}, "none"},          {{500, 100}, "none"},
+        {{50, 300}, "LowBack"},      {{200, 300}, "HighPanel"}, {{130, 575}, "HighChild"},
+        {{110, 300}, "HighSibling"}, {{150, 550}, "HighChild"}, {{50, 550}, "LowBack"},
+        {{50, 380}, "LowBack"},      {{200, 380}, "HighPanel"}, {{500, 275}, "none"},
+        {{500, 380}, "none"},        {{500, 100}, "none"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(HitAt(c.point), c.expected) << c.point.x << "," << c.point.y;
@@ -140,8 +141,8 @@ TEST_F(EventFixture, ScriptedTapUiClicksTheButtonAtThatPath) {
     int clicks = 0;
     button.OnClick().Add([&] { ++clicks; });
     // A label over the button catches the ray; the click goes up to the button.
-    RectTransform& label = MakeRect("Label", *image.GetComponent<RectTransform>(), {0, 0}, {1, 1},
-                                    {0, 0});
+    RectTransform& label =
+        MakeRect("Label", *image.GetComponent<RectTransform>(), {0, 0}, {1, 1}, {0, 0});
     label.GetGameObject().AddComponent<Image>();
 
     bool overDuringTap = false;
@@ -199,8 +200,7 @@ TEST_F(EventFixture, PointerEventsReachTheHandlerPressedAndClickNeedsUpOnTheSame
          R"({"t": 0.3, "type": "up", "x": 500, "y": 300})"
          "\n");
     RunScript();
-    EXPECT_EQ(leftEvents.events,
-              (std::vector<std::string>{"down", "begin", "drag", "up", "end"}));
+    EXPECT_EQ(leftEvents.events, (std::vector<std::string>{"down", "begin", "drag", "up", "end"}));
     EXPECT_TRUE(rightEvents.events.empty());
 
     // A short wobble under the drag threshold is still a click.

@@ -10,8 +10,8 @@ namespace {
 
 using math::Vector2;
 
-#define EXPECT_VEC2_NEAR(actual, expected)                  \
-    do {                                                    \
+#define EXPECT_VEC2_NEAR(actual, expected)                       \
+    do {                                                         \
         EXPECT_NEAR((actual).x, (expected).x, 1e-3f) << #actual; \
         EXPECT_NEAR((actual).y, (expected).y, 1e-3f) << #actual; \
     } while (false)
@@ -24,11 +24,39 @@ struct RectCase {
 
 TEST_F(UiFixture, RectsFollowAnchorsPivotsSizeAndPosition) {
     const RectCase cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {0.5f, 0.5f}, {350, 275}, {450, 325}},
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 50},
+         {0, 0},
+         {0.5f, 0.5f},
+         {350, 275},
+         {450, 325}},
         {"bottom-left corner", {0, 0}, {0, 0}, {100, 50}, {10, 20}, {0, 0}, {10, 20}, {110, 70}},
-        {"top-right, pivot top-right", {1, 1}, {1, 1}, {100, 50}, {-10, -20}, {1, 1}, {690, 530}, {790, 580}},
-        {"stretched with margins", {0, 0}, {1, 1}, {-20, -40}, {0, 0}, {0.5f, 0.5f}, {10, 20}, {790, 580}},
-        {"stretched across the top", {0, 1}, {1, 1}, {0, 100}, {0, 0}, {0.5f, 1}, {0, 500}, {800, 600}},
+        {"top-right, pivot top-right",
+         {1, 1},
+         {1, 1},
+         {100, 50},
+         {-10, -20},
+         {1, 1},
+         {690, 530},
+         {790, 580}},
+        {"stretched with margins",
+         {0, 0},
+         {1, 1},
+         {-20, -40},
+         {0, 0},
+         {0.5f, 0.5f},
+         {10, 20},
+         {790, 580}},
+        {"stretched across the top",
+         {0, 1},
+         {1, 1},
+         {0, 100},
+         {0, 0},
+         {0.5f, 1},
+         {0, 500},
+         {800, 600}},
     };
     RectTransform& canvas = MakeCanvas("Canvas");
     for (const RectCase& c : cases) {
@@ -37,8 +65,8 @@ TEST_F(UiFixture, RectsFollowAnchorsPivotsSizeAndPosition) {
     ui.Layout();
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
-        const auto* rect = canvas.GetTransform().GetChild(i)->GetGameObject()
-                               .GetComponent<RectTransform>();
+        const auto* rect =
+            canvas.GetTransform().GetChild(i)->GetGameObject().GetComponent<RectTransform>();
         const auto [low, high] = Bounds(*rect);
         EXPECT_VEC2_NEAR(low, cases[i].low);
         EXPECT_VEC2_NEAR(high, cases[i].high);
@@ -79,19 +107,19 @@ TEST_F(UiFixture, CanvasScalerBlendsWidthAndHeightInLogSpace) {
         float scale;
     };
     const Case cases[] = {
-        {{1280, 720}, 0.0f, 1.0f},
-        {{2560, 1440}, 0.5f, 2.0f},
-        {{640, 720}, 0.0f, 0.5f},             // follows the width
-        {{640, 720}, 1.0f, 1.0f},             // follows the height
-        {{640, 1440}, 0.5f, 1.0f},            // half and double cancel out
-        {{1280, 1440}, 0.5f, 1.41421356f},    // geometric mean
+        {{1280, 720}, 0.0f, 1.0f},         {{2560, 1440}, 0.5f, 2.0f},
+        {{640, 720}, 0.0f, 0.5f},           // follows the width
+        {{640, 720}, 1.0f, 1.0f},           // follows the height
+        {{640, 1440}, 0.5f, 1.0f},          // half and double cancel out
+        {{1280, 1440}, 0.5f, 1.41421356f},  // geometric mean
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
         scaler.SetMatchWidthOrHeight(c.match);
         ui.SetScreenSize(c.screen);
         ui.Layout();
-        EXPECT_NEAR(canvas.GetGameObject().GetComponent<Canvas>()->GetScaleFactor(), c.scale, 1e-4f);
+        EXPECT_NEAR(canvas.GetGameObject().GetComponent<Canvas>()->GetScaleFactor(), c.scale,
+                    1e-4f);
         // The corner stays in the corner, 100 units (scaled) in size.
         const auto [low, high] = Bounds(corner);
         EXPECT_VEC2_NEAR(high, c.screen);

@@ -71,9 +71,8 @@ TEST(UiDrawTest, QuadsSharingATextureDrawTogetherAfterTheCameras) {
 
     // A sprite between them splits the run in three.
     auto sprite = std::make_shared<const render::Texture>(2, 2, std::vector<uint8_t>(16, 255));
-    auto& icon = MakeRect(runtime, "Icon", &canvas, {0, 0}, {10, 10})
-                     .GetGameObject()
-                     .AddComponent<Image>();
+    auto& icon =
+        MakeRect(runtime, "Icon", &canvas, {0, 0}, {10, 10}).GetGameObject().AddComponent<Image>();
     icon.SetSprite(sprite);
     icon.GetTransform().SetSiblingIndex(1);
     runtime.Frame();
@@ -95,9 +94,8 @@ TEST(UiDrawTest, OffscreenFrameShowsTheUiOverTheSky) {
     ui.SetScreenSize({32, 16});  // half the target's pixels, as on a high-DPI screen
 
     RectTransform& canvas = MakeRect(*runtime, "Canvas", nullptr, {}, {});
-    auto& red = MakeRect(*runtime, "Red", &canvas, {0, 0}, {16, 8})
-                    .GetGameObject()
-                    .AddComponent<Image>();
+    auto& red =
+        MakeRect(*runtime, "Red", &canvas, {0, 0}, {16, 8}).GetGameObject().AddComponent<Image>();
     red.SetColor({1, 0, 0, 1});
     auto& faded = MakeRect(*runtime, "Faded", &canvas, {16, 8}, {16, 8})
                       .GetGameObject()

@@ -18,8 +18,8 @@ namespace engine::ui {
 // A runtime with input, the UI and the event system, and a helper that builds UI objects.
 struct UiFixture : ::testing::Test {
     core::Runtime runtime;
-    input::InputSystem& inputSystem = runtime.AddSystem(
-        std::make_unique<input::InputSystem>(runtime.GetTime(), nullptr));
+    input::InputSystem& inputSystem =
+        runtime.AddSystem(std::make_unique<input::InputSystem>(runtime.GetTime(), nullptr));
     UiSystem& ui = UiSystem::Install(runtime);
 
     UiFixture() {
