@@ -231,6 +231,9 @@ bool Player::BuildRuntime() {
     auto& resources =
         _runtime->AddSystem(std::make_unique<Resources>(fs::path(_assets) / "Resources"));
     auto& ui = engine::ui::UiSystem::Install(*_runtime);
+    // The event system follows the input's screen each frame; scripted taps on the very first
+    // frame resolve before it runs, so the UI starts at the right size too.
+    ui.SetScreenSize({static_cast<float>(_options.width), static_cast<float>(_options.height)});
     _targets = std::make_unique<engine::ui::UiTargetResolver>(ui);
     auto& reader = _runtime->AddSystem(
         std::make_unique<engine::serial::SceneReader>(registry, resources, *_runtime));
