@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Math.h"
+#include "engine/tween/IOpacity.h"
 
 namespace engine::ui {
 
@@ -10,8 +11,9 @@ class UiBatcher;
 
 // Something a canvas draws and the event system can hit: a colour, a tint set by selectables
 // (pressed, disabled) and whether it is a raycast target. The UI system sets the opacity and
-// raycast blocking it inherits from canvas groups at each layout.
-class Graphic : public core::Behaviour {
+// raycast blocking it inherits from canvas groups at each layout. Its opacity is its colour's
+// alpha, so fades work on a single graphic as on a group.
+class Graphic : public core::Behaviour, public tween::IOpacity {
 public:
     const math::Vector4& GetColor() const { return _color; }
     void SetColor(const math::Vector4& color) { _color = color; }
@@ -19,6 +21,9 @@ public:
     void SetTint(const math::Vector4& tint) { _tint = tint; }
     bool IsRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
+
+    float GetOpacity() const override { return _color.w; }
+    void SetOpacity(float opacity) override { _color.w = opacity; }
 
     // Colour times tint.
     math::Vector4 ShadedColor() const { return _color * _tint; }

@@ -10,17 +10,21 @@
 namespace engine::ui {
 
 void Slider::SetValue(float value) {
+    const float before = _value;
+    SetValueWithoutNotify(value);
+    if (_value != before) {
+        _onValueChanged.Invoke(_value);
+    }
+}
+
+void Slider::SetValueWithoutNotify(float value) {
     const float low = std::min(_minValue, _maxValue);
     const float high = std::max(_minValue, _maxValue);
     value = std::clamp(value, low, high);
     if (_wholeNumbers) {
         value = std::round(value);
     }
-    if (value == _value) {
-        return;
-    }
     _value = value;
-    _onValueChanged.Invoke(value);
 }
 
 float Slider::NormalizedValue() const {

@@ -20,6 +20,8 @@ public:
     float GetValue() const { return _value; }
     // Clamped to the range (and rounded with whole numbers); listeners hear a change.
     void SetValue(float value);
+    // The same, without telling the listeners (for showing a value that came from elsewhere).
+    void SetValueWithoutNotify(float value);
     float NormalizedValue() const;
     void SetFillRect(RectTransform* fill) { _fillRect = fill; }
     core::Event<float>& OnValueChanged() { return _onValueChanged; }

@@ -240,7 +240,15 @@ TEST_F(EventFixture, SliderFollowsThePointerAndStretchesItsFill) {
     ui.Layout();
     EXPECT_NEAR(fill.ScreenCorners()[2].x, 300.0f, 1e-3f);
 
+    // Set from code: clamped, heard unless asked not to be.
+    slider.SetValue(25.0f);
+    slider.SetValueWithoutNotify(12.5f);
+    EXPECT_EQ(heard.size(), 3u);
     slider.SetValue(12.5f);
+    EXPECT_EQ(heard.size(), 3u);
+    slider.SetValue(5.0f);
+    EXPECT_EQ(heard.back(), 10.0f);
+    slider.SetValueWithoutNotify(12.5f);
     runtime.Frame();
     ui.Layout();
     EXPECT_NEAR(fill.ScreenCorners()[2].x, 150.0f, 1e-3f);
