@@ -66,6 +66,15 @@ def line(ax, ay, bx, by, width):
     return inside
 
 
+def star(cx, cy, r_out, r_in, points=5):
+    corners = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        angle = math.pi * i / points - math.pi / 2
+        corners.append((cx + r * math.cos(angle), cy + r * math.sin(angle)))
+    return corners
+
+
 ICONS = {
     "bus": [
         (rect(6, 14, 58, 48, 6), RED),
@@ -133,9 +142,7 @@ ICONS = {
         (circle(32, 32, 26), (220, 160, 20)),
         (circle(32, 32, 21), YELLOW),
         (ring(32, 32, 21, 19), (220, 160, 20)),
-        (rect(28, 16, 36, 48, 3), (220, 160, 20)),
-        (rect(22, 22, 42, 27, 2), (220, 160, 20)),
-        (rect(22, 37, 42, 42, 2), (220, 160, 20)),
+        (polygon(star(32, 33, 14, 6)), (220, 160, 20)),
     ],
 }
 

@@ -333,6 +333,11 @@ void GLDevice::DrawUi(const UiVertex* vertices, uint32_t quadCount, TextureHandl
     }
     EnsureUiBuffers(quadCount);
     glBindBuffer(GL_ARRAY_BUFFER, _uiVertexBuffer);
+    // Orphaning the store lets the driver hand out fresh memory instead of waiting for the
+    // previous draw from it to finish.
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(size_t{_uiQuadCapacity} * 4 * sizeof(UiVertex)), nullptr,
+                 GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0,
                     static_cast<GLsizeiptr>(size_t{quadCount} * 4 * sizeof(UiVertex)), vertices);
     glActiveTexture(GL_TEXTURE0);

@@ -66,8 +66,8 @@ public:
     void DrawUi(const UiVertex* vertices, uint32_t quadCount, TextureHandle texture);
 
     // Compiles and links a pass; vertex inputs are _Position and _Normal (meshes), or
-    // _Position, _TexCoord and _Color (UI quads). On failure returns
-    // an invalid handle and the compiler's message in error.
+    // _Position, _TexCoord and _Color (UI quads). On failure returns an invalid handle and the
+    // compiler's message in error.
     ProgramHandle CreateProgram(const ShaderPass& pass, std::string& error);
     void DestroyProgram(ProgramHandle handle);
     void UseProgram(ProgramHandle handle);
