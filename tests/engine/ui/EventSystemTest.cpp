@@ -171,7 +171,17 @@ TEST_F(EventFixture, ScriptedTapUiClicksTheButtonAtThatPath) {
     EXPECT_TRUE(overDuringTap);
     EXPECT_FALSE(button.IsPressed());
 
-    // Not interactable, directly or through a group: no clicks.
+    // Held down, the button's graphic takes the pressed tint; released, the normal one.
+    Play(R"({"t": 0.0, "type": "down", "x": 660, "y": 180})");
+    RunScript();
+    EXPECT_TRUE(button.IsPressed());
+    EXPECT_FLOAT_EQ(image.GetTint().x, 0.78f);
+    Play(R"({"t": 0.0, "type": "up", "x": 660, "y": 180})");
+    RunScript();
+    EXPECT_EQ(image.GetTint(), math::Vector4(1.0f));
+    EXPECT_EQ(clicks, 3);
+
+    // Not interactable, directly or through a group: no clicks, and the disabled tint.
     button.SetInteractable(false);
     Play(R"({"t": 0.0, "type": "tap-ui", "path": "Canvas/Buy"})");
     RunScript();
@@ -179,7 +189,8 @@ TEST_F(EventFixture, ScriptedTapUiClicksTheButtonAtThatPath) {
     canvas.GetGameObject().AddComponent<CanvasGroup>().SetInteractable(false);
     Play(R"({"t": 0.0, "type": "tap-ui", "path": "Canvas/Buy"})");
     RunScript();
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_FLOAT_EQ(image.GetTint().w, 0.5f);
 }
 
 TEST_F(EventFixture, PointerEventsReachTheHandlerPressedAndClickNeedsUpOnTheSameOne) {
