@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     std::vector<ioc::CommandEntry> CommandList;
     // When the logging command last ran, in seconds since the application started.
     float LastTime = 0.0f;
+    // The short type name of the context whose boot this is, for traces.
+    std::string ContextName;
 
     // Records a command of the current package.
     BootSequenceManifest& Add(const ioc::CommandEntry& command);

@@ -28,6 +28,7 @@ void InstallerContext::Add(ioc::IInstaller* installer, int priority) {
 }
 
 void InstallerContext::mapBindings() {
+    _manifest->ContextName = ioc::ShortTypeName(ioc::TypeName(std::type_index(typeid(*this))));
     mapInstallers();
 
     ioc::InjectionBinder& injection = GetInjectionBinder();

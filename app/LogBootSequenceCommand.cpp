@@ -39,7 +39,15 @@ void LogBootSequenceCommand::Execute() {
         engine::core::Log::Info("[CONTEXT::Release] " + ioc::TypeName(type.type) +
                                 TimeFragment(t - Manifest->LastTime, 0.015));
     }
-    if (Manifest->TryGetCommandType(c, type)) {
+    const bool another = Manifest->TryGetCommandType(c, type);
+    if (Trace) {
+        Trace->Emit("boot-step",
+                    {{"context", Manifest->ContextName},
+                     {"cursor", c},
+                     {"command", another ? nlohmann::ordered_json(ioc::TypeName(type.type))
+                                         : nlohmann::ordered_json()}});
+    }
+    if (another) {
         engine::core::Log::Info("[CONTEXT::Execute] " + ioc::TypeName(type.type));
     } else {
         if (InitializedSignal) {

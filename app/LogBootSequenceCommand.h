@@ -4,6 +4,7 @@
 
 #include "app/BootSequenceManifest.h"
 #include "app/BootSignals.h"
+#include "engine/core/Trace.h"
 #include "ioc/Command.h"
 #include "ioc/Injector.h"
 
@@ -16,11 +17,13 @@ public:
     std::shared_ptr<BootSequenceManifest> Manifest;
     std::shared_ptr<NextInstallerCommandSignal> UpdateSignal;
     std::shared_ptr<PostInstallersSignal> InitializedSignal;
+    std::shared_ptr<engine::core::Trace> Trace;
 
     void Inject(ioc::Injector& in) {
         in(Manifest);
         in(UpdateSignal);
         in(InitializedSignal);
+        in(Trace);
     }
 
     void Execute() override;

@@ -1,6 +1,25 @@
 #include "main/Components.h"
 
+#include "app/AppRoot.h"
+#include "app/ForceGCCollectCommand.h"
 #include "app/InstallerContextView.h"
+#include "app/LazyInjectEngine.h"
+#include "app/LoadNextSceneCommand.h"
+#include "app/LogBootSequenceCommand.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavMeshSettings.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,12 +30,64 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/api/RegisterTypeNames.h"
+#include "framework/api/camera/ICameraManager.h"
+#include "framework/api/general/GeneralConfigInstaller.h"
+#include "framework/camera/CameraInput.h"
+#include "framework/camera/CameraManagerInstaller.h"
+#include "framework/camera/CameraViewBounds.h"
+#include "framework/camera/ClickSender.h"
+#include "framework/camera/PositionCameraController.h"
+#include "framework/camera/ZoomCameraController.h"
+#include "framework/save/SavePackageInstaller.h"
+#include "framework/utilities/AppEventBehavior.h"
+#include "framework/utilities/FrameRoutineRunner.h"
+#include "framework/utilities/UtilitiesPackageInstaller.h"
+#include "framework/windows/RegisterTypeNames.h"
+#include "framework/windows/WindowClassRegistry.h"
+#include "framework/windows/WindowsPackageInstaller.h"
+#include "ioc/InjectCommand.h"
+#include "ioc/TypeName.h"
 #include "main/UiDemo.h"
+#include "main/UiEventSystemAdapter.h"
+#include "main/demo/DemoPatrol.h"
+#include "main/demo/DemoTriggerLight.h"
 
 namespace depot {
 
-void RegisterComponents(engine::serial::ComponentRegistry& registry) {
+void RegisterComponents(engine::serial::ComponentRegistry& registry,
+                        framework::windows::WindowClassRegistry& /*windowClasses*/) {
     registry.Register<app::InstallerContextView>("InstallerContextView");
+    registry.Register<app::AppRoot>("AppRoot");
+    registry.Register<app::LazyInjectEngine>("LazyInjectEngine");
+    registry.Register<framework::save::SavePackageInstaller>("SavePackageInstaller");
+    registry.Register<framework::api::general::GeneralConfigInstaller>("GeneralConfigInstaller");
+    registry.Register<framework::utilities::UtilitiesPackageInstaller>("UtilitiesPackageInstaller");
+    registry.Register<framework::windows::WindowsPackageInstaller>("WindowsPackageInstaller");
+    registry.Register<framework::utilities::FrameRoutineRunner>("FrameRoutineRunner");
+    registry.Register<framework::utilities::AppEventBehavior>("AppEventBehavior");
+    registry.Register<engine::render::Camera>("Camera");
+    registry.Register<engine::render::DirectionalLight>("DirectionalLight");
+    registry.Register<engine::render::MeshRenderer>("MeshRenderer");
+    registry.Register<engine::render::ParticleRenderer>("ParticleRenderer");
+    registry.Register<engine::render::RenderSettings>("RenderSettings");
+    registry.Register<engine::anim::Animator>("Animator");
+    registry.Register<engine::anim::ParticleSystem>("ParticleSystem");
+    registry.Register<framework::camera::CameraManagerInstaller>("CameraManagerInstaller");
+    registry.Register<framework::camera::CameraInput>("CameraInput");
+    registry.Register<framework::camera::ClickSender>("ClickSender");
+    registry.Register<framework::camera::CameraViewBounds>("CameraViewBounds");
+    registry.Register<framework::camera::PositionCameraController>("PositionCameraController");
+    registry.Register<framework::camera::ZoomCameraController>("ZoomCameraController");
+    registry.Register<engine::physics::BoxCollider>("BoxCollider");
+    registry.Register<engine::physics::SphereCollider>("SphereCollider");
+    registry.Register<engine::physics::CapsuleCollider>("CapsuleCollider");
+    registry.Register<engine::nav::NavMeshSurface>("NavMeshSurface");
+    registry.Register<engine::nav::NavMeshObstacle>("NavMeshObstacle");
+    registry.Register<engine::nav::NavMeshAgent>("NavMeshAgent");
+    registry.Register<engine::nav::NavMeshSettings>("NavMeshSettings");
+    registry.Register<demo::DemoPatrol>("DemoPatrol");
+    registry.Register<demo::DemoTriggerLight>("DemoTriggerLight");
 
     namespace ui = engine::ui;
     registry.Register<ui::RectTransform>("RectTransform");
@@ -31,6 +102,24 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry) {
     registry.Register<ui::HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.Register<ui::GridLayoutGroup>("GridLayoutGroup");
     registry.Register<UiDemo>("UiDemo");
+    registry.Register<UiEventSystemAdapter>("UiEventSystemAdapter");
+}
+
+void RegisterTypeNames() {
+    framework::api::RegisterTypeNames();
+    framework::windows::RegisterTypeNames();
+    ioc::RegisterTypeName<app::AppRoot>("Core.App.AppRoot");
+    ioc::RegisterTypeName<app::LoadNextSceneCommand>("Core.App.LoadNextSceneCommand");
+    ioc::RegisterTypeName<app::LogBootSequenceCommand>("Core.Installers.LogBootSequenceCommand");
+    ioc::RegisterTypeName<app::ForceGCCollectCommand>("Core.Installers.ForceGCCollectCommand");
+    ioc::RegisterTypeName<framework::save::SavePackageInstaller>(
+        "Core.Save.Installer.SavePackageInstaller");
+    ioc::RegisterTypeName<ioc::InjectCommand<framework::api::camera::ICameraManager>>(
+        "Core.Installers.InjectCommand<Core.Camera.ICameraManager>");
+    ioc::RegisterTypeName<framework::camera::CameraManagerInstaller>(
+        "Core.Camera.Installer.CameraManagerInstaller");
+    ioc::RegisterTypeName<framework::utilities::UtilitiesPackageInstaller>(
+        "Core.Utilities.Installer.UtilitiesPackageInstaller");
 }
 
 }  // namespace depot

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimationAssets.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataError.h"
 #include "engine/core/FileIO.h"
@@ -24,12 +26,19 @@
 #include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/nav/NavMeshSettings.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/RenderHost.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTargetResolver.h"
+#include "framework/camera/CameraStateReport.h"
+#include "framework/windows/WindowClassRegistry.h"
 #include "main/Components.h"
 
 namespace depot {
@@ -65,6 +74,22 @@ std::string FindAssetsNear(const fs::path& executable) {
         }
     }
     return {};
+}
+
+// A scene with walkable surfaces gets its navigation mesh, made for the agent its
+// NavMeshSettings describes; one without has none, not the last scene's.
+void BuildNavigation(engine::nav::NavigationSystem& navigation, Scene& scene) {
+    if (navigation.SurfaceCount() == 0) {
+        navigation.Clear();
+        return;
+    }
+    navigation.SetBuildSettings(engine::nav::NavMeshSettings::Find(scene));
+    if (navigation.Build()) {
+        Log::Info("Navigation mesh for " + scene.GetName() + ": " +
+                  std::to_string(navigation.GetNavMesh()->PolygonCount()) + " polygons");
+    } else {
+        Log::Warning("Navigation mesh for " + scene.GetName() + ": nothing walkable");
+    }
 }
 
 double PeakResidentMegabytes() {
@@ -222,19 +247,34 @@ bool Player::BuildRuntime() {
     _runtime->AddSystem(std::make_unique<Prefs>(dataPath));
     _runtime->AddSystem(std::make_unique<Random>(_options.seed.value_or(std::random_device{}())));
     _runtime->AddSystem(std::make_unique<Trace>(time, _options.trace));
-    _runtime->AddSystem(std::make_unique<StateReport>());
+    auto& report = _runtime->AddSystem(std::make_unique<StateReport>());
+    Runtime& runtime = *_runtime;
+    report.AddSection("camera", [&runtime] {
+        return framework::camera::CameraStateReport::Collect(runtime.GetActiveScene());
+    });
+    // Simulation order: agents move, then triggers see where they went, then animators and
+    // particles. Animators and particle systems would add their system on first use; adding it
+    // here fixes its place.
+    auto& navigation = _runtime->AddSystem(std::make_unique<engine::nav::NavigationSystem>(time));
+    _runtime->AddSystem(std::make_unique<engine::physics::PhysicsWorld>());
+    engine::anim::AnimationSystem::Of(*_runtime);
     _runtime->AddSystem(std::make_unique<engine::tween::TweenManager>(time));
     _render->Install(*_runtime);
 
     auto& registry = _runtime->AddSystem(std::make_unique<engine::serial::ComponentRegistry>());
-    RegisterComponents(registry);
+    auto& windowClasses =
+        _runtime->AddSystem(std::make_unique<framework::windows::WindowClassRegistry>());
+    RegisterComponents(registry, windowClasses);
+    RegisterTypeNames();
     auto& resources =
         _runtime->AddSystem(std::make_unique<Resources>(fs::path(_assets) / "Resources"));
+    engine::render::AddRenderAssetLoaders(resources,
+                                          *_runtime->GetSystem<engine::render::ShaderLibrary>());
+    engine::anim::AddAnimationAssetLoaders(resources);
     auto& ui = engine::ui::UiSystem::Install(*_runtime);
     // The event system follows the input's screen each frame; scripted taps on the very first
     // frame resolve before it runs, so the UI starts at the right size too.
     ui.SetScreenSize({static_cast<float>(_options.width), static_cast<float>(_options.height)});
-    _targets = std::make_unique<engine::ui::UiTargetResolver>(ui);
     auto& reader = _runtime->AddSystem(
         std::make_unique<engine::serial::SceneReader>(registry, resources, *_runtime));
     try {
@@ -245,6 +285,8 @@ bool Player::BuildRuntime() {
             trace.Emit("scene-loaded",
                        {{"index", scene.GetBuildIndex()}, {"name", scene.GetName()}});
         });
+        scenes.AddSceneLoadedListener(
+            [&navigation](Scene& scene) { BuildNavigation(navigation, scene); });
     } catch (const DataError& error) {
         Fail(error.what());
         return false;
@@ -253,7 +295,10 @@ bool Player::BuildRuntime() {
     if (!_options.input.empty()) {
         try {
             input.SetScript(engine::input::ScriptedInput::Load(_options.input));
-            input.GetScript()->SetResolver(_targets.get());
+            _uiTargets = std::make_unique<engine::ui::UiTargetResolver>(ui);
+            _targetResolver = std::make_unique<framework::camera::CameraTargetResolver>(
+                *_runtime, _uiTargets.get());
+            input.GetScript()->SetResolver(_targetResolver.get());
         } catch (const engine::input::ScriptedInputError& error) {
             Fail(error.what());
             return false;

@@ -71,6 +71,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::OnEnable() {
+    if (_controller && _layers.empty()) {
+        SetController(std::shared_ptr<const AnimatorController>(_controller));
+    }
     _system = &AnimationSystem::Of(GetRuntime());
     _system->Add(*this);
 }

@@ -76,6 +76,13 @@ public:
     float GetSpeed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
 
+    // The controller is read in place; OnEnable starts it when nothing has yet.
+    template <class V>
+    void VisitFields(V& v) {
+        v("controller", _controller);
+        v("speed", _speed);
+    }
+
     // Advances by deltaTime (scaled by the speed) and writes the pose. The AnimationSystem
     // calls it; tools and benchmarks may too.
     void Evaluate(float deltaTime);

@@ -38,6 +38,7 @@ void ParticleSystem::SetSettings(Settings settings) {
 }
 
 void ParticleSystem::OnEnable() {
+    SetSettings(_settings);
     _random = GetRuntime().GetSystem<core::Random>();
     _system = &AnimationSystem::Of(GetRuntime());
     _system->Add(*this);

@@ -42,6 +42,12 @@ public:
     struct Burst {
         float time = 0.0f;  // seconds into the cycle
         int count = 0;
+
+        template <class V>
+        void VisitFields(V& v) {
+            v("time", time);
+            v("count", count);
+        }
     };
 
     struct Settings {
@@ -64,6 +70,28 @@ public:
         math::Vector3 gravity{0.0f};
         SimulationSpace simulationSpace = SimulationSpace::Local;
         int maxParticles = 1000;
+
+        template <class V>
+        void VisitFields(V& v) {
+            v("duration", duration);
+            v("looping", looping);
+            v("playOnAwake", playOnAwake);
+            v("startLifetime", startLifetime);
+            v("startSpeed", startSpeed);
+            v("startSize", startSize);
+            v("startColor", startColor);
+            v("endColor", endColor);
+            v("startSizeFactor", startSizeFactor);
+            v("endSizeFactor", endSizeFactor);
+            v("rateOverTime", rateOverTime);
+            v("bursts", bursts);
+            v("shape", shape);
+            v("radius", radius);
+            v("angle", angle);
+            v("gravity", gravity);
+            v("simulationSpace", simulationSpace);
+            v("maxParticles", maxParticles);
+        }
     };
 
     struct Particle {
@@ -85,6 +113,12 @@ public:
     const Settings& GetSettings() const { return _settings; }
     // Takes effect from the next step; a smaller maxParticles drops the newest particles.
     void SetSettings(Settings settings);
+
+    // Authored settings are read in place; OnEnable applies them (limits, particle array).
+    template <class V>
+    void VisitFields(V& v) {
+        _settings.VisitFields(v);
+    }
 
     // Starts a new cycle unless already playing.
     void Play();

@@ -1,13 +1,12 @@
 #include "engine/core/FileIO.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine::core {
 
@@ -19,7 +18,8 @@ std::string SystemError(const std::string& what, const std::string& path) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string& error) {
+bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string& error,
+                         const std::function<void()>& beforeReplace) {
     const std::filesystem::path target(path);
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -55,30 +55,67 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents, s
         ::unlink(temporary.c_str());
         return false;
     }
+    if (beforeReplace) {
+        beforeReplace();
+    }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         error = SystemError("cannot replace", path);
         ::unlink(temporary.c_str());
         return false;
     }
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
+    SyncFolder(folder.string());
     return true;
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string text;
+    std::string error;
+    if (!ReadFile(path, text, error)) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        return std::nullopt;
+    return text;
+}
+
+bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = SystemError("cannot open", path);
+        return false;
     }
-    return text.str();
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "not a regular file: " + path;
+        ::close(fd);
+        return false;
+    }
+    text.clear();
+    text.reserve(static_cast<size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            error = SystemError("cannot read", path);
+            ::close(fd);
+            return false;
+        }
+        if (got == 0) {
+            ::close(fd);
+            return true;
+        }
+        text.append(buffer, static_cast<size_t>(got));
+    }
+}
+
+void SyncFolder(const std::string& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 }  // namespace engine::core

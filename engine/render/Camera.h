@@ -1,14 +1,31 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/math/Ray.h"
-#include "engine/render/Color.h"
+#include "engine/serial/EnumNames.h"
 
 namespace engine::render {
 
+using math::Color;
+
 // What a camera clears its target to before drawing.
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
+
+}  // namespace engine::render
+
+namespace engine::serial {
+template <>
+struct EnumNames<render::CameraClearFlags> {
+    static constexpr std::array<std::pair<render::CameraClearFlags, std::string_view>, 3> values{
+        {{render::CameraClearFlags::SolidColor, "SolidColor"},
+         {render::CameraClearFlags::Depth, "Depth"},
+         {render::CameraClearFlags::Nothing, "Nothing"}}};
+};
+}  // namespace engine::serial
+
+namespace engine::render {
 
 // Looks along its object's +Z and draws the scene into the camera target, in perspective or
 // orthographically. Screen points are pixels from the top-left corner of the target, as
@@ -51,6 +68,18 @@ public:
     // Screen x and y (from the top left) of a world point, and its distance in front of the
     // camera as z; z is negative behind the camera.
     math::Vector3 WorldToScreenPoint(const math::Vector3& world) const;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("orthographic", _orthographic);
+        v("fieldOfView", _fieldOfView);
+        v("orthographicSize", _orthographicSize);
+        v("nearClipPlane", _near);
+        v("farClipPlane", _far);
+        v("backgroundColor", _backgroundColor);
+        v("clearFlags", _clearFlags);
+        v("depth", _depth);
+    }
 
 protected:
     void OnEnable() override;

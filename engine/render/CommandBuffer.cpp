@@ -1,13 +1,32 @@
 #include "engine/render/CommandBuffer.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+
 namespace engine::render {
 
 void CommandBuffer::ClearRenderTarget(bool depth, bool color, const Color& backgroundColor) {
     _commands.emplace_back(ClearCommand{depth, color, backgroundColor});
 }
 
-void CommandBuffer::SetRenderTarget(RenderTargetId target) {
-    _commands.emplace_back(SetRenderTargetCommand{target});
+void CommandBuffer::SetRenderTarget(RenderTargetId target, RenderBufferLoadAction load,
+                                    RenderBufferStoreAction store) {
+    _commands.emplace_back(SetRenderTargetCommand{target, load, store, false});
+}
+
+void CommandBuffer::SetRenderTargetWithCameraDepth(RenderTargetId color,
+                                                   RenderBufferLoadAction load,
+                                                   RenderBufferStoreAction store) {
+    _commands.emplace_back(SetRenderTargetCommand{color, load, store, true});
+}
+
+void CommandBuffer::GetTemporaryRT(int32_t id, const RenderTextureDescriptor& descriptor,
+                                   FilterMode filter) {
+    _commands.emplace_back(GetTemporaryRTCommand{id, descriptor, filter});
+}
+
+void CommandBuffer::ReleaseTemporaryRT(int32_t id) {
+    _commands.emplace_back(ReleaseTemporaryRTCommand{id});
 }
 
 void CommandBuffer::DrawMesh(const Mesh& mesh, const math::Matrix4& matrix,
@@ -15,7 +34,24 @@ void CommandBuffer::DrawMesh(const Mesh& mesh, const math::Matrix4& matrix,
     _commands.emplace_back(DrawMeshCommand{&mesh, matrix, &material, subMesh, pass});
 }
 
-void CommandBuffer::DrawUi(const UiVertex* vertices, uint32_t quadCount, const Texture& texture,
+void CommandBuffer::DrawRenderer(const MeshRenderer& renderer, const Material& material,
+                                 int subMesh, int pass) {
+    if (const Mesh* mesh = renderer.GetSharedMesh().get()) {
+        DrawMesh(*mesh, renderer.GetTransform().GetLocalToWorldMatrix(), material, subMesh, pass);
+    }
+}
+
+void CommandBuffer::DrawProcedural(const math::Matrix4& matrix, const Material& material, int pass,
+                                   MeshTopology topology, int vertexCount) {
+    _commands.emplace_back(DrawProceduralCommand{matrix, &material, pass, topology, vertexCount});
+}
+
+void CommandBuffer::Blit(RenderTargetId source, RenderTargetId destination,
+                         const Material* material, int pass) {
+    _commands.emplace_back(BlitCommand{source, destination, material, pass});
+}
+
+void CommandBuffer::DrawUi(const UiVertex* vertices, uint32_t quadCount, const Texture2D& texture,
                            const Shader& shader) {
     _commands.emplace_back(DrawUiCommand{vertices, quadCount, &texture, &shader});
 }
@@ -30,6 +66,34 @@ void CommandBuffer::SetGlobalVector(std::string_view name, const math::Vector4& 
 
 void CommandBuffer::SetGlobalMatrix(std::string_view name, const math::Matrix4& value) {
     _commands.emplace_back(SetGlobalCommand{{std::string(name), value}});
+}
+
+void CommandBuffer::SetGlobalTexture(std::string_view name, RenderTargetId target) {
+    _commands.emplace_back(SetGlobalCommand{{std::string(name), target}});
+}
+
+void CommandBuffer::SetGlobalTexture(std::string_view name,
+                                     std::shared_ptr<const Texture2D> texture) {
+    _commands.emplace_back(SetGlobalCommand{{std::string(name), std::move(texture)}});
+}
+
+void CommandBuffer::SetGlobalFloatArray(std::string_view name, std::span<const float> values) {
+    const size_t offset = _floats.size();
+    _floats.insert(_floats.end(), values.begin(), values.end());
+    _commands.emplace_back(SetGlobalFloatArrayCommand{std::string(name), offset, values.size()});
+}
+
+void CommandBuffer::BeginSample(std::string_view name) {
+    _commands.emplace_back(BeginSampleCommand{std::string(name)});
+}
+
+void CommandBuffer::EndSample(std::string_view name) {
+    _commands.emplace_back(EndSampleCommand{std::string(name)});
+}
+
+void CommandBuffer::Clear() {
+    _commands.clear();
+    _floats.clear();
 }
 
 }  // namespace engine::render

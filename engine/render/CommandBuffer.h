@@ -1,21 +1,26 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
-#include "engine/render/Color.h"
 #include "engine/render/PropertyValue.h"
 #include "engine/render/RenderTargetId.h"
+#include "engine/render/RenderTextureDescriptor.h"
 
 namespace engine::render {
 
+using math::Color;
+
 class Material;
 class Mesh;
+class MeshRenderer;
 class Shader;
-class Texture;
+class Texture2D;
 
 // A corner of a screen-space quad: pixels from the bottom left, texture coordinates, colour.
 struct UiVertex {
@@ -24,6 +29,16 @@ struct UiVertex {
     Color color{1.0f};
 };
 
+// What happens to a target's contents when it is bound: kept, cleared to transparent black
+// (colour, and the camera depth when bound with it), or left undefined for a pass that covers
+// every pixel.
+enum class RenderBufferLoadAction { Load, Clear, DontCare };
+// Whether later passes need what was drawn. GL keeps contents either way; tile-based drivers
+// may drop them.
+enum class RenderBufferStoreAction { Store, DontCare };
+
+enum class MeshTopology { Triangles, TriangleStrip, Lines };
+
 // Clears the bound target's colour, depth or both.
 struct ClearCommand {
     bool depth = true;
@@ -31,9 +46,13 @@ struct ClearCommand {
     Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
-// Binds a render target for the commands after it.
+// Binds a render target for the commands after it; a temporary colour target may share the
+// camera target's depth.
 struct SetRenderTargetCommand {
     RenderTargetId target = RenderTargetId::CameraTarget();
+    RenderBufferLoadAction load = RenderBufferLoadAction::Load;
+    RenderBufferStoreAction store = RenderBufferStoreAction::Store;
+    bool withCameraDepth = false;
 };
 
 // Draws one sub-mesh with one pass of a material's shader. Mesh and material are borrowed: they
@@ -46,9 +65,53 @@ struct DrawMeshCommand {
     int pass = 0;
 };
 
+// Draws vertexCount vertices with no vertex buffer; the shader builds them from gl_VertexID.
+struct DrawProceduralCommand {
+    math::Matrix4 matrix{1.0f};
+    const Material* material = nullptr;
+    int pass = 0;
+    MeshTopology topology = MeshTopology::Triangles;
+    int vertexCount = 0;
+};
+
+// Copies source to destination; with a material, by drawing its pass over the whole
+// destination with the source as _MainTex.
+struct BlitCommand {
+    RenderTargetId source = RenderTargetId::CameraTarget();
+    RenderTargetId destination = RenderTargetId::CameraTarget();
+    const Material* material = nullptr;
+    int pass = 0;
+};
+
 // Sets a property every later draw sees unless its material has its own value.
 struct SetGlobalCommand {
     NamedProperty property;
+};
+
+// Sets a global float array (a uniform `float name[N]`); the values live in the buffer.
+struct SetGlobalFloatArrayCommand {
+    std::string name;
+    size_t offset = 0;
+    size_t count = 0;
+};
+
+// Makes a temporary target under an id; it lives until released or the camera's frame ends.
+struct GetTemporaryRTCommand {
+    int32_t id = 0;
+    RenderTextureDescriptor descriptor;
+    FilterMode filter = FilterMode::Bilinear;
+};
+
+struct ReleaseTemporaryRTCommand {
+    int32_t id = 0;
+};
+
+// Brackets a named stretch of commands for the profiler.
+struct BeginSampleCommand {
+    std::string name;
+};
+struct EndSampleCommand {
+    std::string name;
 };
 
 // Draws screen-space quads (four vertices each, in order bottom left, bottom right, top right,
@@ -57,12 +120,14 @@ struct SetGlobalCommand {
 struct DrawUiCommand {
     const UiVertex* vertices = nullptr;
     uint32_t quadCount = 0;
-    const Texture* texture = nullptr;
+    const Texture2D* texture = nullptr;
     const Shader* shader = nullptr;
 };
 
-using RenderCommand = std::variant<ClearCommand, SetRenderTargetCommand, DrawMeshCommand,
-                                   SetGlobalCommand, DrawUiCommand>;
+using RenderCommand =
+    std::variant<ClearCommand, SetRenderTargetCommand, DrawMeshCommand, DrawProceduralCommand,
+                 BlitCommand, SetGlobalCommand, SetGlobalFloatArrayCommand, GetTemporaryRTCommand,
+                 ReleaseTemporaryRTCommand, BeginSampleCommand, EndSampleCommand, DrawUiCommand>;
 
 // A named list of typed rendering commands. Recording only stores data; a RenderBackend
 // executes the buffer later. Clear keeps the storage, so a buffer reused each frame stops
@@ -72,26 +137,56 @@ public:
     explicit CommandBuffer(std::string name = {}) : _name(std::move(name)) {}
 
     const std::string& GetName() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string_view name) { _name.assign(name); }
 
     void ClearRenderTarget(bool depth, bool color, const Color& backgroundColor);
-    void SetRenderTarget(RenderTargetId target);
+    void SetRenderTarget(RenderTargetId target,
+                         RenderBufferLoadAction load = RenderBufferLoadAction::Load,
+                         RenderBufferStoreAction store = RenderBufferStoreAction::Store);
+    // A colour target drawn with the camera target's depth, so draws are hidden behind the scene.
+    void SetRenderTargetWithCameraDepth(RenderTargetId color, RenderBufferLoadAction load,
+                                        RenderBufferStoreAction store);
+    void GetTemporaryRT(int32_t id, const RenderTextureDescriptor& descriptor,
+                        FilterMode filter = FilterMode::Bilinear);
+    void ReleaseTemporaryRT(int32_t id);
+
     void DrawMesh(const Mesh& mesh, const math::Matrix4& matrix, const Material& material,
                   int subMesh = 0, int pass = 0);
-    void DrawUi(const UiVertex* vertices, uint32_t quadCount, const Texture& texture,
+    // A renderer's sub-mesh where its object is now, with another material; nothing for a
+    // renderer without a mesh.
+    void DrawRenderer(const MeshRenderer& renderer, const Material& material, int subMesh = 0,
+                      int pass = 0);
+    void DrawProcedural(const math::Matrix4& matrix, const Material& material, int pass,
+                        MeshTopology topology, int vertexCount);
+    // Without a material, a plain copy (stretched with bilinear filtering).
+    void Blit(RenderTargetId source, RenderTargetId destination, const Material* material = nullptr,
+              int pass = 0);
+    void DrawUi(const UiVertex* vertices, uint32_t quadCount, const Texture2D& texture,
                 const Shader& shader);
+
     void SetGlobalFloat(std::string_view name, float value);
     void SetGlobalVector(std::string_view name, const math::Vector4& value);
     void SetGlobalColor(std::string_view name, const Color& value) { SetGlobalVector(name, value); }
     void SetGlobalMatrix(std::string_view name, const math::Matrix4& value);
+    void SetGlobalTexture(std::string_view name, RenderTargetId target);
+    void SetGlobalTexture(std::string_view name, std::shared_ptr<const Texture2D> texture);
+    void SetGlobalFloatArray(std::string_view name, std::span<const float> values);
+
+    void BeginSample(std::string_view name);
+    void EndSample(std::string_view name);
 
     // Forgets the recorded commands.
-    void Clear() { _commands.clear(); }
+    void Clear();
     const std::vector<RenderCommand>& Commands() const { return _commands; }
+    // The values of the float arrays, which their commands index into.
+    std::span<const float> FloatArray(const SetGlobalFloatArrayCommand& command) const {
+        return std::span<const float>(_floats).subspan(command.offset, command.count);
+    }
 
 private:
     std::string _name;
     std::vector<RenderCommand> _commands;
+    std::vector<float> _floats;
 };
 
 }  // namespace engine::render

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 
 namespace engine::render {
+
+using math::Color;
 
 // Sunlight shining along its object's +Z. The first one enabled lights the scene; the sky's
 // ambient colour fills the shadowed sides.
@@ -15,6 +17,13 @@ public:
     void SetIntensity(float intensity) { _intensity = intensity; }
     const Color& GetAmbientColor() const { return _ambientColor; }
     void SetAmbientColor(const Color& color) { _ambientColor = color; }
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("color", _color);
+        v("intensity", _intensity);
+        v("ambientColor", _ambientColor);
+    }
 
 protected:
     void OnEnable() override;

@@ -1,9 +1,11 @@
 #include "engine/render/GLBackend.h"
 
+#include <chrono>
+
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine::render {
 
@@ -20,6 +22,11 @@ bool SameOwner(const std::weak_ptr<const void>& entry, const ResourceIdentity& i
            !identity.Token().owner_before(entry);
 }
 
+double NowMilliseconds() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 GLBackend::~GLBackend() {
@@ -32,50 +39,148 @@ GLBackend::~GLBackend() {
     for (auto& [texture, entry] : _textures) {
         _device.DestroyTexture(entry.texture);
     }
+    for (const TemporaryTarget& target : _temporaries) {
+        _device.DestroyRenderTarget(target.handle);
+    }
 }
 
 void GLBackend::BeginFrame() {
     ReleaseOrphans();
     _device.BeginFrame();
+    _stats = {};
+    _samples.clear();
+    _openSamples.clear();
+    // Pooled targets of another size than the camera target's (after a resize) go.
+    const TargetSize camera = _device.CameraTargetSize();
+    for (auto it = _temporaries.begin(); it != _temporaries.end();) {
+        if (!it->inUse && (it->size.width > camera.width || it->size.height > camera.height)) {
+            _device.DestroyRenderTarget(it->handle);
+            it = _temporaries.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void GLBackend::Execute(const CommandBuffer& buffer) {
     for (const RenderCommand& command : buffer.Commands()) {
-        std::visit(Overloaded{
-                       [&](const ClearCommand& clear) {
-                           _device.Clear(clear.depth, clear.color, clear.backgroundColor);
-                       },
-                       [&](const SetRenderTargetCommand&) { _device.BindCameraTarget(); },
-                       [&](const DrawMeshCommand& draw) { Draw(draw); },
-                       [&](const SetGlobalCommand& global) { SetGlobal(global.property); },
-                       [&](const DrawUiCommand& draw) { DrawUi(draw); },
-                   },
-                   command);
+        std::visit(
+            Overloaded{
+                [&](const ClearCommand& clear) {
+                    _device.Clear(clear.depth, clear.color, clear.backgroundColor);
+                },
+                [&](const SetRenderTargetCommand& target) { BindTarget(target); },
+                [&](const DrawMeshCommand& draw) { Draw(draw); },
+                [&](const DrawProceduralCommand& draw) { DrawProcedural(draw); },
+                [&](const BlitCommand& blit) { Blit(blit); },
+                [&](const DrawUiCommand& draw) { DrawUi(draw); },
+                [&](const SetGlobalCommand& global) { SetGlobal(global.property); },
+                [&](const SetGlobalFloatArrayCommand& array) {
+                    SetGlobalArray(array.name, buffer.FloatArray(array));
+                },
+                [&](const GetTemporaryRTCommand& temporary) { GetTemporary(temporary); },
+                [&](const ReleaseTemporaryRTCommand& release) { ReleaseTemporary(release.id); },
+                [&](const BeginSampleCommand& begin) {
+                    _openSamples.push_back({_samples.size(), NowMilliseconds()});
+                    _samples.push_back({begin.name, 0.0});
+                },
+                [&](const EndSampleCommand& end) {
+                    if (_openSamples.empty() ||
+                        _samples[_openSamples.back().index].name != end.name) {
+                        core::Log::Warning("EndSample(\"" + end.name +
+                                           "\") does not close the open sample");
+                        return;
+                    }
+                    _samples[_openSamples.back().index].milliseconds =
+                        NowMilliseconds() - _openSamples.back().start;
+                    _openSamples.pop_back();
+                },
+            },
+            command);
+    }
+}
+
+bool GLBackend::Prepare(const Material& material, int pass, const math::Matrix4& matrix) {
+    const Shader* shader = material.GetShader().get();
+    if (shader == nullptr || pass < 0 || pass >= static_cast<int>(shader->Passes().size())) {
+        return false;
+    }
+    const ProgramHandle program = Program(*shader, pass);
+    if (!program.IsValid()) {
+        return false;
+    }
+    _device.UseProgram(program);
+    _device.ApplyState(shader->Passes()[static_cast<size_t>(pass)].state);
+    _device.ResetTextureUnits();
+    for (const NamedProperty& global : _globals) {
+        SetProperty(global);
+    }
+    for (const GlobalArray& array : _globalArrays) {
+        _device.SetUniformArray(array.name, array.values);
+    }
+    for (const NamedProperty& property : material.Properties()) {
+        SetProperty(property);
+    }
+    _device.SetUniform("_ObjectToWorld", matrix);
+    return true;
+}
+
+void GLBackend::SetProperty(const NamedProperty& property) {
+    if (const auto* texture = std::get_if<std::shared_ptr<const Texture2D>>(&property.value)) {
+        if (*texture && (*texture)->Width() > 0) {
+            _device.SetTexture(property.name, Texture(**texture));
+        }
+    } else if (const auto* target = std::get_if<RenderTargetId>(&property.value)) {
+        RenderTargetHandle handle;
+        if (Resolve(*target, handle)) {
+            _device.SetTexture(property.name, _device.RenderTargetTexture(handle));
+        }
+    } else {
+        _device.SetUniform(property.name, property.value);
     }
 }
 
 void GLBackend::Draw(const DrawMeshCommand& draw) {
-    const Shader* shader = draw.material->GetShader().get();
-    if (shader == nullptr || draw.pass < 0 ||
-        draw.pass >= static_cast<int>(shader->Passes().size()) || draw.subMesh < 0 ||
-        draw.subMesh >= static_cast<int>(draw.mesh->SubMeshCount())) {
+    if (draw.subMesh < 0 || draw.subMesh >= static_cast<int>(draw.mesh->SubMeshCount()) ||
+        !Prepare(*draw.material, draw.pass, draw.matrix)) {
         return;
     }
-    const ProgramHandle program = Program(*shader, draw.pass);
-    if (!program.IsValid()) {
-        return;
-    }
-    _device.UseProgram(program);
-    _device.ApplyState(shader->Passes()[static_cast<size_t>(draw.pass)].state);
-    for (const NamedProperty& global : _globals) {
-        _device.SetUniform(global.name, global.value);
-    }
-    for (const NamedProperty& property : draw.material->Properties()) {
-        _device.SetUniform(property.name, property.value);
-    }
-    _device.SetUniform("_ObjectToWorld", draw.matrix);
     const SubMesh& sub = draw.mesh->SubMeshes()[static_cast<size_t>(draw.subMesh)];
     _device.DrawMesh(MeshBuffer(*draw.mesh), sub.indexStart, sub.indexCount);
+    ++_stats.drawCalls;
+}
+
+void GLBackend::DrawProcedural(const DrawProceduralCommand& draw) {
+    if (!Prepare(*draw.material, draw.pass, draw.matrix)) {
+        return;
+    }
+    _device.DrawProcedural(draw.topology, draw.vertexCount);
+    ++_stats.drawCalls;
+}
+
+void GLBackend::Blit(const BlitCommand& blit) {
+    RenderTargetHandle source;
+    RenderTargetHandle destination;
+    if (!Resolve(blit.source, source) || !Resolve(blit.destination, destination)) {
+        return;
+    }
+    if (blit.material == nullptr) {
+        _device.BlitRenderTarget(source, destination);
+        ++_stats.drawCalls;
+        return;
+    }
+    if (source == destination) {
+        core::Log::Warning("Blit with a material from a target onto itself is skipped");
+        return;
+    }
+    _device.BindRenderTarget(destination, false);
+    if (!Prepare(*blit.material, blit.pass, math::Matrix4(1.0f))) {
+        return;
+    }
+    _device.SetTexture("_MainTex", _device.RenderTargetTexture(source));
+    // One triangle that covers the whole target.
+    _device.DrawProcedural(MeshTopology::Triangles, 3);
+    ++_stats.drawCalls;
 }
 
 void GLBackend::DrawUi(const DrawUiCommand& draw) {
@@ -91,26 +196,10 @@ void GLBackend::DrawUi(const DrawUiCommand& draw) {
     const TargetSize size = _device.CameraTargetSize();
     _device.SetUniform("_ScreenSize", math::Vector4(static_cast<float>(size.width),
                                                     static_cast<float>(size.height), 0, 0));
-    _device.DrawUi(draw.vertices, draw.quadCount, TextureOf(*draw.texture));
-}
-
-TextureHandle GLBackend::TextureOf(const Texture& texture) {
-    auto found = _textures.find(&texture);
-    if (found != _textures.end() && !SameOwner(found->second.owner, texture.Identity())) {
-        _device.DestroyTexture(found->second.texture);
-        _textures.erase(found);
-        found = _textures.end();
-    }
-    if (found == _textures.end()) {
-        TextureEntry entry{texture.Identity().Token(), texture.Version(),
-                           _device.CreateTexture(texture)};
-        return _textures.emplace(&texture, entry).first->second.texture;
-    }
-    if (found->second.version != texture.Version()) {
-        _device.UpdateTexture(found->second.texture, texture);
-        found->second.version = texture.Version();
-    }
-    return found->second.texture;
+    _device.ResetTextureUnits();
+    _device.SetTexture("_MainTex", Texture(*draw.texture));
+    _device.DrawUi(draw.vertices, draw.quadCount);
+    ++_stats.drawCalls;
 }
 
 void GLBackend::SetGlobal(const NamedProperty& property) {
@@ -121,6 +210,79 @@ void GLBackend::SetGlobal(const NamedProperty& property) {
         }
     }
     _globals.push_back(property);
+}
+
+void GLBackend::SetGlobalArray(const std::string& name, std::span<const float> values) {
+    for (GlobalArray& array : _globalArrays) {
+        if (array.name == name) {
+            array.values.assign(values.begin(), values.end());
+            return;
+        }
+    }
+    _globalArrays.push_back({name, {values.begin(), values.end()}});
+}
+
+void GLBackend::GetTemporary(const GetTemporaryRTCommand& command) {
+    ReleaseTemporary(command.id);
+    const TargetSize camera = _device.CameraTargetSize();
+    const TargetSize size{
+        command.descriptor.width > 0 ? command.descriptor.width : camera.width,
+        command.descriptor.height > 0 ? command.descriptor.height : camera.height};
+    for (TemporaryTarget& target : _temporaries) {
+        if (!target.inUse && target.size.width == size.width && target.size.height == size.height &&
+            target.format == command.descriptor.format && target.filter == command.filter) {
+            target.inUse = true;
+            target.id = command.id;
+            return;
+        }
+    }
+    const RenderTargetHandle handle =
+        _device.CreateRenderTarget(size, command.descriptor.format, command.filter);
+    _temporaries.push_back(
+        {command.id, true, size, command.descriptor.format, command.filter, handle});
+    ++_stats.temporaryTargets;
+}
+
+void GLBackend::ReleaseTemporary(int32_t id) {
+    for (TemporaryTarget& target : _temporaries) {
+        if (target.inUse && target.id == id) {
+            target.inUse = false;
+        }
+    }
+}
+
+void GLBackend::ReleaseTemporaryTargets() {
+    for (TemporaryTarget& target : _temporaries) {
+        target.inUse = false;
+    }
+}
+
+bool GLBackend::Resolve(RenderTargetId id, RenderTargetHandle& handle) {
+    if (id.IsCameraTarget()) {
+        handle = {};
+        return true;
+    }
+    for (const TemporaryTarget& target : _temporaries) {
+        if (target.inUse && target.id == id.TemporaryId()) {
+            handle = target.handle;
+            return true;
+        }
+    }
+    core::Log::Warning("Render target " + std::to_string(id.TemporaryId()) +
+                       " is not a temporary target held now; commands using it are skipped");
+    return false;
+}
+
+void GLBackend::BindTarget(const SetRenderTargetCommand& command) {
+    RenderTargetHandle handle;
+    if (!Resolve(command.target, handle)) {
+        return;
+    }
+    _device.BindRenderTarget(handle, command.withCameraDepth);
+    if (command.load == RenderBufferLoadAction::Clear) {
+        _device.Clear(command.withCameraDepth || command.target.IsCameraTarget(), true,
+                      Color(0.0f, 0.0f, 0.0f, 0.0f));
+    }
 }
 
 MeshBufferHandle GLBackend::MeshBuffer(const Mesh& mesh) {
@@ -139,6 +301,27 @@ MeshBufferHandle GLBackend::MeshBuffer(const Mesh& mesh) {
         found->second.version = mesh.Version();
     }
     return found->second.buffer;
+}
+
+TextureHandle GLBackend::Texture(const Texture2D& texture) {
+    auto found = _textures.find(&texture);
+    if (found != _textures.end() && !SameOwner(found->second.owner, texture.Identity())) {
+        _device.DestroyTexture(found->second.texture);
+        _textures.erase(found);
+        found = _textures.end();
+    }
+    if (found == _textures.end()) {
+        TextureEntry entry{texture.Identity().Token(), texture.Version(),
+                           _device.CreateTexture(texture.Width(), texture.Height(),
+                                                 texture.Pixels().data(), texture.GetFilterMode())};
+        return _textures.emplace(&texture, entry).first->second.texture;
+    }
+    if (found->second.version != texture.Version()) {
+        _device.UpdateTexture(found->second.texture, texture.Width(), texture.Height(),
+                              texture.Pixels().data());
+        found->second.version = texture.Version();
+    }
+    return found->second.texture;
 }
 
 ProgramHandle GLBackend::Program(const Shader& shader, int pass) {
@@ -180,18 +363,18 @@ void GLBackend::ReleaseOrphans() {
             ++it;
         }
     }
-    for (auto it = _textures.begin(); it != _textures.end();) {
-        if (it->second.owner.expired()) {
-            _device.DestroyTexture(it->second.texture);
-            it = _textures.erase(it);
-        } else {
-            ++it;
-        }
-    }
     for (auto it = _shaders.begin(); it != _shaders.end();) {
         if (it->second.owner.expired()) {
             DestroyPrograms(it->second);
             it = _shaders.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.owner.expired()) {
+            _device.DestroyTexture(it->second.texture);
+            it = _textures.erase(it);
         } else {
             ++it;
         }

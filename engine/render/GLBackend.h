@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -10,13 +11,21 @@
 namespace engine::render {
 
 class Shader;
-class Texture;
+class Texture2D;
 
-// Executes command buffers on a GL device. Meshes are uploaded on first draw and again when
-// they change; shader passes are compiled on first use. Both are released once their CPU-side
-// owner is gone. A pass that does not compile is logged once and its draws are skipped.
+// Executes command buffers on a GL device. Meshes and textures are uploaded on first use and
+// again when they change; shader passes are compiled on first use. All are released once their
+// CPU-side owner is gone. A pass that does not compile is logged once and its draws are skipped.
+// Temporary render targets are pooled: a released one is reused by the next request of the same
+// size, format and filter, so a steady frame makes none.
 class GLBackend : public RenderBackend {
 public:
+    // A named profiling sample of the last frame, in CPU milliseconds spent recording GL calls.
+    struct Sample {
+        std::string name;
+        double milliseconds = 0.0;
+    };
+
     explicit GLBackend(GLDevice& device) : _device(device) {}
     ~GLBackend() override;
     GLBackend(const GLBackend&) = delete;
@@ -24,7 +33,10 @@ public:
 
     void BeginFrame() override;
     void Execute(const CommandBuffer& buffer) override;
+    void ReleaseTemporaryTargets() override;
     TargetSize CameraTargetSize() const override { return _device.CameraTargetSize(); }
+
+    const std::vector<Sample>& Samples() const { return _samples; }
 
 private:
     struct MeshEntry {
@@ -32,22 +44,49 @@ private:
         uint32_t version = 0;
         MeshBufferHandle buffer;
     };
-    struct TextureEntry {
-        std::weak_ptr<const void> owner;
-        uint32_t version = 0;
-        TextureHandle texture;
-    };
     struct ShaderEntry {
         std::weak_ptr<const void> owner;
         // One per pass; invalid where the pass failed to build.
         std::vector<ProgramHandle> programs;
     };
+    struct TextureEntry {
+        std::weak_ptr<const void> owner;
+        uint32_t version = 0;
+        TextureHandle texture;
+    };
+    struct TemporaryTarget {
+        int32_t id = 0;
+        bool inUse = false;
+        TargetSize size;
+        RenderTextureFormat format = RenderTextureFormat::ARGB32;
+        FilterMode filter = FilterMode::Bilinear;
+        RenderTargetHandle handle;
+    };
+    struct GlobalArray {
+        std::string name;
+        std::vector<float> values;
+    };
+    struct OpenSample {
+        size_t index;
+        double start;
+    };
 
     void Draw(const DrawMeshCommand& draw);
+    void DrawProcedural(const DrawProceduralCommand& draw);
+    void Blit(const BlitCommand& blit);
     void DrawUi(const DrawUiCommand& draw);
-    TextureHandle TextureOf(const Texture& texture);
+    // Uses the material's pass with the globals and the material's values; false to skip.
+    bool Prepare(const Material& material, int pass, const math::Matrix4& matrix);
+    void SetProperty(const NamedProperty& property);
     void SetGlobal(const NamedProperty& property);
+    void SetGlobalArray(const std::string& name, std::span<const float> values);
+    void GetTemporary(const GetTemporaryRTCommand& command);
+    void ReleaseTemporary(int32_t id);
+    // The device target an id names; false (logged) for a temporary target not made.
+    bool Resolve(RenderTargetId id, RenderTargetHandle& handle);
+    void BindTarget(const SetRenderTargetCommand& command);
     MeshBufferHandle MeshBuffer(const Mesh& mesh);
+    TextureHandle Texture(const Texture2D& texture);
     ProgramHandle Program(const Shader& shader, int pass);
     void DestroyPrograms(const ShaderEntry& entry);
     void ReleaseOrphans();
@@ -55,8 +94,12 @@ private:
     GLDevice& _device;
     std::unordered_map<const Mesh*, MeshEntry> _meshes;
     std::unordered_map<const Shader*, ShaderEntry> _shaders;
-    std::unordered_map<const Texture*, TextureEntry> _textures;
+    std::unordered_map<const Texture2D*, TextureEntry> _textures;
+    std::vector<TemporaryTarget> _temporaries;
     std::vector<NamedProperty> _globals;
+    std::vector<GlobalArray> _globalArrays;
+    std::vector<Sample> _samples;
+    std::vector<OpenSample> _openSamples;
 };
 
 }  // namespace engine::render

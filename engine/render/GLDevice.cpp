@@ -10,7 +10,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
 
 namespace engine::render {
 
@@ -18,8 +17,25 @@ namespace {
 
 constexpr GLuint PositionLocation = 0;
 constexpr GLuint NormalLocation = 1;
-constexpr GLuint TexCoordLocation = 2;
-constexpr GLuint ColorLocation = 3;
+constexpr GLuint ColorLocation = 2;
+constexpr GLuint UVLocation = 3;
+constexpr int VertexFloats = 12;
+
+GLint Filter(FilterMode filter) {
+    return filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+}
+
+// A free slot of a handle table (slot 0 stays empty), growing it when there is none.
+template <class T, class IsFree>
+uint32_t FreeSlot(std::vector<T>& slots, IsFree isFree) {
+    for (size_t i = 1; i < slots.size(); ++i) {
+        if (isFree(slots[i])) {
+            return static_cast<uint32_t>(i);
+        }
+    }
+    slots.emplace_back();
+    return static_cast<uint32_t>(slots.size() - 1);
+}
 
 void SetDesktopAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -151,8 +167,16 @@ GLDevice::~GLDevice() {
         for (size_t i = 1; i < _programs.size(); ++i) {
             DestroyProgram({static_cast<uint32_t>(i)});
         }
+        for (size_t i = 1; i < _renderTargets.size(); ++i) {
+            DestroyRenderTarget({static_cast<uint32_t>(i)});
+        }
         for (size_t i = 1; i < _textures.size(); ++i) {
-            DestroyTexture({static_cast<uint32_t>(i)});
+            if (_textures[i] != 0 && i != _cameraTexture.index) {
+                glDeleteTextures(1, &_textures[i]);
+            }
+        }
+        if (_emptyVertexArray != 0) {
+            glDeleteVertexArrays(1, &_emptyVertexArray);
         }
         if (_uiVertexArray != 0) {
             glDeleteVertexArrays(1, &_uiVertexArray);
@@ -186,12 +210,16 @@ MeshBufferHandle GLDevice::CreateMeshBuffer(const Mesh& mesh) {
     glBindVertexArray(buffer.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer.vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indexBuffer);
-    constexpr GLsizei stride = 6 * sizeof(float);
-    glEnableVertexAttribArray(PositionLocation);
-    glVertexAttribPointer(PositionLocation, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(NormalLocation);
-    glVertexAttribPointer(NormalLocation, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    constexpr GLsizei stride = VertexFloats * sizeof(float);
+    const std::pair<GLuint, int> attributes[] = {
+        {PositionLocation, 3}, {NormalLocation, 3}, {ColorLocation, 4}, {UVLocation, 2}};
+    size_t offset = 0;
+    for (const auto& [location, size] : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
+        offset += static_cast<size_t>(size);
+    }
     glBindVertexArray(0);
 
     MeshBufferHandle handle{static_cast<uint32_t>(_meshBuffers.size())};
@@ -213,12 +241,17 @@ void GLDevice::UpdateMeshBuffer(MeshBufferHandle handle, const Mesh& mesh) {
     const MeshBuffer& buffer = _meshBuffers.at(handle.index);
     const auto& positions = mesh.Positions();
     const auto& normals = mesh.Normals();
-    std::vector<float> vertices;
-    vertices.reserve(positions.size() * 6);
+    const auto& colors = mesh.Colors();
+    const auto& uvs = mesh.UVs();
+    std::vector<float>& vertices = _vertexScratch;
+    vertices.clear();
     for (size_t i = 0; i < positions.size(); ++i) {
         const math::Vector3 normal = i < normals.size() ? normals[i] : math::Vector3(0, 1, 0);
-        vertices.insert(vertices.end(), {positions[i].x, positions[i].y, positions[i].z, normal.x,
-                                         normal.y, normal.z});
+        const math::Color color = i < colors.size() ? colors[i] : math::Color();
+        const math::Vector2 uv = i < uvs.size() ? uvs[i] : math::Vector2(0.0f);
+        vertices.insert(vertices.end(),
+                        {positions[i].x, positions[i].y, positions[i].z, normal.x, normal.y,
+                         normal.z, color.r, color.g, color.b, color.a, uv.x, uv.y});
     }
     // The index buffer binding belongs to the vertex array, so bind that first.
     glBindVertexArray(buffer.vertexArray);
@@ -249,45 +282,6 @@ void GLDevice::DrawMesh(MeshBufferHandle handle, uint32_t indexStart, uint32_t i
     glBindVertexArray(0);
 }
 
-TextureHandle GLDevice::CreateTexture(const Texture& texture) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    TextureHandle handle{static_cast<uint32_t>(_textures.size())};
-    for (size_t i = 1; i < _textures.size(); ++i) {
-        if (_textures[i] == 0) {
-            handle.index = static_cast<uint32_t>(i);
-            break;
-        }
-    }
-    if (handle.index == _textures.size()) {
-        _textures.emplace_back();
-    }
-    _textures[handle.index] = name;
-    UpdateTexture(handle, texture);
-    return handle;
-}
-
-void GLDevice::UpdateTexture(TextureHandle handle, const Texture& texture) {
-    glBindTexture(GL_TEXTURE_2D, _textures.at(handle.index));
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Rows go up from the texture's first row, so v = 0 is the image's top row.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, texture.Pixels().data());
-}
-
-void GLDevice::DestroyTexture(TextureHandle handle) {
-    uint32_t& name = _textures.at(handle.index);
-    if (name != 0) {
-        glDeleteTextures(1, &name);
-        name = 0;
-    }
-}
-
 void GLDevice::EnsureUiBuffers(uint32_t quadCount) {
     if (_uiVertexArray == 0) {
         glGenVertexArrays(1, &_uiVertexArray);
@@ -300,8 +294,8 @@ void GLDevice::EnsureUiBuffers(uint32_t quadCount) {
         glEnableVertexAttribArray(PositionLocation);
         glVertexAttribPointer(PositionLocation, 2, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(UiVertex, position)));
-        glEnableVertexAttribArray(TexCoordLocation);
-        glVertexAttribPointer(TexCoordLocation, 2, GL_FLOAT, GL_FALSE, stride,
+        glEnableVertexAttribArray(UVLocation);
+        glVertexAttribPointer(UVLocation, 2, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
         glEnableVertexAttribArray(ColorLocation);
         glVertexAttribPointer(ColorLocation, 4, GL_FLOAT, GL_FALSE, stride,
@@ -327,7 +321,7 @@ void GLDevice::EnsureUiBuffers(uint32_t quadCount) {
                  GL_STREAM_DRAW);
 }
 
-void GLDevice::DrawUi(const UiVertex* vertices, uint32_t quadCount, TextureHandle texture) {
+void GLDevice::DrawUi(const UiVertex* vertices, uint32_t quadCount) {
     if (quadCount == 0) {
         return;
     }
@@ -340,10 +334,152 @@ void GLDevice::DrawUi(const UiVertex* vertices, uint32_t quadCount, TextureHandl
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0,
                     static_cast<GLsizeiptr>(size_t{quadCount} * 4 * sizeof(UiVertex)), vertices);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _textures.at(texture.index));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
+}
+
+void GLDevice::DrawProcedural(MeshTopology topology, int vertexCount) {
+    if (vertexCount <= 0) {
+        return;
+    }
+    // Core profiles draw only with a vertex array bound, even an empty one.
+    if (_emptyVertexArray == 0) {
+        glGenVertexArrays(1, &_emptyVertexArray);
+    }
+    const GLenum mode = topology == MeshTopology::Lines           ? GL_LINES
+                        : topology == MeshTopology::TriangleStrip ? GL_TRIANGLE_STRIP
+                                                                  : GL_TRIANGLES;
+    glBindVertexArray(_emptyVertexArray);
+    glDrawArrays(mode, 0, vertexCount);
+    glBindVertexArray(0);
+}
+
+TextureHandle GLDevice::CreateTexture(int width, int height, const uint8_t* rgba,
+                                      FilterMode filter) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows come top first; GL counts from the bottom. Shaders sample with v = 0 at the top row.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Filter(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, Filter(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    const TextureHandle handle{FreeSlot(_textures, [](uint32_t slot) { return slot == 0; })};
+    _textures[handle.index] = name;
+    return handle;
+}
+
+void GLDevice::UpdateTexture(TextureHandle handle, int width, int height, const uint8_t* rgba) {
+    glBindTexture(GL_TEXTURE_2D, _textures.at(handle.index));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void GLDevice::DestroyTexture(TextureHandle handle) {
+    if (handle.IsValid() && handle.index < _textures.size() && _textures[handle.index] != 0 &&
+        handle != _cameraTexture) {
+        glDeleteTextures(1, &_textures[handle.index]);
+        _textures[handle.index] = 0;
+    }
+}
+
+RenderTargetHandle GLDevice::CreateRenderTarget(TargetSize size, RenderTextureFormat format,
+                                                FilterMode filter) {
+    GLenum internal = GL_RGBA8;
+    GLenum layout = GL_RGBA;
+    GLenum type = GL_UNSIGNED_BYTE;
+    if (format == RenderTextureFormat::RGB565) {
+        internal = GL_RGB565;
+        layout = GL_RGB;
+        type = GL_UNSIGNED_SHORT_5_6_5;
+    } else if (format == RenderTextureFormat::RG16) {
+        internal = GL_RG8;
+        layout = GL_RG;
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), size.width, size.height, 0, layout,
+                 type, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Filter(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, Filter(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    RenderTarget target;
+    target.color = {FreeSlot(_textures, [](uint32_t slot) { return slot == 0; })};
+    _textures[target.color.index] = texture;
+    target.size = size;
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        core::Log::Error("A temporary render target framebuffer is incomplete");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    const RenderTargetHandle handle{
+        FreeSlot(_renderTargets, [](const RenderTarget& slot) { return slot.framebuffer == 0; })};
+    _renderTargets[handle.index] = target;
+    return handle;
+}
+
+void GLDevice::DestroyRenderTarget(RenderTargetHandle handle) {
+    if (!handle.IsValid() || handle.index >= _renderTargets.size()) {
+        return;
+    }
+    RenderTarget& target = _renderTargets[handle.index];
+    if (target.framebuffer == 0) {
+        return;
+    }
+    glDeleteFramebuffers(1, &target.framebuffer);
+    DestroyTexture(target.color);
+    target = {};
+}
+
+void GLDevice::BindRenderTarget(RenderTargetHandle handle, bool withCameraDepth) {
+    if (!handle.IsValid()) {
+        BindCameraTarget();
+        return;
+    }
+    RenderTarget& target = _renderTargets.at(handle.index);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    const bool sameSize =
+        target.size.width == _targetSize.width && target.size.height == _targetSize.height;
+    if (withCameraDepth && !sameSize) {
+        core::Log::Warning("A target smaller than the camera target cannot share its depth");
+    }
+    const bool wantDepth = withCameraDepth && sameSize;
+    if (wantDepth != target.hasCameraDepth) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  wantDepth ? _depthBuffer : 0);
+        target.hasCameraDepth = wantDepth;
+    }
+    glViewport(0, 0, target.size.width, target.size.height);
+}
+
+TextureHandle GLDevice::RenderTargetTexture(RenderTargetHandle handle) const {
+    return handle.IsValid() ? _renderTargets.at(handle.index).color : _cameraTexture;
+}
+
+TargetSize GLDevice::RenderTargetSize(RenderTargetHandle handle) const {
+    return handle.IsValid() ? _renderTargets.at(handle.index).size : _targetSize;
+}
+
+void GLDevice::BlitRenderTarget(RenderTargetHandle source, RenderTargetHandle destination) {
+    const auto framebuffer = [&](RenderTargetHandle handle) {
+        return handle.IsValid() ? _renderTargets.at(handle.index).framebuffer : _framebuffer;
+    };
+    const TargetSize from = RenderTargetSize(source);
+    const TargetSize to = RenderTargetSize(destination);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer(source));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer(destination));
+    glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, to.width, to.height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    BindRenderTarget(destination, false);
 }
 
 ProgramHandle GLDevice::CreateProgram(const ShaderPass& pass, std::string& error) {
@@ -364,8 +500,8 @@ ProgramHandle GLDevice::CreateProgram(const ShaderPass& pass, std::string& error
     glAttachShader(program, fragment);
     glBindAttribLocation(program, PositionLocation, "_Position");
     glBindAttribLocation(program, NormalLocation, "_Normal");
-    glBindAttribLocation(program, TexCoordLocation, "_TexCoord");
     glBindAttribLocation(program, ColorLocation, "_Color");
+    glBindAttribLocation(program, UVLocation, "_UV");
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -415,9 +551,9 @@ void GLDevice::UseProgram(ProgramHandle handle) {
     _currentProgram = handle;
 }
 
-void GLDevice::SetUniform(std::string_view name, const PropertyValue& value) {
+int GLDevice::Location(std::string_view name) {
     if (!_currentProgram.IsValid()) {
-        return;
+        return -1;
     }
     Program& program = _programs[_currentProgram.index];
     auto found = program.locations.find(name);
@@ -426,7 +562,30 @@ void GLDevice::SetUniform(std::string_view name, const PropertyValue& value) {
         found =
             program.locations.emplace(key, glGetUniformLocation(program.name, key.c_str())).first;
     }
-    const GLint location = found->second;
+    return found->second;
+}
+
+void GLDevice::SetUniformArray(std::string_view name, std::span<const float> values) {
+    const GLint location = Location(name);
+    if (location >= 0 && !values.empty()) {
+        glUniform1fv(location, static_cast<GLsizei>(values.size()), values.data());
+    }
+}
+
+void GLDevice::SetTexture(std::string_view name, TextureHandle texture) {
+    const GLint location = Location(name);
+    if (location < 0 || !texture.IsValid() || texture.index >= _textures.size()) {
+        return;
+    }
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(_nextTextureUnit));
+    glBindTexture(GL_TEXTURE_2D, _textures[texture.index]);
+    glUniform1i(location, _nextTextureUnit);
+    ++_nextTextureUnit;
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GLDevice::SetUniform(std::string_view name, const PropertyValue& value) {
+    const GLint location = Location(name);
     if (location < 0) {
         return;
     }
@@ -443,10 +602,12 @@ void GLDevice::ApplyState(const RenderState& state) {
     if (state.alphaBlend != _state.alphaBlend) {
         if (state.alphaBlend) {
             glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         } else {
             glDisable(GL_BLEND);
         }
+    }
+    if (state.alphaBlend && (!_state.alphaBlend || state.additive != _state.additive)) {
+        glBlendFunc(GL_SRC_ALPHA, state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     }
     if (state.depthWrite != _state.depthWrite) {
         glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
@@ -492,7 +653,7 @@ void GLDevice::BindCameraTarget() {
 void GLDevice::Clear(bool depth, bool color, const Color& backgroundColor) {
     GLbitfield mask = 0;
     if (color) {
-        glClearColor(backgroundColor.x, backgroundColor.y, backgroundColor.z, backgroundColor.w);
+        glClearColor(backgroundColor.r, backgroundColor.g, backgroundColor.b, backgroundColor.a);
         mask |= GL_COLOR_BUFFER_BIT;
     }
     if (depth) {
@@ -542,6 +703,8 @@ void GLDevice::ResizeCameraTarget(TargetSize size) {
     DestroyCameraTarget();
     _targetSize = size;
     glGenTextures(1, &_colorTexture);
+    _cameraTexture = {FreeSlot(_textures, [](uint32_t name) { return name == 0; })};
+    _textures[_cameraTexture.index] = _colorTexture;
     glBindTexture(GL_TEXTURE_2D, _colorTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
@@ -566,6 +729,12 @@ void GLDevice::DestroyCameraTarget() {
     if (_framebuffer != 0) {
         glDeleteFramebuffers(1, &_framebuffer);
         glDeleteTextures(1, &_colorTexture);
+        _textures[_cameraTexture.index] = 0;
+        _cameraTexture = {};
+        // Targets that borrowed the old depth buffer must attach the new one.
+        for (RenderTarget& target : _renderTargets) {
+            target.hasCameraDepth = false;
+        }
         glDeleteRenderbuffers(1, &_depthBuffer);
         _framebuffer = _colorTexture = _depthBuffer = 0;
     }

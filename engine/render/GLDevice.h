@@ -3,23 +3,26 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/GpuHandle.h"
 #include "engine/render/PropertyValue.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderTextureDescriptor.h"
 #include "engine/render/Shader.h"
 
 struct SDL_Window;
 
 namespace engine::render {
 
+using math::Color;
+
 class Mesh;
-class Texture;
 
 // The OpenGL context and every GL object made through it, referred to by handles. It asks for
 // OpenGL 3.3 core (or OpenGL ES 3.0 where that is all there is), uses only what both have, and
@@ -58,21 +61,42 @@ public:
     void DestroyMeshBuffer(MeshBufferHandle handle);
     void DrawMesh(MeshBufferHandle handle, uint32_t indexStart, uint32_t indexCount);
 
-    TextureHandle CreateTexture(const Texture& texture);
-    void UpdateTexture(TextureHandle handle, const Texture& texture);
-    void DestroyTexture(TextureHandle handle);
-    // Draws screen-space quads from one shared stream buffer with the program in use and the
-    // texture on unit 0.
-    void DrawUi(const UiVertex* vertices, uint32_t quadCount, TextureHandle texture);
+    // Draws vertexCount vertices without vertex data (shaders use gl_VertexID).
+    void DrawProcedural(MeshTopology topology, int vertexCount);
+    // Draws screen-space quads from one shared stream buffer with the program in use.
+    void DrawUi(const UiVertex* vertices, uint32_t quadCount);
 
-    // Compiles and links a pass; vertex inputs are _Position and _Normal (meshes), or
-    // _Position, _TexCoord and _Color (UI quads). On failure returns an invalid handle and the
-    // compiler's message in error.
+    // An RGBA8 texture from rows starting at the top.
+    TextureHandle CreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter);
+    // Replaces a texture's pixels, resizing it to width by height.
+    void UpdateTexture(TextureHandle handle, int width, int height, const uint8_t* rgba);
+    void DestroyTexture(TextureHandle handle);
+    // A colour target of its own size; it can borrow the camera target's depth when the sizes
+    // match.
+    RenderTargetHandle CreateRenderTarget(TargetSize size, RenderTextureFormat format,
+                                          FilterMode filter);
+    void DestroyRenderTarget(RenderTargetHandle handle);
+    // The invalid handle is the camera target.
+    void BindRenderTarget(RenderTargetHandle handle, bool withCameraDepth);
+    TextureHandle RenderTargetTexture(RenderTargetHandle handle) const;
+    TargetSize RenderTargetSize(RenderTargetHandle handle) const;
+    // A framebuffer copy, stretched with bilinear filtering; leaves the destination bound.
+    void BlitRenderTarget(RenderTargetHandle source, RenderTargetHandle destination);
+
+    // Compiles and links a pass; vertex inputs are _Position, _Normal, _Color and _UV (meshes
+    // and UI quads alike). On failure returns an invalid handle and the compiler's message in
+    // error.
     ProgramHandle CreateProgram(const ShaderPass& pass, std::string& error);
     void DestroyProgram(ProgramHandle handle);
     void UseProgram(ProgramHandle handle);
     // Sets a uniform of the program in use; names the program lacks are ignored.
     void SetUniform(std::string_view name, const PropertyValue& value);
+    // Sets a float array uniform (`uniform float name[N]`); extra values are ignored by GL.
+    void SetUniformArray(std::string_view name, std::span<const float> values);
+    // Binds a texture to the next free unit for a sampler uniform; units are handed out from
+    // the first again after ResetTextureUnits (once per draw).
+    void SetTexture(std::string_view name, TextureHandle texture);
+    void ResetTextureUnits() { _nextTextureUnit = 0; }
     // Applies the state, touching GL only where it differs from the last one applied.
     void ApplyState(const RenderState& state);
 
@@ -92,6 +116,12 @@ private:
         uint32_t vertexBuffer = 0;
         uint32_t indexBuffer = 0;
     };
+    struct RenderTarget {
+        uint32_t framebuffer = 0;
+        TextureHandle color;
+        TargetSize size;
+        bool hasCameraDepth = false;
+    };
     struct Program {
         uint32_t name = 0;
         std::map<std::string, int, std::less<>> locations;
@@ -99,6 +129,7 @@ private:
 
     bool Start(std::string& error);
     void EnsureUiBuffers(uint32_t quadCount);
+    int Location(std::string_view name);
     void ResizeCameraTarget(TargetSize size);
     void DestroyCameraTarget();
 
@@ -115,6 +146,12 @@ private:
     std::vector<MeshBuffer> _meshBuffers{1};
     std::vector<Program> _programs{1};
     std::vector<uint32_t> _textures{0};
+    std::vector<RenderTarget> _renderTargets{1};
+    TextureHandle _cameraTexture;
+    uint32_t _emptyVertexArray = 0;
+    int _nextTextureUnit = 0;
+    // Reused by uploads so that meshes rebuilt each frame do not allocate.
+    std::vector<float> _vertexScratch;
     // The UI stream: vertices rewritten each draw, indices for as many quads as drawn so far.
     uint32_t _uiVertexArray = 0;
     uint32_t _uiVertexBuffer = 0;

@@ -17,5 +17,7 @@ struct GpuHandle {
 using MeshBufferHandle = GpuHandle<struct MeshBufferTag>;
 using ProgramHandle = GpuHandle<struct ProgramTag>;
 using TextureHandle = GpuHandle<struct TextureTag>;
+// A colour texture in a framebuffer. Device calls take the invalid handle as the camera target.
+using RenderTargetHandle = GpuHandle<struct RenderTargetTag>;
 
 }  // namespace engine::render

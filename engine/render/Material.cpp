@@ -22,6 +22,10 @@ void Material::SetMatrix(std::string_view name, const math::Matrix4& value) {
     Set(name, value);
 }
 
+void Material::SetTexture(std::string_view name, std::shared_ptr<const Texture2D> texture) {
+    Set(name, std::move(texture));
+}
+
 float Material::GetFloat(std::string_view name) const {
     const PropertyValue* value = Find(name);
     const float* number = value ? std::get_if<float>(value) : nullptr;

@@ -6,11 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/PropertyValue.h"
 #include "engine/render/Shader.h"
 
 namespace engine::render {
+
+using math::Color;
 
 // A shader and the values of its named properties ("_BaseColor", "_Cutoff", ...). Copies are
 // independent: changing a copy leaves the original alone. Reading a property the material
@@ -32,9 +34,10 @@ public:
     void SetVector(std::string_view name, const math::Vector4& value);
     void SetColor(std::string_view name, const Color& value) { SetVector(name, value); }
     void SetMatrix(std::string_view name, const math::Matrix4& value);
+    void SetTexture(std::string_view name, std::shared_ptr<const Texture2D> texture);
     float GetFloat(std::string_view name) const;
     math::Vector4 GetVector(std::string_view name) const;
-    Color GetColor(std::string_view name) const { return GetVector(name); }
+    Color GetColor(std::string_view name) const { return Color(GetVector(name)); }
     bool HasProperty(std::string_view name) const { return Find(name) != nullptr; }
 
     const std::vector<NamedProperty>& Properties() const { return _properties; }

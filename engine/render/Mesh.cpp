@@ -14,6 +14,47 @@ void Mesh::SetVertices(std::vector<math::Vector3> positions, std::vector<math::V
     }
     _positions = std::move(positions);
     _normals = std::move(normals);
+    if (_colors.size() != _positions.size()) {
+        _colors.clear();
+    }
+    if (_uvs.size() != _positions.size()) {
+        _uvs.clear();
+    }
+    RecalculateBounds();
+    ++_version;
+}
+
+void Mesh::SetColors(std::vector<math::Color> colors) {
+    if (!colors.empty() && colors.size() != _positions.size()) {
+        core::Log::Error("Mesh " + _name + ": colours do not match the vertices; dropped");
+        colors.clear();
+    }
+    _colors = std::move(colors);
+    ++_version;
+}
+
+void Mesh::SetUVs(std::vector<math::Vector2> uvs) {
+    if (!uvs.empty() && uvs.size() != _positions.size()) {
+        core::Log::Error("Mesh " + _name +
+                         ": texture coordinates do not match the vertices; "
+                         "dropped");
+        uvs.clear();
+    }
+    _uvs = std::move(uvs);
+    ++_version;
+}
+
+void Mesh::SetDynamic(std::span<const math::Vector3> positions, std::span<const math::Color> colors,
+                      std::span<const math::Vector2> uvs, std::span<const uint32_t> indices) {
+    _positions.assign(positions.begin(), positions.end());
+    _normals.clear();
+    _colors.assign(colors.begin(), colors.end());
+    _uvs.assign(uvs.begin(), uvs.end());
+    _indices.assign(indices.begin(), indices.end());
+    if (_subMeshes.size() != 1) {
+        _subMeshes.assign(1, SubMesh{});
+    }
+    _subMeshes[0] = {0, static_cast<uint32_t>(_indices.size())};
     RecalculateBounds();
     ++_version;
 }

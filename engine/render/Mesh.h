@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/render/ResourceIdentity.h"
 
@@ -40,7 +42,18 @@ public:
     // range or sub-meshes past the end are refused (false) and leave the mesh as it was.
     bool SetIndices(std::vector<uint32_t> indices, std::vector<SubMesh> subMeshes = {});
 
+    // Optional per-vertex colours and texture coordinates: empty, or one per vertex (white and
+    // (0, 0) where empty).
+    void SetColors(std::vector<math::Color> colors);
+    void SetUVs(std::vector<math::Vector2> uvs);
+    // Replaces everything with one sub-mesh, reusing the storage: for meshes rebuilt each
+    // frame (particles), which then allocate nothing once grown. Sizes must match.
+    void SetDynamic(std::span<const math::Vector3> positions, std::span<const math::Color> colors,
+                    std::span<const math::Vector2> uvs, std::span<const uint32_t> indices);
+
     const std::vector<math::Vector3>& Positions() const { return _positions; }
+    const std::vector<math::Color>& Colors() const { return _colors; }
+    const std::vector<math::Vector2>& UVs() const { return _uvs; }
     const std::vector<math::Vector3>& Normals() const { return _normals; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const std::vector<SubMesh>& SubMeshes() const { return _subMeshes; }
@@ -57,6 +70,8 @@ private:
     std::string _name;
     std::vector<math::Vector3> _positions;
     std::vector<math::Vector3> _normals;
+    std::vector<math::Color> _colors;
+    std::vector<math::Vector2> _uvs;
     std::vector<uint32_t> _indices;
     std::vector<SubMesh> _subMeshes;
     Bounds _bounds;

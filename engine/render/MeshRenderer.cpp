@@ -5,12 +5,12 @@
 
 namespace engine::render {
 
-const std::shared_ptr<Material>& MeshRenderer::GetSharedMaterial() const {
-    static const std::shared_ptr<Material> none;
+const std::shared_ptr<const Material>& MeshRenderer::GetSharedMaterial() const {
+    static const std::shared_ptr<const Material> none;
     return _materials.empty() ? none : _materials.front();
 }
 
-void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<const Material> material) {
     _materials.clear();
     _materials.push_back(std::move(material));
 }

@@ -10,28 +10,37 @@
 namespace engine::render {
 
 // Draws a shared mesh at its object's transform, sub-mesh i with material i. Sub-meshes past
-// the last material are not drawn; a renderer without a mesh draws nothing.
+// the last material are not drawn; a renderer without a mesh draws nothing. Meshes and
+// materials are shared assets and read-only here: to change a material, set a copy.
 class MeshRenderer : public core::Behaviour {
 public:
-    const std::shared_ptr<Mesh>& GetSharedMesh() const { return _mesh; }
-    void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
+    const std::shared_ptr<const Mesh>& GetSharedMesh() const { return _mesh; }
+    void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }
 
-    const std::vector<std::shared_ptr<Material>>& GetSharedMaterials() const { return _materials; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    const std::vector<std::shared_ptr<const Material>>& GetSharedMaterials() const {
+        return _materials;
+    }
+    void SetSharedMaterials(std::vector<std::shared_ptr<const Material>> materials) {
         _materials = std::move(materials);
     }
     // The first material, or null.
-    const std::shared_ptr<Material>& GetSharedMaterial() const;
+    const std::shared_ptr<const Material>& GetSharedMaterial() const;
     // Makes this the only material.
-    void SetSharedMaterial(std::shared_ptr<Material> material);
+    void SetSharedMaterial(std::shared_ptr<const Material> material);
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("mesh", _mesh);
+        v("materials", _materials);
+    }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    std::shared_ptr<Mesh> _mesh;
-    std::vector<std::shared_ptr<Material>> _materials;
+    std::shared_ptr<const Mesh> _mesh;
+    std::vector<std::shared_ptr<const Material>> _materials;
 };
 
 }  // namespace engine::render

@@ -2,11 +2,35 @@
 
 namespace engine::render {
 
+void NullRenderBackend::BeginFrame() {
+    _frameCommands.clear();
+    _frameFloats.clear();
+    _stats = {};
+}
+
 void NullRenderBackend::Execute(const CommandBuffer& buffer) {
-    if (!_keepCommands) {
-        return;
+    for (const RenderCommand& command : buffer.Commands()) {
+        if (std::holds_alternative<DrawMeshCommand>(command) ||
+            std::holds_alternative<DrawProceduralCommand>(command) ||
+            std::holds_alternative<BlitCommand>(command) ||
+            std::holds_alternative<DrawUiCommand>(command)) {
+            ++_stats.drawCalls;
+        } else if (std::holds_alternative<GetTemporaryRTCommand>(command)) {
+            ++_stats.temporaryTargets;
+        }
+        if (!_keepCommands) {
+            continue;
+        }
+        if (const auto* array = std::get_if<SetGlobalFloatArrayCommand>(&command)) {
+            SetGlobalFloatArrayCommand kept = *array;
+            kept.offset = _frameFloats.size();
+            const std::span<const float> values = buffer.FloatArray(*array);
+            _frameFloats.insert(_frameFloats.end(), values.begin(), values.end());
+            _frameCommands.emplace_back(std::move(kept));
+        } else {
+            _frameCommands.push_back(command);
+        }
     }
-    _frameCommands.insert(_frameCommands.end(), buffer.Commands().begin(), buffer.Commands().end());
 }
 
 }  // namespace engine::render

@@ -10,6 +10,12 @@ struct TargetSize {
     int height = 0;
 };
 
+// What the backend did this frame (since BeginFrame).
+struct FrameStats {
+    int drawCalls = 0;
+    int temporaryTargets = 0;  // temporary render targets made this frame
+};
+
 // Executes recorded command buffers. A frame is BeginFrame, any number of Execute calls, then
 // EndFrame; the camera target is sized for the frame at BeginFrame.
 class RenderBackend {
@@ -19,8 +25,14 @@ public:
     virtual void BeginFrame() {}
     virtual void Execute(const CommandBuffer& buffer) = 0;
     virtual void EndFrame() {}
+    // Releases the temporary targets a camera's passes left behind; called after each camera.
+    virtual void ReleaseTemporaryTargets() {}
     // The camera target's size for the current frame, which cameras project to.
     virtual TargetSize CameraTargetSize() const = 0;
+    const FrameStats& Stats() const { return _stats; }
+
+protected:
+    FrameStats _stats;
 };
 
 }  // namespace engine::render

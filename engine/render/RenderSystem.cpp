@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
 
 namespace engine::render {
 
@@ -52,7 +54,7 @@ void RenderSystem::Render() {
     for (Camera* camera : _sortedCameras) {
         camera->SetPixelSize(size.width, size.height);
         RecordCamera(*camera);
-        _backend.Execute(_buffer);
+        _backend.ReleaseTemporaryTargets();
     }
     for (RenderOverlay* overlay : _overlays) {
         _buffer.Clear();
@@ -64,6 +66,11 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::RecordCamera(Camera& camera) {
+    const TargetSize size = _backend.CameraTargetSize();
+    const CameraData cameraData{&camera, {size.width, size.height, RenderTextureFormat::ARGB32}};
+    ScriptableRenderContext context(_backend, _pool);
+    _renderer.SetupPasses(cameraData);
+
     _buffer.Clear();
     _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
     RecordGlobals(camera);
@@ -71,12 +78,46 @@ void RenderSystem::RecordCamera(Camera& camera) {
         _buffer.ClearRenderTarget(true, camera.GetClearFlags() == CameraClearFlags::SolidColor,
                                   camera.GetBackgroundColor());
     }
+    _backend.Execute(_buffer);
+    size_t next = RunPasses(0, static_cast<int>(RenderPassEvent::BeforeRenderingOpaques), context,
+                            cameraData);
+
     CollectDraws(camera);
-    for (const auto* list : {&_opaque, &_transparent}) {
-        for (const DrawItem& item : *list) {
-            _buffer.DrawMesh(*item.mesh, *item.matrix, *item.material, item.subMesh);
-        }
+    _buffer.Clear();
+    // Passes may have bound targets of their own.
+    if (next > 0) {
+        _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
     }
+    for (const DrawItem& item : _opaque) {
+        _buffer.DrawMesh(*item.mesh, *item.matrix, *item.material, item.subMesh);
+    }
+    _backend.Execute(_buffer);
+    const size_t opaqueEnd = next;
+    next = RunPasses(next, static_cast<int>(RenderPassEvent::BeforeRenderingTransparents), context,
+                     cameraData);
+
+    _buffer.Clear();
+    if (next > opaqueEnd) {
+        _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
+    }
+    for (const DrawItem& item : _transparent) {
+        _buffer.DrawMesh(*item.mesh, *item.matrix, *item.material, item.subMesh);
+    }
+    for (ParticleRenderer* particles : _particles) {
+        particles->Record(camera, _buffer);
+    }
+    _backend.Execute(_buffer);
+    RunPasses(next, std::numeric_limits<int>::max(), context, cameraData);
+}
+
+size_t RenderSystem::RunPasses(size_t next, int last, ScriptableRenderContext& context,
+                               const CameraData& cameraData) {
+    const auto& passes = _renderer.Passes();
+    while (next < passes.size() && static_cast<int>(passes[next]->GetRenderPassEvent()) <= last) {
+        passes[next]->Execute(context, cameraData);
+        ++next;
+    }
+    return next;
 }
 
 void RenderSystem::RecordGlobals(const Camera& camera) {
@@ -163,6 +204,12 @@ void RenderSystem::Register(MeshRenderer& renderer) {
 }
 void RenderSystem::Unregister(MeshRenderer& renderer) {
     Remove(_renderers, renderer);
+}
+void RenderSystem::Register(ParticleRenderer& renderer) {
+    Add(_particles, renderer);
+}
+void RenderSystem::Unregister(ParticleRenderer& renderer) {
+    Remove(_particles, renderer);
 }
 void RenderSystem::Register(DirectionalLight& light) {
     Add(_lights, light);

@@ -3,17 +3,22 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/CommandBuffer.h"
+#include "engine/render/CommandBufferPool.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/ScriptableRenderer.h"
 
 namespace engine::render {
+
+using math::Color;
 
 class Camera;
 class DirectionalLight;
 class Material;
 class Mesh;
 class MeshRenderer;
+class ParticleRenderer;
 
 // Distance fog, blended in by lit shaders between start and end distance from the camera.
 struct FogSettings {
@@ -34,10 +39,12 @@ protected:
 };
 
 // Draws the frame at FramePhase::Presentation: for each enabled camera, in depth order, it
-// records the camera's globals, its clear, the opaque renderers front to back and then the
-// transparent ones back to front into a command buffer, and has the backend execute it. With no
-// camera the target is cleared to the sky colour. Cameras, renderers and the light register
-// themselves while they are enabled.
+// asks the pipeline's render features for their passes, then records and executes in turn the
+// camera's globals and clear, the passes up to BeforeRenderingOpaques, the opaque renderers
+// front to back, the passes up to BeforeRenderingTransparents, the transparent renderers back
+// to front and the particles, and the remaining passes. Temporary targets are released after
+// each camera. With no camera the target is cleared to the sky colour. Cameras, renderers, the
+// light and particle renderers register themselves while they are enabled.
 //
 // Globals every shader can read: _ViewMatrix, _ProjectionMatrix, _ViewProjection,
 // _CameraPosition, _MainLightDirection (towards the light), _MainLightColor, _AmbientColor,
@@ -55,6 +62,9 @@ public:
     void SetFog(const FogSettings& fog) { _fog = fog; }
     const FogSettings& GetFog() const { return _fog; }
     RenderBackend& GetBackend() const { return _backend; }
+    // The pipeline's features; add them from code or from authored data.
+    ScriptableRenderer& GetRenderer() { return _renderer; }
+    CommandBufferPool& GetCommandBufferPool() { return _pool; }
 
     void Register(Camera& camera);
     void Unregister(Camera& camera);
@@ -62,6 +72,8 @@ public:
     void Unregister(MeshRenderer& renderer);
     void Register(DirectionalLight& light);
     void Unregister(DirectionalLight& light);
+    void Register(ParticleRenderer& renderer);
+    void Unregister(ParticleRenderer& renderer);
 
     void AddOverlay(RenderOverlay& overlay);
     void RemoveOverlay(RenderOverlay& overlay);
@@ -81,6 +93,9 @@ private:
     void RecordCamera(Camera& camera);
     void RecordGlobals(const Camera& camera);
     void CollectDraws(const Camera& camera);
+    // Runs the queued passes from next on whose event is at most last; returns the next one.
+    size_t RunPasses(size_t next, int last, ScriptableRenderContext& context,
+                     const CameraData& cameraData);
 
     RenderBackend& _backend;
     FogSettings _fog;
@@ -88,6 +103,9 @@ private:
     std::vector<MeshRenderer*> _renderers;
     std::vector<DirectionalLight*> _lights;
     std::vector<RenderOverlay*> _overlays;
+    std::vector<ParticleRenderer*> _particles;
+    ScriptableRenderer _renderer;
+    CommandBufferPool _pool;
     CommandBuffer _buffer{"Camera"};
     // Reused each frame so that drawing allocates nothing once warm.
     std::vector<Camera*> _sortedCameras;

@@ -68,7 +68,7 @@ std::optional<Shader> Shader::Parse(std::string name, std::string_view text, std
             const bool isState = keyword == "blend" || keyword == "zwrite" || keyword == "ztest" ||
                                  keyword == "cull";
             if (isState && pass == nullptr) {
-                return fail("#" + std::string(keyword) + " outside a #pass");
+                return fail(std::string("#").append(keyword).append(" outside a #pass"));
             }
             if (keyword == "queue") {
                 int queue = 0;
@@ -102,16 +102,17 @@ std::optional<Shader> Shader::Parse(std::string name, std::string_view text, std
             }
             if (keyword == "vertex" || keyword == "fragment") {
                 if (pass == nullptr) {
-                    return fail("#" + std::string(keyword) + " outside a #pass");
+                    return fail(std::string("#").append(keyword).append(" outside a #pass"));
                 }
                 section = keyword == "vertex" ? Section::Vertex : Section::Fragment;
                 continue;
             }
             if (keyword == "blend") {
-                if (argument != "alpha" && argument != "off") {
-                    return fail("#blend takes alpha or off");
+                if (argument != "alpha" && argument != "additive" && argument != "off") {
+                    return fail("#blend takes alpha, additive or off");
                 }
-                pass->state.alphaBlend = argument == "alpha";
+                pass->state.alphaBlend = argument != "off";
+                pass->state.additive = argument == "additive";
                 continue;
             }
             if (keyword == "zwrite" || keyword == "ztest") {

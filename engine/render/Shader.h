@@ -14,6 +14,8 @@ enum class CullMode { Back, Front, Off };
 // Fixed-function state a shader pass draws with.
 struct RenderState {
     bool alphaBlend = false;
+    // With alphaBlend: adds the colour scaled by its alpha instead of mixing (glows, sparks).
+    bool additive = false;
     bool depthWrite = true;
     bool depthTest = true;
     CullMode cull = CullMode::Back;
@@ -38,7 +40,7 @@ inline constexpr int TransparentQueue = 3000;
 //   #queue Geometry | Transparent | <number>     render queue (default Geometry)
 //   #common                                      code shared by every stage of every pass
 //   #pass <name>                                 starts a pass
-//   #blend alpha | off, #zwrite on | off, #ztest on | off, #cull back | front | off
+//   #blend alpha | additive | off, #zwrite on | off, #ztest on | off, #cull back | front | off
 //                                                state of the current pass
 //   #vertex, #fragment                           the current pass's stages
 // Other lines starting with '#' (#define, #if) are GLSL and kept.

@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/math/Math.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine::ui {
 
@@ -35,7 +36,7 @@ public:
     float LineHeight(int pixelSize);
     float Ascender(int pixelSize);
 
-    const render::Texture& Atlas() const { return _atlas; }
+    const render::Texture2D& Atlas() const { return _atlas; }
     math::Vector2 WhiteUv() const;
 
     // Only Load makes fonts.
@@ -61,7 +62,8 @@ private:
     void* _library = nullptr;
     void* _face = nullptr;
     int _selectedSize = 0;
-    render::Texture _atlas{AtlasSize, AtlasSize, {}};
+    render::Texture2D _atlas{"Font atlas", AtlasSize, AtlasSize,
+                             std::vector<uint8_t>(size_t{AtlasSize} * AtlasSize * 4)};
     // Shelf packing: rows of glyphs left to right.
     int _penX = 4;
     int _penY = 0;

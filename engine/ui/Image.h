@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/serial/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
@@ -17,8 +17,8 @@ enum class ImageType { Simple, Filled };
 // A Filled image shows only the left part of itself, as much as its fill amount (0 to 1).
 class Image : public Graphic {
 public:
-    const std::shared_ptr<const render::Texture>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<const render::Texture> sprite) { _sprite = std::move(sprite); }
+    const std::shared_ptr<const render::Texture2D>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<const render::Texture2D> sprite) { _sprite = std::move(sprite); }
     ImageType GetType() const { return _type; }
     void SetType(ImageType type) { _type = type; }
     float GetFillAmount() const { return _fillAmount; }
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    std::shared_ptr<const render::Texture> _sprite;
+    std::shared_ptr<const render::Texture2D> _sprite;
     ImageType _type = ImageType::Simple;
     float _fillAmount = 1.0f;
 };

@@ -13,7 +13,7 @@ void UiBatcher::Begin(const glm::mat3& localToScreen, float alpha, float pixelsP
     _pixelsPerUnit = pixelsPerUnit;
 }
 
-void UiBatcher::AddQuad(const render::Texture& texture, const Rect& rect, math::Vector2 uvMin,
+void UiBatcher::AddQuad(const render::Texture2D& texture, const Rect& rect, math::Vector2 uvMin,
                         math::Vector2 uvMax, const math::Vector4& color) {
     math::Vector4 shaded = color;
     shaded.w *= _alpha;
@@ -27,7 +27,8 @@ void UiBatcher::AddQuad(const render::Texture& texture, const Rect& rect, math::
     const math::Vector2 low = rect.min;
     const math::Vector2 high = rect.Max();
     auto corner = [&](math::Vector2 point, math::Vector2 uv) {
-        _vertices.push_back({math::Vector2(_matrix * glm::vec3(point, 1.0f)), uv, shaded});
+        _vertices.push_back(
+            {math::Vector2(_matrix * glm::vec3(point, 1.0f)), uv, math::Color(shaded)});
     };
     corner(low, {uvMin.x, uvMax.y});
     corner({high.x, low.y}, uvMax);

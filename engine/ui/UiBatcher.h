@@ -7,7 +7,7 @@
 #include "engine/ui/Rect.h"
 
 namespace engine::render {
-class Texture;
+class Texture2D;
 }
 
 namespace engine::ui {
@@ -21,12 +21,12 @@ class FontLibrary;
 class UiBatcher {
 public:
     struct Batch {
-        const render::Texture* texture = nullptr;
+        const render::Texture2D* texture = nullptr;
         uint32_t firstQuad = 0;
         uint32_t quadCount = 0;
     };
 
-    UiBatcher(FontLibrary& fonts, const render::Texture& white, math::Vector2 whiteUv)
+    UiBatcher(FontLibrary& fonts, const render::Texture2D& white, math::Vector2 whiteUv)
         : _fonts(fonts), _white(white), _whiteUv(whiteUv) {}
 
     void Clear();
@@ -34,7 +34,7 @@ public:
     void Begin(const glm::mat3& localToScreen, float alpha, float pixelsPerUnit);
 
     // A textured quad; uvMin is the image's upper-left texel, uvMax its lower right.
-    void AddQuad(const render::Texture& texture, const Rect& rect, math::Vector2 uvMin,
+    void AddQuad(const render::Texture2D& texture, const Rect& rect, math::Vector2 uvMin,
                  math::Vector2 uvMax, const math::Vector4& color);
     // A quad of flat colour.
     void AddSolidQuad(const Rect& rect, const math::Vector4& color);
@@ -48,7 +48,7 @@ public:
 
 private:
     FontLibrary& _fonts;
-    const render::Texture& _white;
+    const render::Texture2D& _white;
     math::Vector2 _whiteUv;
     glm::mat3 _matrix{1.0f};
     float _alpha = 1.0f;

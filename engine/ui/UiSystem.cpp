@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/DataError.h"
-#include "engine/core/FileIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/ui/Canvas.h"
@@ -23,7 +20,7 @@ namespace {
 
 // The default font's atlas carries a white block, so flat quads batch with text; without the
 // font, a white texture of our own.
-const render::Texture& WhiteSource(FontLibrary& fonts, const render::Texture& fallback) {
+const render::Texture2D& WhiteSource(FontLibrary& fonts, const render::Texture2D& fallback) {
     Font* font = fonts.Find(FontLibrary::DefaultFontName);
     return font != nullptr ? font->Atlas() : fallback;
 }
@@ -51,16 +48,6 @@ UiSystem& UiSystem::Install(core::Runtime& runtime, std::string fontFolder) {
     runtime.AddSystem(std::make_unique<EventSystem>(runtime));
     if (auto* render = runtime.GetSystem<render::RenderSystem>()) {
         render->AddOverlay(system);
-    }
-    if (auto* resources = runtime.GetSystem<core::Resources>()) {
-        resources->AddLoader<render::Texture>({".png"}, [](const core::Resources::AssetFile& file) {
-            std::string error;
-            auto texture = render::Texture::FromPng(file.ReadText(), error);
-            if (!texture) {
-                throw core::DataError(file.file.string() + ": not a PNG image: " + error);
-            }
-            return std::make_shared<const render::Texture>(std::move(*texture));
-        });
     }
     return system;
 }

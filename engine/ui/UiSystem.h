@@ -7,7 +7,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiBatcher.h"
 
@@ -37,8 +37,8 @@ public:
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    // Adds the UI and event systems to a runtime, draws over its render system (when there is
-    // one) and lets its resources load PNG files as sprites.
+    // Adds the UI and event systems to a runtime and draws over its render system (when there is
+    // one). Sprites are render::Texture2D assets, which the render asset loaders read from PNG.
     static UiSystem& Install(core::Runtime& runtime, std::string fontFolder = DefaultFontFolder);
 
     void Register(Canvas& canvas);
@@ -71,7 +71,7 @@ private:
 
     core::Runtime& _runtime;
     FontLibrary _fonts;
-    render::Texture _white{4, 4, std::vector<uint8_t>(64, 255)};
+    render::Texture2D _white{"White", 4, 4, std::vector<uint8_t>(64, 255)};
     UiBatcher _batcher;
     math::Vector2 _screenSize{1280.0f, 720.0f};
     std::vector<Canvas*> _canvases;

@@ -1,26 +1,17 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/input/ScriptedTargetResolver.h"
 
 namespace engine::ui {
 
 class UiSystem;
 
-// The resolver scripted input taps through: UI paths are found by the UI system; scene
-// objects and window fields by functions the camera and window packages set when they exist
-// (until then those taps find nothing).
+// Finds where scripted `tap-ui` lines with a path tap: the centre of the UI object, found by the
+// UI system. Scene objects and window fields are not UI paths, so those taps find nothing here;
+// a resolver that knows them (the camera's) asks this one for UI paths.
 class UiTargetResolver final : public input::ScriptedTargetResolver {
 public:
-    using ObjectPoint = std::function<std::optional<glm::vec2>(std::string_view)>;
-    using WindowFieldPoint =
-        std::function<std::optional<glm::vec2>(std::string_view window, std::string_view field)>;
-
     explicit UiTargetResolver(UiSystem& ui) : _ui(ui) {}
-
-    void SetObjectPoint(ObjectPoint find) { _objectPoint = std::move(find); }
-    void SetWindowFieldPoint(WindowFieldPoint find) { _windowFieldPoint = std::move(find); }
 
     std::optional<glm::vec2> ScreenPointOfObject(std::string_view objectPathOrName) override;
     std::optional<glm::vec2> ScreenPointOfUi(std::string_view window,
@@ -29,8 +20,6 @@ public:
 
 private:
     UiSystem& _ui;
-    ObjectPoint _objectPoint;
-    WindowFieldPoint _windowFieldPoint;
 };
 
 }  // namespace engine::ui

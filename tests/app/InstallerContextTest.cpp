@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "app/BootSignals.h"
-#include "app/DispatchCommand.h"
-#include "app/InjectCommand.h"
 #include "app/InstallerContext.h"
 #include "app/InstallerContextView.h"
 #include "app/LazyInjectEngine.h"
 #include "app/LogBootSequenceCommand.h"
 #include "engine/core/Runtime.h"
 #include "ioc/CommandBinder.h"
+#include "ioc/DispatchCommand.h"
+#include "ioc/InjectCommand.h"
 #include "ioc/Installer.h"
 
 namespace app {
@@ -259,16 +259,16 @@ TEST(BootCommandsTest, DispatchAndInjectCommandsDoTheirOneThing) {
     binder.GetInstance<PostInstallersSignal>()->AddListener([&] { ++fired; });
     Counter::made = 0;
 
-    DispatchCommand<PostInstallersSignal> dispatch;
+    ioc::DispatchCommand<PostInstallersSignal> dispatch;
     binder.InjectInto(dispatch);
     dispatch.Execute();
     EXPECT_EQ(fired, 1);
 
-    DispatchCommand<StartContextSignal> unbound;  // nothing bound: nothing happens
+    ioc::DispatchCommand<StartContextSignal> unbound;  // nothing bound: nothing happens
     binder.InjectInto(unbound);
     unbound.Execute();
 
-    InjectCommand<Counter> inject;
+    ioc::InjectCommand<Counter> inject;
     binder.InjectInto(inject);
     EXPECT_EQ(Counter::made, 1);
 }

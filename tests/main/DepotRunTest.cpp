@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -151,6 +152,78 @@ TEST_F(DepotRunTest, TheTraceRecordsTheFirstSceneOfTheBuild) {
     EXPECT_EQ(line["event"], "scene-loaded");
     EXPECT_EQ(line["index"], 0);
     EXPECT_EQ(line["name"], "App");
+}
+
+TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
+    const fs::path log = folder / "boot.log";
+    Result result = Run("--frames 5 --log " + log.string());
+    ASSERT_EQ(result.status, 0) << result.errors;
+    std::vector<std::string> lines;
+    std::istringstream text(Read(log));
+    for (std::string line; std::getline(text, line);) {
+        lines.push_back(std::regex_replace(line, std::regex(" - [0-9]+ms$"), " - Nms"));
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "[CONTEXT::Binding] Core.Utilities.Installer.UtilitiesPackageInstaller "
+                  "(Core.Utilities.Installer.UtilitiesPackageInstaller)",
+                  "[CONTEXT::Binding] SavePackageInstaller "
+                  "(Core.Save.Installer.SavePackageInstaller)",
+                  "[CONTEXT::Binding] WindowsPackageInstaller "
+                  "(Core.WindowsManager.Installer.WindowsPackageInstaller)",
+                  "[CONTEXT::Binding] CameraManagerInstaller "
+                  "(Core.Camera.Installer.CameraManagerInstaller)",
+                  "[CONTEXT::Binding] GeneralConfigInstaller "
+                  "(Core.Api.General.GeneralConfigInstaller)",
+                  "[CONTEXT] PreExecuted time  - Nms",
+                  "[CONTEXT::Execute] Core.WindowsManager.Installer.WindowsInitializeCommand",
+                  "[AppContext] Windows Manager Command Begin",
+                  "WindowCacheModel initialized",
+                  "WindowService initialized",
+                  "[AppContext] Windows Manager Command End",
+                  "[CONTEXT::Release] Core.WindowsManager.Installer.WindowsInitializeCommand"
+                  " - Nms",
+                  "[CONTEXT::Execute] Core.Installers.InjectCommand<Core.Camera.ICameraManager>",
+                  "[CONTEXT::Release] Core.Installers.InjectCommand<Core.Camera.ICameraManager>"
+                  " - Nms",
+                  "[CONTEXT::Execute] Core.App.LoadNextSceneCommand",
+                  "[App Context] Next scene doesn't exist",
+                  "[CONTEXT::Release] Core.App.LoadNextSceneCommand - Nms",
+                  "[CONTEXT] Launch time  - Nms",
+              }));
+}
+
+// The demo's walker crosses the yard on the built navigation mesh, around the crates, into the
+// lamp's trigger pad and out again on its way back.
+TEST_F(DepotRunTest, TheDemoWalkerReachesTheTriggerPadOnTheBuiltNavMesh) {
+    const fs::path trace = folder / "trace.jsonl";
+    const fs::path log = folder / "demo.log";
+    Result result =
+        Run("--seconds 8 --scene " + std::string(DEPOT_SOURCE_DIR) +
+            "/assets/scenes/Demo.json --trace " + trace.string() + " --log " + log.string());
+    ASSERT_EQ(result.status, 0) << result.errors;
+
+    std::smatch polygons;
+    const std::string logText = Read(log);
+    ASSERT_TRUE(std::regex_search(logText, polygons,
+                                  std::regex("Navigation mesh for Demo: ([0-9]+) polygons")))
+        << logText;
+    EXPECT_GT(std::stoi(polygons[1]), 0);
+
+    std::vector<std::string> events;
+    std::istringstream lines(Read(trace));
+    for (std::string line; std::getline(lines, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "scene-loaded") {
+            continue;
+        }
+        events.push_back(event["event"].get<std::string>() + " " +
+                         event["object"].get<std::string>());
+    }
+    // Into the pad, to the patrol's first point on it, then out towards the second point.
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"demo-trigger-enter Walker", "demo-patrol-arrived Walker",
+                                        "demo-trigger-exit Walker"}));
 }
 
 }  // namespace

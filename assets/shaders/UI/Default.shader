@@ -12,13 +12,13 @@ uniform sampler2D _MainTex;
 #cull off
 #vertex
 in vec2 _Position;
-in vec2 _TexCoord;
+in vec2 _UV;
 in vec4 _Color;
 out vec2 uv;
 out vec4 color;
 
 void main() {
-    uv = _TexCoord;
+    uv = _UV;
     color = _Color;
     gl_Position = vec4(_Position / _ScreenSize.xy * 2.0 - 1.0, 0.0, 1.0);
 }

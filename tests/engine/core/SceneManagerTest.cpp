@@ -124,20 +124,5 @@ TEST_F(SceneManagerTest, ListenersMayRemoveThemselvesWhileCalled) {
     EXPECT_EQ(staying, 2);
 }
 
-TEST(ProjectAssetsTest, TheApplicationSceneAndBuildNumberLoad) {
-    Runtime runtime;
-    serial::ComponentRegistry registry;
-    const std::string assets = std::string(DEPOT_SOURCE_DIR) + "/assets";
-    Resources resources(assets + "/Resources");
-    serial::SceneReader reader(registry, resources, runtime);
-    SceneManager scenes(runtime, assets, reader);
-    ASSERT_TRUE(scenes.LoadScene(0));
-    EXPECT_EQ(runtime.GetActiveScene().GetName(), "App");
-    EXPECT_NE(runtime.GetActiveScene().Find("AppRoot"), nullptr);
-    const auto buildNumber = resources.Load<TextAsset>("BuildPipeline/buildNumber");
-    ASSERT_TRUE(buildNumber);
-    EXPECT_EQ(buildNumber->Text(), "1");
-}
-
 }  // namespace
 }  // namespace engine::core

@@ -37,7 +37,7 @@ TEST(CommandBufferTest, RecordsTypedCommandsInOrderAndClearKeepsNothing) {
     EXPECT_EQ(time.name, "_Time");
     EXPECT_EQ(std::get<float>(time.value), 2.5f);
     EXPECT_EQ(std::get<math::Vector4>(std::get<SetGlobalCommand>(commands[3]).property.value),
-              Color(0, 1, 0, 1));
+              math::Vector4(0, 1, 0, 1));
     const auto& draw = std::get<DrawMeshCommand>(commands[4]);
     EXPECT_EQ(draw.mesh, &mesh);
     EXPECT_EQ(draw.material, &material);
@@ -193,7 +193,7 @@ TEST(MaterialTest, CopiesAreIndependentAndMissingPropertiesReadZero) {
     EXPECT_EQ(copy.GetFloat("_Cutoff"), 0.5f);
     EXPECT_EQ(copy.GetName(), "Bus");
     EXPECT_FALSE(original.HasProperty("_MainColor"));
-    EXPECT_EQ(original.GetColor("_MainColor"), Color(0.0f));
+    EXPECT_EQ(original.GetColor("_MainColor"), Color(0, 0, 0, 0));
     // A property read as the wrong kind is not there for that kind.
     EXPECT_EQ(original.GetFloat("_BaseColor"), 0.0f);
     EXPECT_EQ(original.GetRenderQueue(), GeometryQueue);

@@ -66,9 +66,9 @@ struct GLRenderFixture : ::testing::Test {
 };
 
 void ExpectColor(const Color& actual, const Color& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 0.02f);
-    EXPECT_NEAR(actual.y, expected.y, 0.02f);
-    EXPECT_NEAR(actual.z, expected.z, 0.02f);
+    EXPECT_NEAR(actual.r, expected.r, 0.02f);
+    EXPECT_NEAR(actual.g, expected.g, 0.02f);
+    EXPECT_NEAR(actual.b, expected.b, 0.02f);
 }
 
 TEST_F(GLRenderFixture, BoxInFrontOfTheCameraCoversTheCentreOverTheBackground) {
@@ -117,15 +117,69 @@ TEST_F(GLRenderFixture, LitFacesShadeByTheLightAndBackFacesAreCulled) {
     RenderAndRead("lit");
 
     const Color lit = Pixel(Size.width / 2 - 20, Size.height / 2);
-    EXPECT_GT(lit.x, 0.5f);
+    EXPECT_GT(lit.r, 0.5f);
     ExpectColor(Pixel(Size.width / 2 + 20, Size.height / 2), Color(0, 0, 0, 1));
 
     // Turned away from the light, the same face is darker but not black (sky ambient).
     light.GetTransform().SetEulerAngles({0, 180, 0});
     RenderAndRead("lit-from-behind");
     const Color shaded = Pixel(Size.width / 2 - 20, Size.height / 2);
-    EXPECT_LT(shaded.x, lit.x - 0.2f);
-    EXPECT_GT(shaded.x, 0.1f);
+    EXPECT_LT(shaded.r, lit.r - 0.2f);
+    EXPECT_GT(shaded.r, 0.1f);
+}
+
+// After the scene, clears a temporary target and copies it over the camera target, either
+// plainly or through the blit shader with a tint.
+class CopyBackPass : public RenderPass {
+public:
+    CopyBackPass(const Material* material) : _material(material) {
+        SetRenderPassEvent(RenderPassEvent::AfterRendering);
+    }
+    void Execute(ScriptableRenderContext& context, const CameraData& camera) override {
+        const int32_t id = RenderTargetId::PropertyToId("_Copy");
+        CommandBuffer& buffer = context.GetCommandBufferPool().Get("CopyBack");
+        buffer.GetTemporaryRT(id, camera.cameraTargetDescriptor);
+        buffer.SetRenderTarget(RenderTargetId::Temporary(id), RenderBufferLoadAction::DontCare,
+                               RenderBufferStoreAction::Store);
+        buffer.ClearRenderTarget(false, true, Color(1.0f, 0.5f, 0.0f, 1.0f));
+        buffer.Blit(RenderTargetId::Temporary(id), RenderTargetId::CameraTarget(), _material);
+        buffer.ReleaseTemporaryRT(id);
+        context.ExecuteCommandBuffer(buffer);
+        context.GetCommandBufferPool().Release(buffer);
+    }
+
+private:
+    const Material* _material;
+};
+
+class CopyBackFeature : public RenderFeature {
+public:
+    explicit CopyBackFeature(const Material* material) : _pass(material) {}
+    void Create() override {}
+    void AddRenderPasses(ScriptableRenderer& renderer, const CameraData&) override {
+        renderer.EnqueuePass(_pass);
+    }
+
+private:
+    CopyBackPass _pass;
+};
+
+TEST_F(GLRenderFixture, TemporaryTargetRoundTripsThroughBlits) {
+    AddCamera(*runtime).SetBackgroundColor(Color(0, 0, 1, 1));
+    auto& system = *runtime->GetSystem<RenderSystem>();
+    system.GetRenderer().AddFeature(std::make_unique<CopyBackFeature>(nullptr));
+    RenderAndRead("blit-plain");
+    ExpectColor(Pixel(3, 3), Color(1, 0.5f, 0, 1));
+    ExpectColor(Pixel(Size.width - 2, Size.height - 2), Color(1, 0.5f, 0, 1));
+
+    auto tint = Colored("Hidden/Blit", Color(0.5f, 1, 1, 1));
+    system.GetRenderer().RemoveFeature(*system.GetRenderer().Features()[0]);
+    system.GetRenderer().AddFeature(std::make_unique<CopyBackFeature>(tint.get()));
+    RenderAndRead("blit-material");
+    ExpectColor(Pixel(Size.width / 2, Size.height / 2), Color(0.5f, 0.5f, 0, 1));
+    // One pooled target served both frames.
+    EXPECT_EQ(system.GetBackend().Stats().temporaryTargets, 0);
+    EXPECT_EQ(system.GetBackend().Stats().drawCalls, 1);
 }
 
 TEST_F(GLRenderFixture, WithoutACameraTheFrameIsSky) {

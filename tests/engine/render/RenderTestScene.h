@@ -20,7 +20,8 @@ inline std::string ShaderRoot() {
 
 // Adds a renderer drawing a shared mesh with one material to a new object at a position.
 inline MeshRenderer& AddRenderer(core::Runtime& runtime, const std::string& name,
-                                 std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                                 std::shared_ptr<const Mesh> mesh,
+                                 std::shared_ptr<const Material> material,
                                  const math::Vector3& position) {
     core::GameObject& object = runtime.CreateGameObject(name);
     object.GetTransform().SetPosition(position);

@@ -119,8 +119,8 @@ TEST_F(EventFixture, CanvasGroupAlphaMultipliesDownTheTreeIntoTheVertices) {
     ui.Batch();
     const auto& vertices = ui.GetBatcher().Vertices();
     ASSERT_EQ(vertices.size(), 8u);
-    EXPECT_FLOAT_EQ(vertices[0].color.w, 0.1f);
-    EXPECT_FLOAT_EQ(vertices[4].color.w, 0.5f);
+    EXPECT_FLOAT_EQ(vertices[0].color.a, 0.1f);
+    EXPECT_FLOAT_EQ(vertices[4].color.a, 0.5f);
 
     // A disabled group has no effect; a faded-out one leaves nothing to draw.
     outerGroup.SetEnabled(false);

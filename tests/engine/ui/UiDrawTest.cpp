@@ -70,7 +70,8 @@ TEST(UiDrawTest, QuadsSharingATextureDrawTogetherAfterTheCameras) {
     EXPECT_TRUE(std::holds_alternative<render::ClearCommand>(backend.FrameCommands()[1]));
 
     // A sprite between them splits the run in three.
-    auto sprite = std::make_shared<const render::Texture>(2, 2, std::vector<uint8_t>(16, 255));
+    auto sprite =
+        std::make_shared<const render::Texture2D>("Sprite", 2, 2, std::vector<uint8_t>(16, 255));
     auto& icon =
         MakeRect(runtime, "Icon", &canvas, {0, 0}, {10, 10}).GetGameObject().AddComponent<Image>();
     icon.SetSprite(sprite);
@@ -118,9 +119,9 @@ TEST(UiDrawTest, OffscreenFrameShowsTheUiOverTheSky) {
     // Rows from the top: the red rect is the lower-left quarter, the faded one the upper right.
     EXPECT_EQ(pixel(8, 24), (std::array<int, 3>{255, 0, 0}));
     const auto dimmed = pixel(56, 8);
-    EXPECT_NEAR(dimmed[2], sky.z * 255 * 0.5f, 3);
+    EXPECT_NEAR(dimmed[2], sky.b * 255 * 0.5f, 3);
     const auto clear = pixel(8, 8);
-    EXPECT_NEAR(clear[2], sky.z * 255, 2);
+    EXPECT_NEAR(clear[2], sky.b * 255, 2);
     stbi_image_free(data);
     runtime.reset();
 }

@@ -1,0 +1,47 @@
+#include "engine/render/ScriptableRenderer.h"
+
+#include <algorithm>
+
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine::render {
+
+void ScriptableRenderContext::ExecuteCommandBuffer(const CommandBuffer& buffer) {
+    _backend.Execute(buffer);
+}
+
+RenderFeature& ScriptableRenderer::AddFeature(std::unique_ptr<RenderFeature> feature) {
+    RenderFeature& added = *feature;
+    _features.push_back(std::move(feature));
+    added.Create();
+    return added;
+}
+
+bool ScriptableRenderer::RemoveFeature(const RenderFeature& feature) {
+    auto found = std::find_if(_features.begin(), _features.end(),
+                              [&](const auto& owned) { return owned.get() == &feature; });
+    if (found == _features.end()) {
+        return false;
+    }
+    _features.erase(found);
+    return true;
+}
+
+void ScriptableRenderer::EnqueuePass(RenderPass& pass) {
+    _passes.push_back(&pass);
+}
+
+void ScriptableRenderer::SetupPasses(const CameraData& cameraData) {
+    _passes.clear();
+    for (const auto& feature : _features) {
+        if (feature->IsActive()) {
+            feature->AddRenderPasses(*this, cameraData);
+        }
+    }
+    std::stable_sort(_passes.begin(), _passes.end(), [](const RenderPass* a, const RenderPass* b) {
+        return a->GetRenderPassEvent() < b->GetRenderPassEvent();
+    });
+}
+
+}  // namespace engine::render

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "ioc/Installer.h"
+
+namespace framework::camera {
+
+// Installs the camera manager for every context, and constructs it during the boot so that it
+// sees the game scene load.
+class CameraManagerInstaller : public ioc::Installer {
+public:
+    CameraManagerInstaller();
+
+    const std::vector<ioc::CommandEntry>& BootSequenceCommands() const override {
+        return _bootSequenceCommands;
+    }
+
+protected:
+    void MapInjections() override;
+    void MapMediators() override {}
+    void MapCommands() override {}
+
+private:
+    std::vector<ioc::CommandEntry> _bootSequenceCommands;
+};
+
+}  // namespace framework::camera

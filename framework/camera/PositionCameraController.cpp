@@ -1,0 +1,156 @@
+#include "framework/camera/PositionCameraController.h"
+
+#include <utility>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "framework/camera/DTween.h"
+
+namespace framework::camera {
+
+using engine::math::Vector2;
+using engine::math::Vector3;
+
+namespace {
+
+// Closer than this (squared distance) the rig counts as arrived.
+constexpr float ArrivedSquaredDistance = 0.0001f;
+
+float SquaredDistance(const Vector3& a, const Vector3& b) {
+    const Vector3 gap = a - b;
+    return glm::dot(gap, gap);
+}
+
+}  // namespace
+
+Vector3 PositionCameraController::CameraPosition() const {
+    return GetTransform().GetPosition();
+}
+
+void PositionCameraController::SubscribeInput() {
+    if (_isInputSubscribed || !CameraInput) {
+        return;
+    }
+    InputProvider& provider = CameraInput->GetInputProvider();
+    _beginListener = provider.OnSingleTouchBegin.Add(
+        [this](const Vector3& position) { OnBeginSingleTouch(position); });
+    _holdListener = provider.OnSingleTouchHold.Add(
+        [this](const Vector3& position) { OnHoldSingleTouch(position); });
+    _endListener = provider.OnSingleTouchEnded.Add(
+        [this](const Vector3& position) { OnEndSingleTouch(position); });
+    _isInputSubscribed = true;
+}
+
+void PositionCameraController::UnsubscribeInput() {
+    if (!_isInputSubscribed) {
+        return;
+    }
+    _isInputSubscribed = false;
+    if (!CameraInput) {
+        return;  // the input went first, and its events with it
+    }
+    InputProvider& provider = CameraInput->GetInputProvider();
+    provider.OnSingleTouchBegin.Remove(_beginListener);
+    provider.OnSingleTouchHold.Remove(_holdListener);
+    provider.OnSingleTouchEnded.Remove(_endListener);
+}
+
+void PositionCameraController::ResetCamera() {
+    _targetPosition = CameraPosition();
+}
+
+void PositionCameraController::Focus(const Vector3& position,
+                                     std::function<void()> onFocusCompleted) {
+    if (_focusRoutine) {
+        StopRoutine(_focusRoutine);
+        _focusRoutine = {};
+    }
+    const engine::core::RoutineHandle handle =
+        StartRoutine(FocusRoutine(position, std::move(onFocusCompleted)));
+    // A focus on the point the rig is at ends before StartRoutine returns.
+    if (GetRuntime().GetRoutines().IsRunning(handle)) {
+        _focusRoutine = handle;
+    }
+}
+
+void PositionCameraController::TrackPosition(engine::core::Ref<engine::core::GameObject> target) {
+    _target = std::move(target);
+    _hasTarget = static_cast<bool>(_target);
+    if (_hasTarget) {
+        UnsubscribeInput();
+    } else {
+        SubscribeInput();
+    }
+}
+
+void PositionCameraController::Update() {
+    engine::core::Transform& rig = GetTransform();
+    if (_hasTarget) {
+        if (_target) {
+            _targetPosition = _target->GetTransform().GetPosition();
+        }
+    } else if (IsInputLocked && _isInputSubscribed) {
+        _targetPosition = rig.GetPosition();
+    }
+    const Vector3 position = rig.GetPosition();
+    if (SquaredDistance(position, _targetPosition) > ArrivedSquaredDistance) {
+        const bool flatOnXY =
+            _cameraViewBounds && _cameraViewBounds->GetPlaneAxis() == PlaneAxis::XY;
+        (flatOnXY ? _targetPosition.z : _targetPosition.y) = 0.0f;
+        rig.SetPosition(DTween::Step(position, _targetPosition, _movementVelocity,
+                                     Omega(_movementSmoothness), DeltaTime()));
+    }
+}
+
+void PositionCameraController::OnBeginSingleTouch(const Vector3& screenPosition) {
+    _touchPhase = SingleTouchPhase::Begin;
+    _targetPosition = CameraPosition();
+    _dragStartPosition = GroundPointUnder(screenPosition);
+}
+
+void PositionCameraController::OnHoldSingleTouch(const Vector3& screenPosition) {
+    if (_touchPhase != SingleTouchPhase::Begin) {
+        return;
+    }
+    const Vector3 hit = GroundPointUnder(screenPosition);
+    _targetPosition = CameraPosition() + (_dragStartPosition - hit) * _moveSpeed;
+    if (_cameraViewBounds && !_cameraViewBounds->Contains(_targetPosition)) {
+        _targetPosition = _cameraViewBounds->ClosestPoint(_targetPosition);
+    }
+}
+
+void PositionCameraController::OnEndSingleTouch(const Vector3& /*screenPosition*/) {
+    _touchPhase = SingleTouchPhase::Ended;
+    _dragStartPosition = Vector3(0.0f);
+}
+
+Vector3 PositionCameraController::GroundPointUnder(const Vector3& screenPosition) const {
+    if (!MainCamera || !_cameraViewBounds) {
+        return CameraPosition();  // an incomplete rig does not pan
+    }
+    return _cameraViewBounds->GroundRayCast(
+        MainCamera->ScreenPointToRay(Vector2(screenPosition.x, screenPosition.y)));
+}
+
+engine::core::Routine PositionCameraController::FocusRoutine(
+    Vector3 position, std::function<void()> onFocusCompleted) {
+    UnsubscribeInput();
+    _targetPosition = position;
+    while (!Arrived()) {
+        co_await engine::core::NextFrame{};
+    }
+    SubscribeInput();
+    // Cleared before the callback, which may start the next focus.
+    _focusRoutine = {};
+    if (onFocusCompleted) {
+        onFocusCompleted();
+    }
+}
+
+bool PositionCameraController::Arrived() const {
+    return SquaredDistance(CameraPosition(), _targetPosition) <= ArrivedSquaredDistance;
+}
+
+}  // namespace framework::camera

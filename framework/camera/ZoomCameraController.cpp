@@ -1,0 +1,115 @@
+#include "framework/camera/ZoomCameraController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Runtime.h"
+#include "framework/camera/DTween.h"
+
+namespace framework::camera {
+
+namespace {
+
+// Closer than this the zoom counts as arrived.
+constexpr float ArrivedDifference = 0.001f;
+
+}  // namespace
+
+float ZoomCameraController::FieldOfView() const {
+    if (!MainCamera) {
+        return 0.0f;
+    }
+    return MainCamera->IsOrthographic() ? MainCamera->GetOrthographicSize()
+                                        : MainCamera->GetFieldOfView();
+}
+
+void ZoomCameraController::SetFieldOfView(float value) {
+    if (!MainCamera) {
+        return;
+    }
+    if (MainCamera->IsOrthographic()) {
+        MainCamera->SetOrthographicSize(value);
+    } else {
+        MainCamera->SetFieldOfView(value);
+    }
+}
+
+void ZoomCameraController::ZoomOutMinMax(const engine::math::Vector2& limits) {
+    _zoomOutMinMax = limits;
+    OnPanZoom(0.0f);
+}
+
+void ZoomCameraController::SubscribeInput() {
+    if (_isInputSubscribed || !CameraInput) {
+        return;
+    }
+    _panZoomListener =
+        CameraInput->GetInputProvider().OnPanZoom.Add([this](float delta) { OnPanZoom(delta); });
+    _isInputSubscribed = true;
+}
+
+void ZoomCameraController::UnsubscribeInput() {
+    if (!_isInputSubscribed) {
+        return;
+    }
+    _isInputSubscribed = false;
+    if (CameraInput) {
+        CameraInput->GetInputProvider().OnPanZoom.Remove(_panZoomListener);
+    }
+}
+
+void ZoomCameraController::ResetCamera() {
+    _targetZoom = FieldOfView();
+}
+
+void ZoomCameraController::Focus(float fieldOfView, std::function<void()> onFocusCompleted) {
+    if (_focusRoutine) {
+        StopRoutine(_focusRoutine);
+        _focusRoutine = {};
+    }
+    const engine::core::RoutineHandle handle =
+        StartRoutine(FocusRoutine(fieldOfView, std::move(onFocusCompleted)));
+    // A focus on the current zoom ends before StartRoutine returns.
+    if (GetRuntime().GetRoutines().IsRunning(handle)) {
+        _focusRoutine = handle;
+    }
+}
+
+void ZoomCameraController::Update() {
+    if (IsInputLocked && _isInputSubscribed) {
+        _targetZoom = FieldOfView();
+    }
+    const float zoom = FieldOfView();
+    if (std::abs(zoom - _targetZoom) > ArrivedDifference) {
+        SetFieldOfView(
+            DTween::Step(zoom, _targetZoom, _zoomVelocity, Omega(_zoomSmoothness), DeltaTime()));
+    }
+}
+
+void ZoomCameraController::OnPanZoom(float delta) {
+    // From the camera's current value, so a pinch answers at once even mid-glide.
+    _targetZoom =
+        std::clamp(FieldOfView() - _zoomSpeed * delta, _zoomOutMinMax.x, _zoomOutMinMax.y);
+}
+
+engine::core::Routine ZoomCameraController::FocusRoutine(float fieldOfView,
+                                                         std::function<void()> onFocusCompleted) {
+    UnsubscribeInput();
+    _targetZoom = fieldOfView;
+    while (!Arrived()) {
+        co_await engine::core::NextFrame{};
+    }
+    SubscribeInput();
+    // Cleared before the callback, which may start the next focus.
+    _focusRoutine = {};
+    if (onFocusCompleted) {
+        onFocusCompleted();
+    }
+}
+
+bool ZoomCameraController::Arrived() const {
+    return std::abs(FieldOfView() - _targetZoom) <= ArrivedDifference;
+}
+
+}  // namespace framework::camera

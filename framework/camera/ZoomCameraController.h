@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Routine.h"
+#include "engine/math/Math.h"
+#include "framework/camera/BaseCameraController.h"
+
+namespace framework::camera {
+
+// Zooms the main camera (field of view, or orthographic size) from the player's pinches within
+// limits, and to any value code asks for. Every change glides on a spring.
+class ZoomCameraController : public BaseCameraController {
+public:
+    // The player's zoom is frozen.
+    bool IsInputLocked = false;
+
+    // The zoom value: the orthographic size of an orthographic camera, else the vertical field
+    // of view.
+    float FieldOfView() const;
+    engine::math::Vector2 ZoomOutMinMax() const { return _zoomOutMinMax; }
+    // Stores the player's limits and brings the target inside them at once.
+    void ZoomOutMinMax(const engine::math::Vector2& limits);
+
+    // Zooms to the value, not limited, with the player's pinch detached; a focus still running
+    // is replaced and its callback never runs.
+    void Focus(float fieldOfView, std::function<void()> onFocusCompleted = {});
+
+    void SubscribeInput() override;
+    void UnsubscribeInput() override;
+    void ResetCamera() override;
+
+    template <class V>
+    void VisitFields(V& v) {
+        BaseCameraController::VisitFields(v);
+        v("IsInputLocked", IsInputLocked);
+        v("_zoomSpeed", _zoomSpeed);
+        v("_zoomOutMinMax", _zoomOutMinMax);
+        v("_zoomSmoothness", _zoomSmoothness);
+    }
+
+protected:
+    void Update() override;
+
+private:
+    void OnPanZoom(float delta);
+    void SetFieldOfView(float value);
+    engine::core::Routine FocusRoutine(float fieldOfView, std::function<void()> onFocusCompleted);
+    bool Arrived() const;
+
+    float _zoomSpeed = 10.0f;
+    engine::math::Vector2 _zoomOutMinMax{2.0f, 20.0f};
+    float _zoomSmoothness = 11.0f;
+    float _targetZoom = 0.0f;
+    float _zoomVelocity = 0.0f;
+    engine::core::RoutineHandle _focusRoutine;
+    bool _isInputSubscribed = false;
+
+    InputProvider::ZoomEvent::Id _panZoomListener = 0;
+};
+
+}  // namespace framework::camera

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/save/LocalSaveVersionData.h"
+#include "framework/save/SaveFolderWalk.h"
+#include "framework/save/SaveSequence.h"
+#include "framework/utilities/ObjectFormatter.h"
+
+namespace framework::save {
+
+// Keyed saves of objects. A saved type converts to and from nlohmann::ordered_json (to_json and
+// from_json), which keeps its members in declaration order.
+class ISaveService {
+public:
+    using Json = nlohmann::ordered_json;
+    using ListenerId = std::uint64_t;
+    using VersionComparedCallback = std::function<void(const LocalSaveVersionData&)>;
+    static constexpr std::string_view DefaultExtension = ".data";
+
+    virtual ~ISaveService() = default;
+
+    virtual bool IsSaveAllowed() const = 0;
+
+    // OnSaveAll: listeners write their data when a save of everything is asked for.
+    virtual ListenerId AddOnSaveAllListener(std::function<void()> listener) = 0;
+    virtual void RemoveOnSaveAllListener(ListenerId id) = 0;
+
+    // isExplicit is accepted for callers' sake; writing never embeds type names.
+    template <class T>
+    void Save(const T& data, std::string_view key, bool isExplicit = false,
+              std::string_view extension = DefaultExtension) {
+        SaveJson(Json(data), key, isExplicit, extension);
+    }
+
+    virtual void SaveAll(bool forceSave) = 0;
+
+    // True when the key's file was read; `save` is then the object, or nothing when the stored
+    // value does not convert to T.
+    template <class T>
+    bool TryToLoad(std::string_view key, std::optional<T>& save, bool isExplicit = false,
+                   std::string_view extension = DefaultExtension) {
+        return TryToLoad(key, save, VersionComparedCallback(), isExplicit, extension);
+    }
+
+    // As above; a file written with build data also reports it to onVersionCompared.
+    template <class T>
+    bool TryToLoad(std::string_view key, std::optional<T>& save,
+                   const VersionComparedCallback& onVersionCompared, bool isExplicit = false,
+                   std::string_view extension = DefaultExtension);
+
+    // The objects of the files directly in the save folder's sub-folder, read as it is walked.
+    template <class T>
+    SaveSequence<T> LoadAll(std::string_view folderPath = "", bool isExplicit = false) {
+        return SaveSequence<T>(WalkFolder(folderPath, isExplicit));
+    }
+
+    virtual void DeleteSave(std::string_view key,
+                            std::string_view extension = DefaultExtension) = 0;
+    virtual void DeleteAllSaves() = 0;
+    virtual void SetSaveState(bool isActive) = 0;
+
+protected:
+    // What a load of one key gave.
+    struct LoadedSave {
+        // The envelope's stored value; nothing when the file held the bare object.
+        std::optional<Json> envelopeSave;
+        std::optional<LocalSaveVersionData> versionData;
+    };
+    // Turns a file that is not an envelope into the caller's object; false (or a throw) when
+    // it cannot.
+    using BareObjectReader = std::function<bool(const Json& document)>;
+
+    virtual void SaveJson(Json data, std::string_view key, bool isExplicit,
+                          std::string_view extension) = 0;
+    virtual bool LoadJson(std::string_view key, bool isExplicit, std::string_view extension,
+                          const BareObjectReader& readBareObject, LoadedSave& loaded) = 0;
+    virtual SaveFolderWalk WalkFolder(std::string_view folderPath, bool isExplicit) = 0;
+};
+
+template <class T>
+bool ISaveService::TryToLoad(std::string_view key, std::optional<T>& save,
+                             const VersionComparedCallback& onVersionCompared, bool isExplicit,
+                             std::string_view extension) {
+    save.reset();
+    auto readBareObject = [&save](const Json& document) {
+        if (document.is_null()) {
+            return false;
+        }
+        save = document.template get<T>();
+        return true;
+    };
+    LoadedSave loaded;
+    if (!LoadJson(key, isExplicit, extension, readBareObject, loaded)) {
+        save.reset();
+        return false;
+    }
+    if (loaded.envelopeSave) {
+        save = utilities::ObjectFormatter::Cast<T>(*loaded.envelopeSave, true);
+    }
+    if (onVersionCompared && loaded.versionData) {
+        onVersionCompared(*loaded.versionData);
+    }
+    return true;
+}
+
+}  // namespace framework::save

@@ -1,0 +1,43 @@
+#include "framework/utilities/FrameworkJson.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace framework::utilities {
+
+namespace fs = std::filesystem;
+
+std::optional<nlohmann::json> FrameworkJson::ReadDocument(const fs::path& defaultPath,
+                                                          const fs::path& packagePath,
+                                                          const std::string& fileName,
+                                                          fs::path& foundPath) {
+    std::error_code error;
+    foundPath = fs::absolute(defaultPath / fileName, error);
+    if (!fs::is_regular_file(foundPath, error)) {
+        foundPath = fs::absolute(packagePath / fileName, error);
+        if (!fs::is_regular_file(foundPath, error)) {
+            return std::nullopt;
+        }
+    }
+    std::ifstream stream(foundPath, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    if (stream.bad()) {
+        engine::core::Log::Error("Can't read " + foundPath.string());
+        return std::nullopt;
+    }
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        engine::core::Log::Error("Can't parse JSON file " + foundPath.string());
+        return std::nullopt;
+    }
+    return document;
+}
+
+void FrameworkJson::LogConversionFailure(const fs::path& path, const char* what) {
+    engine::core::Log::Error("Can't read data from " + path.string() + ": " + what);
+}
+
+}  // namespace framework::utilities

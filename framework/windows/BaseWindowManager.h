@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "framework/api/windows/IWindowManagerService.h"
+#include "framework/api/windows/IWindowsModel.h"
+#include "framework/windows/IWindowManager.h"
+#include "framework/windows/WindowSignals.h"
+#include "ioc/Injector.h"
+#include "ioc/View.h"
+
+namespace framework::windows {
+
+// Base of the scene component that owns one layer: it registers with the manager registry,
+// hosts the layer's window instances under its container and shows and hides them with scale
+// tweens (0.35 s, OutBack in and InBack out) unless the request is instant.
+class BaseWindowManager : public ioc::View, public IWindowManager {
+public:
+    void Inject(ioc::Injector& in) {
+        in(WindowsModel);
+        in(WindowManagerService);
+        in(Signal);
+        in(CloseWindowSignal);
+    }
+
+    engine::core::Transform& Container() final;
+    void ShowWindow(WindowRef window, std::function<void()> onShowEvent, bool isShading) final;
+    void HideWindow(WindowRef window, AnimationOptions nextWindowAnimation,
+                    std::function<void()> onHideEvent) final;
+    // What a tap on the shading does: closes this manager's layer.
+    virtual void ShadingClickHandler();
+
+    WindowManagerRef Self() { return WindowManagerRef(static_cast<IWindowManager*>(this), *this); }
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("_container", _container);
+        v("_tweenDuration", _tweenDuration);
+    }
+
+    std::shared_ptr<api::windows::IWindowsModel> WindowsModel;
+    std::shared_ptr<api::windows::IWindowManagerService> WindowManagerService;
+    std::shared_ptr<WindowServiceInitializedSignal> Signal;
+    std::shared_ptr<::framework::windows::CloseWindowSignal> CloseWindowSignal;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+    virtual void OnCloseHandler(WindowRef window);
+    virtual void ShowAnimation(WindowRef window, std::function<void()> onShowAnimationEvent);
+    virtual void HideAnimation(WindowRef window, AnimationOptions nextWindowAnimation,
+                               std::function<void()> onHideAnimationEvent);
+    // Shows or hides the dimming overlay behind the window. The overlay is the UI toolkit's
+    // (it fades and delays its clicks); until a manager has one there is nothing to dim.
+    virtual void Shading(bool isShading);
+
+    engine::core::Ref<engine::core::Transform> _container;
+    float _tweenDuration = 0.35f;
+
+private:
+    void Register();
+
+    bool _listensForInitialization = false;
+};
+
+}  // namespace framework::windows

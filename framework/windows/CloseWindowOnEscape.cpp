@@ -1,0 +1,35 @@
+#include "framework/windows/CloseWindowOnEscape.h"
+
+#include <optional>
+
+#include "engine/input/InputSystem.h"
+
+namespace framework::windows {
+
+void CloseWindowOnEscape::SetServices(std::shared_ptr<api::windows::IWindowsModel> windowsModel,
+                                      std::shared_ptr<CloseWindowSignal> closeWindowSignal) {
+    _windowsModel = std::move(windowsModel);
+    _closeWindowSignal = std::move(closeWindowSignal);
+}
+
+void CloseWindowOnEscape::Update() {
+    auto* input = GetRuntime().GetSystem<engine::input::InputSystem>();
+    if (input == nullptr || _windowsModel == nullptr || _closeWindowSignal == nullptr ||
+        !input->GetInput().GetKeyDown("Escape")) {
+        return;
+    }
+    std::optional<WindowLayers> top;
+    for (WindowLayers layer : _windowsModel->GetWindowRegisterKeys()) {
+        WindowRef window = _windowsModel->GetOpenWindows(layer);
+        // A window still being shown is not registered as open yet, so Esc leaves it alone.
+        if (window && window->IsClosable() &&
+            (!top || static_cast<int>(layer) > static_cast<int>(*top))) {
+            top = layer;
+        }
+    }
+    if (top) {
+        _closeWindowSignal->Dispatch(*top);
+    }
+}
+
+}  // namespace framework::windows

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "framework/save/LocalStorageSaveService.h"
+
+namespace framework::save::testing {
+
+// A fresh persistent-data folder per test and a service initialised on it.
+class SaveFolderFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        _dataPath = std::filesystem::temp_directory_path() /
+                    (std::string("depot-save-") + info->test_suite_name() + "-" + info->name() +
+                     "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_dataPath);
+        _service = MakeService();
+    }
+    void TearDown() override { std::filesystem::remove_all(_dataPath); }
+
+    std::unique_ptr<LocalStorageSaveService> MakeService() {
+        auto service = std::make_unique<LocalStorageSaveService>(_dataPath);
+        EXPECT_TRUE(service->Initialize("1.2.3", "42\n"));
+        return service;
+    }
+    std::filesystem::path SaveFolder() const { return _dataPath / "Saves"; }
+    std::string ReadSaveFile(const std::string& name) const {
+        std::ifstream stream(SaveFolder() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    }
+    void WriteSaveFile(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories((SaveFolder() / name).parent_path());
+        std::ofstream(SaveFolder() / name, std::ios::binary) << text;
+    }
+
+    std::filesystem::path _dataPath;
+    std::unique_ptr<LocalStorageSaveService> _service;
+};
+
+}  // namespace framework::save::testing
