@@ -21,6 +21,15 @@
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "framework/api/RegisterTypeNames.h"
 #include "framework/api/camera/ICameraManager.h"
 #include "framework/api/general/GeneralConfigInstaller.h"
@@ -39,6 +48,8 @@
 #include "framework/windows/WindowsPackageInstaller.h"
 #include "ioc/InjectCommand.h"
 #include "ioc/TypeName.h"
+#include "main/UiDemo.h"
+#include "main/UiEventSystemAdapter.h"
 #include "main/demo/DemoPatrol.h"
 #include "main/demo/DemoTriggerLight.h"
 
@@ -77,6 +88,21 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<engine::nav::NavMeshSettings>("NavMeshSettings");
     registry.Register<demo::DemoPatrol>("DemoPatrol");
     registry.Register<demo::DemoTriggerLight>("DemoTriggerLight");
+
+    namespace ui = engine::ui;
+    registry.Register<ui::RectTransform>("RectTransform");
+    registry.Register<ui::Canvas>("Canvas");
+    registry.Register<ui::CanvasScaler>("CanvasScaler");
+    registry.Register<ui::CanvasGroup>("CanvasGroup");
+    registry.Register<ui::Image>("Image");
+    registry.Register<ui::Text>("Text");
+    registry.Register<ui::Button>("Button");
+    registry.Register<ui::Slider>("Slider");
+    registry.Register<ui::VerticalLayoutGroup>("VerticalLayoutGroup");
+    registry.Register<ui::HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    registry.Register<ui::GridLayoutGroup>("GridLayoutGroup");
+    registry.Register<UiDemo>("UiDemo");
+    registry.Register<UiEventSystemAdapter>("UiEventSystemAdapter");
 }
 
 void RegisterTypeNames() {

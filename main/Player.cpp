@@ -35,6 +35,8 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTargetResolver.h"
 #include "framework/camera/CameraStateReport.h"
 #include "framework/windows/WindowClassRegistry.h"
 #include "main/Components.h"
@@ -269,6 +271,10 @@ bool Player::BuildRuntime() {
     engine::render::AddRenderAssetLoaders(resources,
                                           *_runtime->GetSystem<engine::render::ShaderLibrary>());
     engine::anim::AddAnimationAssetLoaders(resources);
+    auto& ui = engine::ui::UiSystem::Install(*_runtime);
+    // The event system follows the input's screen each frame; scripted taps on the very first
+    // frame resolve before it runs, so the UI starts at the right size too.
+    ui.SetScreenSize({static_cast<float>(_options.width), static_cast<float>(_options.height)});
     auto& reader = _runtime->AddSystem(
         std::make_unique<engine::serial::SceneReader>(registry, resources, *_runtime));
     try {
@@ -289,7 +295,9 @@ bool Player::BuildRuntime() {
     if (!_options.input.empty()) {
         try {
             input.SetScript(engine::input::ScriptedInput::Load(_options.input));
-            _targetResolver = std::make_unique<framework::camera::CameraTargetResolver>(*_runtime);
+            _uiTargets = std::make_unique<engine::ui::UiTargetResolver>(ui);
+            _targetResolver = std::make_unique<framework::camera::CameraTargetResolver>(
+                *_runtime, _uiTargets.get());
             input.GetScript()->SetResolver(_targetResolver.get());
         } catch (const engine::input::ScriptedInputError& error) {
             Fail(error.what());

@@ -3,14 +3,18 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "framework/camera/CameraTargetResolver.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderHost.h"
+#include "framework/camera/CameraTargetResolver.h"
 #include "main/CommandLine.h"
 
 struct SDL_Window;
+
+namespace engine::ui {
+class UiTargetResolver;
+}
 
 namespace depot {
 
@@ -48,7 +52,9 @@ private:
     // Declared before the runtime, whose render system draws through it.
     std::unique_ptr<engine::render::RenderHost> _render;
     std::unique_ptr<engine::core::Runtime> _runtime;
-    // Scripted object taps land where the main camera shows the object.
+    // Scripted taps on UI paths resolve through the UI; object taps land where the main camera
+    // shows the object. The camera's resolver answers both, asking the UI's for UI targets.
+    std::unique_ptr<engine::ui::UiTargetResolver> _uiTargets;
     std::unique_ptr<framework::camera::CameraTargetResolver> _targetResolver;
     SDL_Window* _window = nullptr;
     bool _sdlVideo = false;

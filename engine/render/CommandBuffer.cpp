@@ -51,6 +51,11 @@ void CommandBuffer::Blit(RenderTargetId source, RenderTargetId destination,
     _commands.emplace_back(BlitCommand{source, destination, material, pass});
 }
 
+void CommandBuffer::DrawUi(const UiVertex* vertices, uint32_t quadCount, const Texture2D& texture,
+                           const Shader& shader) {
+    _commands.emplace_back(DrawUiCommand{vertices, quadCount, &texture, &shader});
+}
+
 void CommandBuffer::SetGlobalFloat(std::string_view name, float value) {
     _commands.emplace_back(SetGlobalCommand{{std::string(name), value}});
 }

@@ -19,6 +19,15 @@ using math::Color;
 class Material;
 class Mesh;
 class MeshRenderer;
+class Shader;
+class Texture2D;
+
+// A corner of a screen-space quad: pixels from the bottom left, texture coordinates, colour.
+struct UiVertex {
+    math::Vector2 position{0.0f};
+    math::Vector2 uv{0.0f};
+    Color color{1.0f};
+};
 
 // What happens to a target's contents when it is bound: kept, cleared to transparent black
 // (colour, and the camera depth when bound with it), or left undefined for a pass that covers
@@ -105,10 +114,20 @@ struct EndSampleCommand {
     std::string name;
 };
 
+// Draws screen-space quads (four vertices each, in order bottom left, bottom right, top right,
+// top left) with a texture and a shader's first pass, over whatever is in the target. The
+// vertices, texture and shader are borrowed until the buffer has been executed.
+struct DrawUiCommand {
+    const UiVertex* vertices = nullptr;
+    uint32_t quadCount = 0;
+    const Texture2D* texture = nullptr;
+    const Shader* shader = nullptr;
+};
+
 using RenderCommand =
     std::variant<ClearCommand, SetRenderTargetCommand, DrawMeshCommand, DrawProceduralCommand,
                  BlitCommand, SetGlobalCommand, SetGlobalFloatArrayCommand, GetTemporaryRTCommand,
-                 ReleaseTemporaryRTCommand, BeginSampleCommand, EndSampleCommand>;
+                 ReleaseTemporaryRTCommand, BeginSampleCommand, EndSampleCommand, DrawUiCommand>;
 
 // A named list of typed rendering commands. Recording only stores data; a RenderBackend
 // executes the buffer later. Clear keeps the storage, so a buffer reused each frame stops
@@ -142,6 +161,8 @@ public:
     // Without a material, a plain copy (stretched with bilinear filtering).
     void Blit(RenderTargetId source, RenderTargetId destination, const Material* material = nullptr,
               int pass = 0);
+    void DrawUi(const UiVertex* vertices, uint32_t quadCount, const Texture2D& texture,
+                const Shader& shader);
 
     void SetGlobalFloat(std::string_view name, float value);
     void SetGlobalVector(std::string_view name, const math::Vector4& value);

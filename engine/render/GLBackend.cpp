@@ -73,6 +73,7 @@ void GLBackend::Execute(const CommandBuffer& buffer) {
                 [&](const DrawMeshCommand& draw) { Draw(draw); },
                 [&](const DrawProceduralCommand& draw) { DrawProcedural(draw); },
                 [&](const BlitCommand& blit) { Blit(blit); },
+                [&](const DrawUiCommand& draw) { DrawUi(draw); },
                 [&](const SetGlobalCommand& global) { SetGlobal(global.property); },
                 [&](const SetGlobalFloatArrayCommand& array) {
                     SetGlobalArray(array.name, buffer.FloatArray(array));
@@ -179,6 +180,25 @@ void GLBackend::Blit(const BlitCommand& blit) {
     _device.SetTexture("_MainTex", _device.RenderTargetTexture(source));
     // One triangle that covers the whole target.
     _device.DrawProcedural(MeshTopology::Triangles, 3);
+    ++_stats.drawCalls;
+}
+
+void GLBackend::DrawUi(const DrawUiCommand& draw) {
+    if (draw.shader == nullptr || draw.texture == nullptr || draw.shader->Passes().empty()) {
+        return;
+    }
+    const ProgramHandle program = Program(*draw.shader, 0);
+    if (!program.IsValid()) {
+        return;
+    }
+    _device.UseProgram(program);
+    _device.ApplyState(draw.shader->Passes().front().state);
+    const TargetSize size = _device.CameraTargetSize();
+    _device.SetUniform("_ScreenSize", math::Vector4(static_cast<float>(size.width),
+                                                    static_cast<float>(size.height), 0, 0));
+    _device.ResetTextureUnits();
+    _device.SetTexture("_MainTex", Texture(*draw.texture));
+    _device.DrawUi(draw.vertices, draw.quadCount);
     ++_stats.drawCalls;
 }
 
@@ -291,10 +311,15 @@ TextureHandle GLBackend::Texture(const Texture2D& texture) {
         found = _textures.end();
     }
     if (found == _textures.end()) {
-        TextureEntry entry{texture.Identity().Token(),
+        TextureEntry entry{texture.Identity().Token(), texture.Version(),
                            _device.CreateTexture(texture.Width(), texture.Height(),
                                                  texture.Pixels().data(), texture.GetFilterMode())};
-        found = _textures.emplace(&texture, entry).first;
+        return _textures.emplace(&texture, entry).first->second.texture;
+    }
+    if (found->second.version != texture.Version()) {
+        _device.UpdateTexture(found->second.texture, texture.Width(), texture.Height(),
+                              texture.Pixels().data());
+        found->second.version = texture.Version();
     }
     return found->second.texture;
 }

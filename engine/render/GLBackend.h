@@ -13,8 +13,8 @@ namespace engine::render {
 class Shader;
 class Texture2D;
 
-// Executes command buffers on a GL device. Meshes and textures are uploaded on first use (meshes
-// again when they change); shader passes are compiled on first use. All are released once their
+// Executes command buffers on a GL device. Meshes and textures are uploaded on first use and
+// again when they change; shader passes are compiled on first use. All are released once their
 // CPU-side owner is gone. A pass that does not compile is logged once and its draws are skipped.
 // Temporary render targets are pooled: a released one is reused by the next request of the same
 // size, format and filter, so a steady frame makes none.
@@ -51,6 +51,7 @@ private:
     };
     struct TextureEntry {
         std::weak_ptr<const void> owner;
+        uint32_t version = 0;
         TextureHandle texture;
     };
     struct TemporaryTarget {
@@ -73,6 +74,7 @@ private:
     void Draw(const DrawMeshCommand& draw);
     void DrawProcedural(const DrawProceduralCommand& draw);
     void Blit(const BlitCommand& blit);
+    void DrawUi(const DrawUiCommand& draw);
     // Uses the material's pass with the globals and the material's values; false to skip.
     bool Prepare(const Material& material, int pass, const math::Matrix4& matrix);
     void SetProperty(const NamedProperty& property);

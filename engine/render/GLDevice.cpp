@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -177,6 +178,11 @@ GLDevice::~GLDevice() {
         if (_emptyVertexArray != 0) {
             glDeleteVertexArrays(1, &_emptyVertexArray);
         }
+        if (_uiVertexArray != 0) {
+            glDeleteVertexArrays(1, &_uiVertexArray);
+            glDeleteBuffers(1, &_uiVertexBuffer);
+            glDeleteBuffers(1, &_uiIndexBuffer);
+        }
         DestroyCameraTarget();
         SDL_GL_DeleteContext(_context);
     }
@@ -276,6 +282,62 @@ void GLDevice::DrawMesh(MeshBufferHandle handle, uint32_t indexStart, uint32_t i
     glBindVertexArray(0);
 }
 
+void GLDevice::EnsureUiBuffers(uint32_t quadCount) {
+    if (_uiVertexArray == 0) {
+        glGenVertexArrays(1, &_uiVertexArray);
+        glGenBuffers(1, &_uiVertexBuffer);
+        glGenBuffers(1, &_uiIndexBuffer);
+        glBindVertexArray(_uiVertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, _uiVertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _uiIndexBuffer);
+        constexpr GLsizei stride = sizeof(UiVertex);
+        glEnableVertexAttribArray(PositionLocation);
+        glVertexAttribPointer(PositionLocation, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+        glEnableVertexAttribArray(UVLocation);
+        glVertexAttribPointer(UVLocation, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+        glEnableVertexAttribArray(ColorLocation);
+        glVertexAttribPointer(ColorLocation, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    }
+    glBindVertexArray(_uiVertexArray);
+    if (quadCount <= _uiQuadCapacity) {
+        return;
+    }
+    // Grows by doubling, so a steady UI stops reallocating after its first frames.
+    _uiQuadCapacity = std::max(quadCount, _uiQuadCapacity * 2);
+    std::vector<uint32_t> indices;
+    indices.reserve(size_t{_uiQuadCapacity} * 6);
+    for (uint32_t quad = 0; quad < _uiQuadCapacity; ++quad) {
+        const uint32_t base = quad * 4;
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, _uiVertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(size_t{_uiQuadCapacity} * 4 * sizeof(UiVertex)), nullptr,
+                 GL_STREAM_DRAW);
+}
+
+void GLDevice::DrawUi(const UiVertex* vertices, uint32_t quadCount) {
+    if (quadCount == 0) {
+        return;
+    }
+    EnsureUiBuffers(quadCount);
+    glBindBuffer(GL_ARRAY_BUFFER, _uiVertexBuffer);
+    // Orphaning the store lets the driver hand out fresh memory instead of waiting for the
+    // previous draw from it to finish.
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(size_t{_uiQuadCapacity} * 4 * sizeof(UiVertex)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(size_t{quadCount} * 4 * sizeof(UiVertex)), vertices);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
 void GLDevice::DrawProcedural(MeshTopology topology, int vertexCount) {
     if (vertexCount <= 0) {
         return;
@@ -308,6 +370,13 @@ TextureHandle GLDevice::CreateTexture(int width, int height, const uint8_t* rgba
     const TextureHandle handle{FreeSlot(_textures, [](uint32_t slot) { return slot == 0; })};
     _textures[handle.index] = name;
     return handle;
+}
+
+void GLDevice::UpdateTexture(TextureHandle handle, int width, int height, const uint8_t* rgba) {
+    glBindTexture(GL_TEXTURE_2D, _textures.at(handle.index));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GLDevice::DestroyTexture(TextureHandle handle) {

@@ -63,9 +63,13 @@ public:
 
     // Draws vertexCount vertices without vertex data (shaders use gl_VertexID).
     void DrawProcedural(MeshTopology topology, int vertexCount);
+    // Draws screen-space quads from one shared stream buffer with the program in use.
+    void DrawUi(const UiVertex* vertices, uint32_t quadCount);
 
     // An RGBA8 texture from rows starting at the top.
     TextureHandle CreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter);
+    // Replaces a texture's pixels, resizing it to width by height.
+    void UpdateTexture(TextureHandle handle, int width, int height, const uint8_t* rgba);
     void DestroyTexture(TextureHandle handle);
     // A colour target of its own size; it can borrow the camera target's depth when the sizes
     // match.
@@ -79,8 +83,9 @@ public:
     // A framebuffer copy, stretched with bilinear filtering; leaves the destination bound.
     void BlitRenderTarget(RenderTargetHandle source, RenderTargetHandle destination);
 
-    // Compiles and links a pass; vertex inputs are _Position, _Normal, _Color and _UV. On failure
-    // returns an invalid handle and the compiler's message in error.
+    // Compiles and links a pass; vertex inputs are _Position, _Normal, _Color and _UV (meshes
+    // and UI quads alike). On failure returns an invalid handle and the compiler's message in
+    // error.
     ProgramHandle CreateProgram(const ShaderPass& pass, std::string& error);
     void DestroyProgram(ProgramHandle handle);
     void UseProgram(ProgramHandle handle);
@@ -123,6 +128,7 @@ private:
     };
 
     bool Start(std::string& error);
+    void EnsureUiBuffers(uint32_t quadCount);
     int Location(std::string_view name);
     void ResizeCameraTarget(TargetSize size);
     void DestroyCameraTarget();
@@ -146,6 +152,11 @@ private:
     int _nextTextureUnit = 0;
     // Reused by uploads so that meshes rebuilt each frame do not allocate.
     std::vector<float> _vertexScratch;
+    // The UI stream: vertices rewritten each draw, indices for as many quads as drawn so far.
+    uint32_t _uiVertexArray = 0;
+    uint32_t _uiVertexBuffer = 0;
+    uint32_t _uiIndexBuffer = 0;
+    uint32_t _uiQuadCapacity = 0;
     ProgramHandle _currentProgram;
     RenderState _state;
 };

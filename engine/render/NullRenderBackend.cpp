@@ -12,7 +12,8 @@ void NullRenderBackend::Execute(const CommandBuffer& buffer) {
     for (const RenderCommand& command : buffer.Commands()) {
         if (std::holds_alternative<DrawMeshCommand>(command) ||
             std::holds_alternative<DrawProceduralCommand>(command) ||
-            std::holds_alternative<BlitCommand>(command)) {
+            std::holds_alternative<BlitCommand>(command) ||
+            std::holds_alternative<DrawUiCommand>(command)) {
             ++_stats.drawCalls;
         } else if (std::holds_alternative<GetTemporaryRTCommand>(command)) {
             ++_stats.temporaryTargets;

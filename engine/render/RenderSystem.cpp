@@ -56,6 +56,12 @@ void RenderSystem::Render() {
         RecordCamera(*camera);
         _backend.ReleaseTemporaryTargets();
     }
+    for (RenderOverlay* overlay : _overlays) {
+        _buffer.Clear();
+        _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
+        overlay->RecordOverlay(_buffer, size);
+        _backend.Execute(_buffer);
+    }
     _backend.EndFrame();
 }
 
@@ -177,6 +183,14 @@ void RenderSystem::CollectDraws(const Camera& camera) {
                      [](const DrawItem& a, const DrawItem& b) {
                          return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
                      });
+}
+
+void RenderSystem::AddOverlay(RenderOverlay& overlay) {
+    Add(_overlays, overlay);
+}
+
+void RenderSystem::RemoveOverlay(RenderOverlay& overlay) {
+    Remove(_overlays, overlay);
 }
 
 void RenderSystem::Register(Camera& camera) {

@@ -28,6 +28,16 @@ struct FogSettings {
     float end = 120.0f;
 };
 
+// Something drawn over every camera's image, such as the UI; overlays record into a buffer the
+// render system executes after the cameras, in the order they were added.
+class RenderOverlay {
+public:
+    virtual void RecordOverlay(CommandBuffer& buffer, TargetSize size) = 0;
+
+protected:
+    ~RenderOverlay() = default;
+};
+
 // Draws the frame at FramePhase::Presentation: for each enabled camera, in depth order, it
 // asks the pipeline's render features for their passes, then records and executes in turn the
 // camera's globals and clear, the passes up to BeforeRenderingOpaques, the opaque renderers
@@ -65,6 +75,9 @@ public:
     void Register(ParticleRenderer& renderer);
     void Unregister(ParticleRenderer& renderer);
 
+    void AddOverlay(RenderOverlay& overlay);
+    void RemoveOverlay(RenderOverlay& overlay);
+
     const std::vector<Camera*>& Cameras() const { return _cameras; }
 
 private:
@@ -89,6 +102,7 @@ private:
     std::vector<Camera*> _cameras;
     std::vector<MeshRenderer*> _renderers;
     std::vector<DirectionalLight*> _lights;
+    std::vector<RenderOverlay*> _overlays;
     std::vector<ParticleRenderer*> _particles;
     ScriptableRenderer _renderer;
     CommandBufferPool _pool;

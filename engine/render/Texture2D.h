@@ -9,7 +9,8 @@
 
 namespace engine::render {
 
-// An RGBA8 image on the CPU, rows from the top; the GL backend uploads it on first use.
+// An RGBA8 image on the CPU, rows from the top; the GL backend uploads it on first use and
+// again after each change.
 class Texture2D {
 public:
     // Pixels must hold width * height * 4 bytes; anything else leaves the texture empty.
@@ -21,6 +22,12 @@ public:
     int Height() const { return _height; }
     FilterMode GetFilterMode() const { return _filter; }
     const std::vector<uint8_t>& Pixels() const { return _pixels; }
+
+    // Writes a block of RGBA rows into the image, clipped to it (the glyph atlas grows this way).
+    void SetPixels(int x, int y, int width, int height, const uint8_t* rgba);
+    // Goes up with every change of the pixels.
+    uint32_t Version() const { return _version; }
+
     const ResourceIdentity& Identity() const { return _identity; }
 
 private:
@@ -29,6 +36,7 @@ private:
     int _height = 0;
     std::vector<uint8_t> _pixels;
     FilterMode _filter;
+    uint32_t _version = 0;
     ResourceIdentity _identity;
 };
 

@@ -93,6 +93,39 @@ TEST_F(DepotRunTest, HeadlessScreenshotIsAPngOfTheLastFrameAtTheScreenSize) {
     stbi_image_free(pixels);
 }
 
+// The UI demo's slider fill (blue) reads 3 of 10 at the start; each scripted tap on the button
+// adds one, so two taps take the fill past the middle of the bar.
+TEST_F(DepotRunTest, ScriptedTapUiClicksTheDemoButtonAndTheScreenshotShowsIt) {
+    const fs::path script = folder / "taps.jsonl";
+    std::ofstream(script) << R"({"t": 0.2, "type": "tap-ui", "path": "Canvas/Panel/Button"})"
+                          << "\n"
+                          << R"({"t": 0.4, "type": "tap-ui", "path": "Canvas/Panel/Button"})"
+                          << "\n";
+    auto blueAt = [&](const std::string& input, int x, int y) {
+        const fs::path shot = folder / "ui.png";
+        const std::string scene = std::string(DEPOT_SOURCE_DIR) + "/assets/scenes/UiDemo.json";
+        Result result =
+            Run("--frames 40 --scene " + scene + " --screenshot " + shot.string() + input);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+        unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 3);
+        EXPECT_NE(pixels, nullptr);
+        if (pixels == nullptr) {
+            return false;
+        }
+        const unsigned char* at = pixels + (y * width + x) * 3;
+        const bool blue = at[2] > 150 && at[0] < 90;
+        stbi_image_free(pixels);
+        return blue;
+    };
+    EXPECT_TRUE(blueAt("", 500, 381));
+    EXPECT_FALSE(blueAt("", 600, 381));
+    EXPECT_TRUE(blueAt(" --input " + script.string(), 600, 381));
+    EXPECT_FALSE(blueAt(" --input " + script.string(), 680, 381));
+}
+
 TEST_F(DepotRunTest, BadArgumentsEndWithStatusTwoAndOneLine) {
     Result result = Run("--frames 10 --warp 9");
     EXPECT_EQ(result.status, 2);

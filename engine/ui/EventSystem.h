@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace engine::input {
+class Input;
+}
+
+namespace engine::ui {
+
+class Graphic;
+class UiSystem;
+
+// Turns the pointer (the first touch, or else the mouse) into UI events at FramePhase::Input,
+// after the input system has made the frame's input and before any Update: it lays the UI out,
+// ray casts the pointer against graphics that are raycast targets and not under a canvas group
+// that lets raycasts through, topmost first, and delivers pointer down, up, click (down and up
+// on the same handler) and drag (begin once the pointer has moved past a threshold, drag, end)
+// to handlers on the hit object or its parents.
+class EventSystem : public core::RuntimeSystem {
+public:
+    // Pixels a pressed pointer must move before a drag begins.
+    static constexpr float DragThreshold = 10.0f;
+
+    explicit EventSystem(core::Runtime& runtime) : _runtime(runtime) {}
+
+    void Step(core::FramePhase phase) override;
+
+    // Whether the pointer is over a UI graphic that catches raycasts (as of this frame's input).
+    bool IsPointerOverUI() const { return _overUi; }
+    // The topmost graphic under a point in screen pixels from the bottom left, or null.
+    Graphic* Raycast(math::Vector2 point) const;
+    // Every graphic under the point, topmost first.
+    void RaycastAll(math::Vector2 point, std::vector<Graphic*>& hits) const;
+
+private:
+    void Process(const input::Input& input, UiSystem& ui);
+    void Press(const PointerEventData& data);
+    void Release(const PointerEventData& data);
+    void Move(const PointerEventData& data);
+
+    core::Runtime& _runtime;
+    bool _overUi = false;
+    bool _pressed = false;
+    bool _dragging = false;
+    math::Vector2 _lastPosition{0.0f};
+    PointerEventData _data;
+    core::Ref<core::Component> _downHandler;
+    core::Ref<core::Component> _clickHandler;
+    core::Ref<core::Component> _dragHandler;
+};
+
+}  // namespace engine::ui

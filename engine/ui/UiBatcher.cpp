@@ -1,0 +1,43 @@
+#include "engine/ui/UiBatcher.h"
+
+namespace engine::ui {
+
+void UiBatcher::Clear() {
+    _vertices.clear();
+    _batches.clear();
+}
+
+void UiBatcher::Begin(const glm::mat3& localToScreen, float alpha, float pixelsPerUnit) {
+    _matrix = localToScreen;
+    _alpha = alpha;
+    _pixelsPerUnit = pixelsPerUnit;
+}
+
+void UiBatcher::AddQuad(const render::Texture2D& texture, const Rect& rect, math::Vector2 uvMin,
+                        math::Vector2 uvMax, const math::Vector4& color) {
+    math::Vector4 shaded = color;
+    shaded.w *= _alpha;
+    if (shaded.w <= 0.0f || rect.size.x == 0.0f || rect.size.y == 0.0f) {
+        return;
+    }
+    if (_batches.empty() || _batches.back().texture != &texture) {
+        _batches.push_back({&texture, static_cast<uint32_t>(_vertices.size() / 4), 0});
+    }
+    ++_batches.back().quadCount;
+    const math::Vector2 low = rect.min;
+    const math::Vector2 high = rect.Max();
+    auto corner = [&](math::Vector2 point, math::Vector2 uv) {
+        _vertices.push_back(
+            {math::Vector2(_matrix * glm::vec3(point, 1.0f)), uv, math::Color(shaded)});
+    };
+    corner(low, {uvMin.x, uvMax.y});
+    corner({high.x, low.y}, uvMax);
+    corner(high, {uvMax.x, uvMin.y});
+    corner({low.x, high.y}, uvMin);
+}
+
+void UiBatcher::AddSolidQuad(const Rect& rect, const math::Vector4& color) {
+    AddQuad(_white, rect, _whiteUv, _whiteUv, color);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/CommandBuffer.h"
+#include "engine/ui/Rect.h"
+
+namespace engine::render {
+class Texture2D;
+}
+
+namespace engine::ui {
+
+class FontLibrary;
+
+// Collects the quads of a frame's UI into one vertex list, merging consecutive quads that share
+// a texture into one batch (one draw). Graphics add quads in their rect's local space; the
+// batcher moves them to screen pixels and applies the inherited alpha. Storage is kept from
+// frame to frame.
+class UiBatcher {
+public:
+    struct Batch {
+        const render::Texture2D* texture = nullptr;
+        uint32_t firstQuad = 0;
+        uint32_t quadCount = 0;
+    };
+
+    UiBatcher(FontLibrary& fonts, const render::Texture2D& white, math::Vector2 whiteUv)
+        : _fonts(fonts), _white(white), _whiteUv(whiteUv) {}
+
+    void Clear();
+    // The placement and opacity of the graphic whose quads come next.
+    void Begin(const glm::mat3& localToScreen, float alpha, float pixelsPerUnit);
+
+    // A textured quad; uvMin is the image's upper-left texel, uvMax its lower right.
+    void AddQuad(const render::Texture2D& texture, const Rect& rect, math::Vector2 uvMin,
+                 math::Vector2 uvMax, const math::Vector4& color);
+    // A quad of flat colour.
+    void AddSolidQuad(const Rect& rect, const math::Vector4& color);
+
+    FontLibrary& Fonts() const { return _fonts; }
+    // Screen pixels per local unit of the current graphic's canvas.
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+
+    const std::vector<render::UiVertex>& Vertices() const { return _vertices; }
+    const std::vector<Batch>& Batches() const { return _batches; }
+
+private:
+    FontLibrary& _fonts;
+    const render::Texture2D& _white;
+    math::Vector2 _whiteUv;
+    glm::mat3 _matrix{1.0f};
+    float _alpha = 1.0f;
+    float _pixelsPerUnit = 1.0f;
+    std::vector<render::UiVertex> _vertices;
+    std::vector<Batch> _batches;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,19 @@
+#include "engine/ui/UiTargetResolver.h"
+
+#include "engine/ui/UiSystem.h"
+
+namespace engine::ui {
+
+std::optional<glm::vec2> UiTargetResolver::ScreenPointOfObject(std::string_view) {
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> UiTargetResolver::ScreenPointOfUi(std::string_view, std::string_view) {
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> UiTargetResolver::ScreenPointOfUiPath(std::string_view path) {
+    return _ui.ScreenPointOfPath(path);
+}
+
+}  // namespace engine::ui

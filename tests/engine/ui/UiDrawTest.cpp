@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderHost.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::ui {
+namespace {
+
+std::string ShaderRoot() {
+    return std::string(DEPOT_SOURCE_DIR) + "/assets/shaders";
+}
+
+RectTransform& MakeRect(core::Runtime& runtime, const std::string& name, RectTransform* parent,
+                        math::Vector2 low, math::Vector2 size) {
+    core::GameObject& object = runtime.CreateGameObject(name);
+    auto& rect = object.AddComponent<RectTransform>();
+    if (parent != nullptr) {
+        object.GetTransform().SetParent(&parent->GetTransform(), false);
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition(low);
+        rect.SetSizeDelta(size);
+    } else {
+        object.AddComponent<Canvas>();
+    }
+    return rect;
+}
+
+TEST(UiDrawTest, QuadsSharingATextureDrawTogetherAfterTheCameras) {
+    render::NullRenderBackend backend{{200, 100}, true};
+    core::Runtime runtime;
+    runtime.AddSystem(std::make_unique<render::ShaderLibrary>(ShaderRoot()));
+    runtime.AddSystem(std::make_unique<render::RenderSystem>(backend));
+    UiSystem& ui = UiSystem::Install(runtime);
+    ui.SetScreenSize({200, 100});
+
+    RectTransform& canvas = MakeRect(runtime, "Canvas", nullptr, {}, {});
+    MakeRect(runtime, "Panel", &canvas, {0, 0}, {200, 100}).GetGameObject().AddComponent<Image>();
+    auto& title = MakeRect(runtime, "Title", &canvas, {0, 50}, {200, 50})
+                      .GetGameObject()
+                      .AddComponent<Text>();
+    title.SetText("Depot");
+    MakeRect(runtime, "Bar", &canvas, {0, 0}, {100, 10}).GetGameObject().AddComponent<Image>();
+
+    auto drawCalls = [&] {
+        std::vector<const render::DrawUiCommand*> draws;
+        for (const render::RenderCommand& command : backend.FrameCommands()) {
+            if (const auto* draw = std::get_if<render::DrawUiCommand>(&command)) {
+                draws.push_back(draw);
+            }
+        }
+        return draws;
+    };
+    runtime.Frame();
+    // Flat quads use the font atlas's white block: one draw for panel, five glyphs and bar.
+    auto draws = drawCalls();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0]->quadCount, 7u);
+    EXPECT_TRUE(std::holds_alternative<render::ClearCommand>(backend.FrameCommands()[1]));
+
+    // A sprite between them splits the run in three.
+    auto sprite =
+        std::make_shared<const render::Texture2D>("Sprite", 2, 2, std::vector<uint8_t>(16, 255));
+    auto& icon =
+        MakeRect(runtime, "Icon", &canvas, {0, 0}, {10, 10}).GetGameObject().AddComponent<Image>();
+    icon.SetSprite(sprite);
+    icon.GetTransform().SetSiblingIndex(1);
+    runtime.Frame();
+    draws = drawCalls();
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[1]->texture, sprite.get());
+    EXPECT_EQ(draws[2]->quadCount, 6u);
+}
+
+TEST(UiDrawTest, OffscreenFrameShowsTheUiOverTheSky) {
+    std::string error;
+    auto host = render::RenderHost::Create({nullptr, true, {64, 32}, ShaderRoot()}, error);
+    if (!host) {
+        GTEST_SKIP() << "no OpenGL context for offscreen rendering: " << error;
+    }
+    auto runtime = std::make_unique<core::Runtime>();
+    host->Install(*runtime);
+    UiSystem& ui = UiSystem::Install(*runtime);
+    ui.SetScreenSize({32, 16});  // half the target's pixels, as on a high-DPI screen
+
+    RectTransform& canvas = MakeRect(*runtime, "Canvas", nullptr, {}, {});
+    auto& red =
+        MakeRect(*runtime, "Red", &canvas, {0, 0}, {16, 8}).GetGameObject().AddComponent<Image>();
+    red.SetColor({1, 0, 0, 1});
+    auto& faded = MakeRect(*runtime, "Faded", &canvas, {16, 8}, {16, 8})
+                      .GetGameObject()
+                      .AddComponent<Image>();
+    faded.SetColor({0, 0, 0, 0.5f});
+    runtime->Frame();
+
+    const std::string path = std::string(DEPOT_BINARY_DIR) + "/ui-offscreen.png";
+    ASSERT_TRUE(host->WriteScreenshot(path, error)) << error;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(data, nullptr);
+    auto pixel = [&](int x, int y) {
+        const unsigned char* p = data + (static_cast<size_t>(y) * width + x) * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const auto sky = render::RenderSystem::SkyColor;
+    // Rows from the top: the red rect is the lower-left quarter, the faded one the upper right.
+    EXPECT_EQ(pixel(8, 24), (std::array<int, 3>{255, 0, 0}));
+    const auto dimmed = pixel(56, 8);
+    EXPECT_NEAR(dimmed[2], sky.b * 255 * 0.5f, 3);
+    const auto clear = pixel(8, 8);
+    EXPECT_NEAR(clear[2], sky.b * 255, 2);
+    stbi_image_free(data);
+    runtime.reset();
+}
+
+}  // namespace
+}  // namespace engine::ui

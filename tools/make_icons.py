@@ -1,0 +1,197 @@
+#!/usr/bin/env python3
+"""Draws the facility icon set as 64x64 PNGs under assets/Resources/Icons.
+
+Flat shapes on a transparent background, anti-aliased by 4x4 supersampling. Only the standard
+library is used: the PNG is written by hand with zlib. Run from anywhere; the output is
+committed, so rerun it after changing a drawing.
+"""
+
+import math
+import os
+import struct
+import zlib
+
+SIZE = 64
+SAMPLES = 4
+
+WHITE = (255, 255, 255)
+DARK = (40, 48, 60)
+RED = (214, 60, 52)
+BLUE = (48, 110, 200)
+YELLOW = (245, 190, 40)
+GREEN = (60, 170, 90)
+GREY = (130, 140, 150)
+BROWN = (150, 100, 60)
+ORANGE = (240, 140, 40)
+
+
+# Shapes answer whether a point (in pixels, y down) is inside them.
+def rect(x0, y0, x1, y1, radius=0.0):
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        cx = min(max(x, x0 + radius), x1 - radius)
+        cy = min(max(y, y0 + radius), y1 - radius)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius + 1e-9
+    return inside
+
+
+def circle(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def ring(cx, cy, r_out, r_in):
+    return lambda x, y: r_in * r_in <= (x - cx) ** 2 + (y - cy) ** 2 <= r_out * r_out
+
+
+def polygon(points):
+    def inside(x, y):
+        hit = False
+        n = len(points)
+        for i in range(n):
+            ax, ay = points[i]
+            bx, by = points[(i + 1) % n]
+            if (ay > y) != (by > y) and x < (bx - ax) * (y - ay) / (by - ay) + ax:
+                hit = not hit
+        return hit
+    return inside
+
+
+def line(ax, ay, bx, by, width):
+    def inside(x, y):
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+        px, py = ax + t * dx, ay + t * dy
+        return (x - px) ** 2 + (y - py) ** 2 <= (width / 2) ** 2
+    return inside
+
+
+def star(cx, cy, r_out, r_in, points=5):
+    corners = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        angle = math.pi * i / points - math.pi / 2
+        corners.append((cx + r * math.cos(angle), cy + r * math.sin(angle)))
+    return corners
+
+
+ICONS = {
+    "bus": [
+        (rect(6, 14, 58, 48, 6), RED),
+        (rect(10, 18, 22, 30, 2), WHITE),
+        (rect(26, 18, 38, 30, 2), WHITE),
+        (rect(42, 18, 54, 30, 2), WHITE),
+        (rect(6, 36, 58, 39), (170, 40, 36)),
+        (circle(18, 49, 6), DARK),
+        (circle(46, 49, 6), DARK),
+        (circle(18, 49, 2.5), GREY),
+        (circle(46, 49, 2.5), GREY),
+    ],
+    "stop": [
+        (rect(29, 22, 35, 60), GREY),
+        (circle(32, 18, 14), BLUE),
+        (circle(32, 18, 10), WHITE),
+        (rect(26, 12, 38, 24, 2), BLUE),
+        (rect(20, 58, 44, 62, 2), DARK),
+    ],
+    "charging": [
+        (rect(14, 8, 50, 60, 6), GREEN),
+        (rect(20, 14, 44, 26, 2), WHITE),
+        (polygon([(36, 30), (24, 46), (31, 46), (28, 58), (40, 40), (33, 40)]), YELLOW),
+    ],
+    "office": [
+        (rect(12, 8, 52, 60, 2), BLUE),
+        *[(rect(18 + 11 * c, 14 + 10 * r, 24 + 11 * c, 20 + 10 * r), WHITE)
+          for r in range(4) for c in range(3)],
+        (rect(27, 50, 37, 60), DARK),
+    ],
+    "garage": [
+        (polygon([(4, 28), (32, 6), (60, 28)]), RED),
+        (rect(10, 26, 54, 60), (200, 200, 205)),
+        (rect(16, 34, 48, 60), DARK),
+        *[(rect(16, 37 + 6 * i, 48, 39 + 6 * i), GREY) for i in range(4)],
+    ],
+    "brush": [
+        (line(46, 8, 30, 34, 7), BROWN),
+        (rect(20, 32, 40, 40, 2), GREY),
+        (polygon([(18, 40), (42, 40), (46, 58), (14, 58)]), BLUE),
+        *[(line(20 + 6 * i, 46, 19 + 7 * i, 58, 1.5), (30, 80, 160)) for i in range(5)],
+    ],
+    "lift": [
+        (rect(8, 50, 56, 58, 2), DARK),
+        (rect(14, 20, 18, 50), GREY),
+        (rect(46, 20, 50, 50), GREY),
+        (rect(8, 16, 56, 22, 2), YELLOW),
+        (polygon([(32, 26), (24, 38), (40, 38)]), ORANGE),
+        (rect(29, 36, 35, 46), ORANGE),
+    ],
+    "seat": [
+        (rect(16, 6, 46, 38, 6), BLUE),
+        (rect(12, 36, 52, 46, 4), (36, 90, 170)),
+        (rect(16, 46, 21, 60), DARK),
+        (rect(43, 46, 48, 60), DARK),
+    ],
+    "bench": [
+        (rect(6, 18, 58, 26, 2), BROWN),
+        (rect(6, 30, 58, 38, 2), BROWN),
+        (rect(4, 40, 60, 46, 2), (120, 80, 48)),
+        (rect(10, 46, 15, 60), DARK),
+        (rect(49, 46, 54, 60), DARK),
+    ],
+    "coin": [
+        (circle(32, 32, 26), (220, 160, 20)),
+        (circle(32, 32, 21), YELLOW),
+        (ring(32, 32, 21, 19), (220, 160, 20)),
+        (polygon(star(32, 33, 14, 6)), (220, 160, 20)),
+    ],
+}
+
+
+def render(shapes):
+    pixels = bytearray(SIZE * SIZE * 4)
+    step = 1.0 / SAMPLES
+    for py in range(SIZE):
+        for px in range(SIZE):
+            r = g = b = a = 0.0
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    x = px + (sx + 0.5) * step
+                    y = py + (sy + 0.5) * step
+                    colour = None
+                    for shape, fill in shapes:
+                        if shape(x, y):
+                            colour = fill
+                    if colour is not None:
+                        r += colour[0]
+                        g += colour[1]
+                        b += colour[2]
+                        a += 1.0
+            at = (py * SIZE + px) * 4
+            if a > 0:
+                pixels[at:at + 4] = bytes((round(r / a), round(g / a), round(b / a),
+                                           round(255 * a / (SAMPLES * SAMPLES))))
+    return bytes(pixels)
+
+
+def png(width, height, rgba):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    rows = b"".join(b"\x00" + rgba[y * width * 4:(y + 1) * width * 4] for y in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    folder = os.path.join(root, "assets", "Resources", "Icons")
+    os.makedirs(folder, exist_ok=True)
+    for name, shapes in ICONS.items():
+        with open(os.path.join(folder, name + ".png"), "wb") as out:
+            out.write(png(SIZE, SIZE, render(shapes)))
+    print(f"wrote {len(ICONS)} icons to {os.path.normpath(folder)}")
+
+
+if __name__ == "__main__":
+    main()
