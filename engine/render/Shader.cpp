@@ -118,7 +118,7 @@ std::optional<Shader> Shader::Parse(std::string name, std::string_view text, std
             if (keyword == "zwrite" || keyword == "ztest") {
                 const std::optional<bool> value = OnOff(argument);
                 if (!value) {
-                    return fail("#" + std::string(keyword) + " takes on or off");
+                    return fail(std::string("#").append(keyword).append(" takes on or off"));
                 }
                 (keyword == "zwrite" ? pass->state.depthWrite : pass->state.depthTest) = *value;
                 continue;

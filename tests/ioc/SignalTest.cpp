@@ -45,7 +45,7 @@ TEST(SignalTest, RemovalByIdAndByObjectAndMethod) {
     Recorder a{&calls, "a"};
     Recorder b{&calls, "b"};
     ListenerId lambda =
-        signal.AddListener([&](int v) { calls.push_back("l" + std::to_string(v)); });
+        signal.AddListener([&](int v) { calls.push_back(std::string("l").append(std::to_string(v))); });
     signal.AddListener(&a, &Recorder::OnFocus);
     signal.AddListener(&a, &Recorder::OnFocus);  // the same pair again: still one listener
     signal.AddListener(&a, &Recorder::OnOther);
