@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
@@ -49,8 +53,17 @@ void SetEmbeddedAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
 }
 
+// Mesa keeps what it allocates while it sets up its first display and context for the life of
+// the process; under the leak checker those allocations are not counted as ours.
+#if defined(__SANITIZE_ADDRESS__)
+using DriverSetUp = __lsan::ScopedDisabler;
+#else
+struct DriverSetUp {};
+#endif
+
 // The core context first; where the driver has none, OpenGL ES 3.0.
 SDL_GLContext CreateContext(SDL_Window* window, bool& embedded, std::string& error) {
+    const DriverSetUp driverSetUp;
     SetDesktopAttributes();
     if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
         embedded = false;
@@ -116,6 +129,7 @@ std::unique_ptr<GLDevice> GLDevice::CreateOffscreen(TargetSize size, std::string
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
+    const DriverSetUp driverSetUp;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no video for offscreen rendering: ") + SDL_GetError();
         return nullptr;
