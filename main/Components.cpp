@@ -17,9 +17,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -69,6 +69,7 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<engine::render::Camera>("Camera");
     registry.Register<engine::render::DirectionalLight>("DirectionalLight");
     registry.Register<engine::render::MeshRenderer>("MeshRenderer");
+    registry.Register<engine::render::SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.Register<engine::render::ParticleRenderer>("ParticleRenderer");
     registry.Register<engine::render::RenderSettings>("RenderSettings");
     registry.Register<engine::anim::Animator>("Animator");

@@ -1,7 +1,7 @@
 #include "engine/render/CommandBuffer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 
 namespace engine::render {
 
@@ -34,7 +34,7 @@ void CommandBuffer::DrawMesh(const Mesh& mesh, const math::Matrix4& matrix,
     _commands.emplace_back(DrawMeshCommand{&mesh, matrix, &material, subMesh, pass});
 }
 
-void CommandBuffer::DrawRenderer(const MeshRenderer& renderer, const Material& material,
+void CommandBuffer::DrawRenderer(const Renderer& renderer, const Material& material,
                                  int subMesh, int pass) {
     if (const Mesh* mesh = renderer.GetSharedMesh().get()) {
         DrawMesh(*mesh, renderer.GetTransform().GetLocalToWorldMatrix(), material, subMesh, pass);

@@ -18,7 +18,7 @@ using math::Color;
 
 class Material;
 class Mesh;
-class MeshRenderer;
+class Renderer;
 class Shader;
 class Texture2D;
 
@@ -154,7 +154,7 @@ public:
                   int subMesh = 0, int pass = 0);
     // A renderer's sub-mesh where its object is now, with another material; nothing for a
     // renderer without a mesh.
-    void DrawRenderer(const MeshRenderer& renderer, const Material& material, int subMesh = 0,
+    void DrawRenderer(const Renderer& renderer, const Material& material, int subMesh = 0,
                       int pass = 0);
     void DrawProcedural(const math::Matrix4& matrix, const Material& material, int pass,
                         MeshTopology topology, int vertexCount);

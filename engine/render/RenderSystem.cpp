@@ -8,8 +8,8 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleRenderer.h"
+#include "engine/render/Renderer.h"
 
 namespace engine::render {
 
@@ -17,6 +17,29 @@ using math::Vector3;
 using math::Vector4;
 
 namespace {
+
+// Whether a mesh's local bounds, under the matrix to clip space, can touch the view: false only
+// when every corner is outside the same clip plane.
+bool InView(const math::Matrix4& localToClip, const Bounds& bounds) {
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                           (corner & 4) ? 1.0f : -1.0f);
+        const Vector4 clip = localToClip * Vector4(bounds.center + sign * bounds.extents, 1.0f);
+        outside[0] += clip.x < -clip.w;
+        outside[1] += clip.x > clip.w;
+        outside[2] += clip.y < -clip.w;
+        outside[3] += clip.y > clip.w;
+        outside[4] += clip.z < -clip.w;
+        outside[5] += clip.z > clip.w;
+    }
+    for (int plane : outside) {
+        if (plane == 8) {
+            return false;
+        }
+    }
+    return true;
+}
 
 template <class T>
 void Remove(std::vector<T*>& list, T& item) {
@@ -41,10 +64,18 @@ void RenderSystem::Step(core::FramePhase phase) {
 void RenderSystem::Render() {
     _backend.BeginFrame();
     const TargetSize size = _backend.CameraTargetSize();
+    for (Renderer* renderer : _renderers) {
+        renderer->_visible = false;
+    }
+    // By depth, keeping the order of registration among equals; an insertion sort, since a
+    // scene has few cameras and a library stable sort would allocate each frame.
     _sortedCameras = _cameras;
-    std::stable_sort(
-        _sortedCameras.begin(), _sortedCameras.end(),
-        [](const Camera* a, const Camera* b) { return a->GetDepth() < b->GetDepth(); });
+    for (size_t i = 1; i < _sortedCameras.size(); ++i) {
+        for (size_t j = i;
+             j > 0 && _sortedCameras[j]->GetDepth() < _sortedCameras[j - 1]->GetDepth(); --j) {
+            std::swap(_sortedCameras[j], _sortedCameras[j - 1]);
+        }
+    }
     if (_sortedCameras.empty()) {
         _buffer.Clear();
         _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
@@ -151,17 +182,21 @@ void RenderSystem::CollectDraws(const Camera& camera) {
     _transparent.clear();
     // Matrices are stored first so that the draw items can point at them safely.
     _matrices.clear();
-    for (const MeshRenderer* renderer : _renderers) {
+    for (const Renderer* renderer : _renderers) {
         _matrices.push_back(renderer->GetTransform().GetLocalToWorldMatrix());
     }
     const Vector3 eye = camera.GetTransform().GetPosition();
     const Vector3 forward = camera.GetTransform().Forward();
+    const math::Matrix4 viewProjection =
+        camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix();
+    int order = 0;
     for (size_t i = 0; i < _renderers.size(); ++i) {
-        const MeshRenderer& renderer = *_renderers[i];
+        Renderer& renderer = *_renderers[i];
         const Mesh* mesh = renderer.GetSharedMesh().get();
-        if (mesh == nullptr) {
+        if (mesh == nullptr || !InView(viewProjection * _matrices[i], mesh->GetBounds())) {
             continue;
         }
+        renderer._visible = true;
         const Vector3 center = Vector3(_matrices[i] * Vector4(mesh->GetBounds().center, 1.0f));
         const float distance = glm::dot(center - eye, forward);
         const auto& materials = renderer.GetSharedMaterials();
@@ -172,17 +207,27 @@ void RenderSystem::CollectDraws(const Camera& camera) {
                 continue;
             }
             const int queue = material->GetRenderQueue();
-            DrawItem item{queue, distance, mesh, material, &_matrices[i], static_cast<int>(sub)};
+            DrawItem item{queue,  distance, mesh, material, &_matrices[i], static_cast<int>(sub),
+                          order++};
             (queue < TransparentQueue ? _opaque : _transparent).push_back(item);
         }
     }
-    std::stable_sort(_opaque.begin(), _opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
+    // Opaque front to back, transparent back to front; the collection order breaks ties, so the
+    // sort needs no scratch memory to be stable.
+    std::sort(_opaque.begin(), _opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue)
+            return a.queue < b.queue;
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        return a.order < b.order;
     });
-    std::stable_sort(_transparent.begin(), _transparent.end(),
-                     [](const DrawItem& a, const DrawItem& b) {
-                         return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
-                     });
+    std::sort(_transparent.begin(), _transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue)
+            return a.queue < b.queue;
+        if (a.distance != b.distance)
+            return a.distance > b.distance;
+        return a.order < b.order;
+    });
 }
 
 void RenderSystem::AddOverlay(RenderOverlay& overlay) {
@@ -199,10 +244,10 @@ void RenderSystem::Register(Camera& camera) {
 void RenderSystem::Unregister(Camera& camera) {
     Remove(_cameras, camera);
 }
-void RenderSystem::Register(MeshRenderer& renderer) {
+void RenderSystem::Register(Renderer& renderer) {
     Add(_renderers, renderer);
 }
-void RenderSystem::Unregister(MeshRenderer& renderer) {
+void RenderSystem::Unregister(Renderer& renderer) {
     Remove(_renderers, renderer);
 }
 void RenderSystem::Register(ParticleRenderer& renderer) {

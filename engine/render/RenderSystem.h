@@ -17,7 +17,7 @@ class Camera;
 class DirectionalLight;
 class Material;
 class Mesh;
-class MeshRenderer;
+class Renderer;
 class ParticleRenderer;
 
 // Distance fog, blended in by lit shaders between start and end distance from the camera.
@@ -68,8 +68,8 @@ public:
 
     void Register(Camera& camera);
     void Unregister(Camera& camera);
-    void Register(MeshRenderer& renderer);
-    void Unregister(MeshRenderer& renderer);
+    void Register(Renderer& renderer);
+    void Unregister(Renderer& renderer);
     void Register(DirectionalLight& light);
     void Unregister(DirectionalLight& light);
     void Register(ParticleRenderer& renderer);
@@ -88,6 +88,7 @@ private:
         const Material* material;
         const math::Matrix4* matrix;
         int subMesh;
+        int order;  // collection order: equal items keep it, so frames draw alike
     };
 
     void RecordCamera(Camera& camera);
@@ -100,7 +101,7 @@ private:
     RenderBackend& _backend;
     FogSettings _fog;
     std::vector<Camera*> _cameras;
-    std::vector<MeshRenderer*> _renderers;
+    std::vector<Renderer*> _renderers;
     std::vector<DirectionalLight*> _lights;
     std::vector<RenderOverlay*> _overlays;
     std::vector<ParticleRenderer*> _particles;

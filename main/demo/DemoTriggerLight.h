@@ -7,7 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/physics/ITriggerListener.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 
 namespace depot::demo {
 

@@ -5,9 +5,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 
 namespace engine::render {
 namespace {
@@ -179,6 +179,34 @@ TEST_F(RenderSystemFixture, EachSubMeshDrawsWithItsOwnMaterial) {
     EXPECT_EQ(draws[0]->material, opaque.get());
     EXPECT_EQ(draws[1]->subMesh, 1);
     EXPECT_EQ(draws[1]->material, second.get());
+}
+
+TEST_F(RenderSystemFixture, RenderersOutOfViewAreSkippedAndNotVisible) {
+    AddCamera(runtime);
+    const MeshRenderer& ahead = AddRenderer(runtime, "Ahead", box, opaque, {0, 0, 10});
+    const MeshRenderer& behind = AddRenderer(runtime, "Behind", box, opaque, {0, 0, -10});
+    const MeshRenderer& aside = AddRenderer(runtime, "FarAside", box, opaque, {500, 0, 10});
+    // A box straddling the edge of the view still counts.
+    const MeshRenderer& edge = AddRenderer(runtime, "Edge", box, opaque, {0, 0, 0.2f});
+    runtime.Frame();
+    EXPECT_TRUE(ahead.IsVisible());
+    EXPECT_FALSE(behind.IsVisible());
+    EXPECT_FALSE(aside.IsVisible());
+    EXPECT_TRUE(edge.IsVisible());
+    EXPECT_EQ(Draws().size(), 2u);
+}
+
+TEST_F(RenderSystemFixture, ACharactersSkinnedRendererDrawsItsMesh) {
+    AddCamera(runtime);
+    auto& object = runtime.CreateGameObject("Passenger");
+    object.GetTransform().SetPosition({0, 0, 8});
+    auto& skinned = object.AddComponent<SkinnedMeshRenderer>();
+    skinned.SetSharedMesh(box);
+    skinned.SetSharedMaterial(opaque);
+    runtime.Frame();
+    ASSERT_EQ(Draws().size(), 1u);
+    EXPECT_EQ(object.GetComponent<MeshRenderer>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Renderer>(), &skinned);
 }
 
 TEST(MaterialTest, CopiesAreIndependentAndMissingPropertiesReadZero) {

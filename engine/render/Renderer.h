@@ -12,8 +12,12 @@ namespace engine::render {
 // Draws a shared mesh at its object's transform, sub-mesh i with material i. Sub-meshes past
 // the last material are not drawn; a renderer without a mesh draws nothing. Meshes and
 // materials are shared assets and read-only here: to change a material, set a copy.
-class MeshRenderer : public core::Behaviour {
+// MeshRenderer and SkinnedMeshRenderer are its two kinds.
+class Renderer : public core::Behaviour {
 public:
+    // Whether the last frame's camera (any of them) had the mesh's bounds in view.
+    bool IsVisible() const { return _visible; }
+
     const std::shared_ptr<const Mesh>& GetSharedMesh() const { return _mesh; }
     void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }
 
@@ -35,12 +39,24 @@ public:
     }
 
 protected:
+    Renderer() = default;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class RenderSystem;
+
+    bool _visible = false;
     std::shared_ptr<const Mesh> _mesh;
     std::vector<std::shared_ptr<const Material>> _materials;
 };
+
+// A renderer of a static mesh.
+class MeshRenderer final : public Renderer {};
+
+// A renderer of a character's mesh (passengers, workers), set per character from a variety of
+// meshes and materials. Characters here are rigid low-poly parts moved by animator clips, so it
+// draws like a mesh renderer; its own type lets code find the character's renderer.
+class SkinnedMeshRenderer final : public Renderer {};
 
 }  // namespace engine::render
