@@ -40,6 +40,9 @@
 #include "framework/camera/PositionCameraController.h"
 #include "framework/camera/ZoomCameraController.h"
 #include "framework/save/SavePackageInstaller.h"
+#include "framework/ui/ProjectVersionView.h"
+#include "framework/ui/SafeArea.h"
+#include "framework/ui/ShadingUI.h"
 #include "framework/utilities/AppEventBehavior.h"
 #include "framework/utilities/FrameRoutineRunner.h"
 #include "framework/utilities/UtilitiesPackageInstaller.h"
@@ -101,6 +104,9 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<ui::VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Register<ui::HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.Register<ui::GridLayoutGroup>("GridLayoutGroup");
+    registry.Register<framework::ui::ShadingUI>("ShadingUI");
+    registry.Register<framework::ui::SafeArea>("SafeArea");
+    registry.Register<framework::ui::ProjectVersionView>("ProjectVersionView");
     registry.Register<UiDemo>("UiDemo");
     registry.Register<UiEventSystemAdapter>("UiEventSystemAdapter");
 }
