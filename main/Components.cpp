@@ -53,13 +53,19 @@
 #include "ioc/TypeName.h"
 #include "main/UiDemo.h"
 #include "main/UiEventSystemAdapter.h"
+#include "main/demo/DemoCounterManager.h"
+#include "main/demo/DemoCounterWindow.h"
+#include "main/demo/DemoOtherPopupWindow.h"
 #include "main/demo/DemoPatrol.h"
+#include "main/demo/DemoPopupManager.h"
+#include "main/demo/DemoPopupWindow.h"
 #include "main/demo/DemoTriggerLight.h"
+#include "main/demo/DemoWindowBox.h"
 
 namespace depot {
 
 void RegisterComponents(engine::serial::ComponentRegistry& registry,
-                        framework::windows::WindowClassRegistry& /*windowClasses*/) {
+                        framework::windows::WindowClassRegistry& windowClasses) {
     registry.Register<app::InstallerContextView>("InstallerContextView");
     registry.Register<app::AppRoot>("AppRoot");
     registry.Register<app::LazyInjectEngine>("LazyInjectEngine");
@@ -91,6 +97,15 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<engine::nav::NavMeshSettings>("NavMeshSettings");
     registry.Register<demo::DemoPatrol>("DemoPatrol");
     registry.Register<demo::DemoTriggerLight>("DemoTriggerLight");
+    registry.Register<demo::DemoWindowBox>("DemoWindowBox");
+    registry.Register<demo::DemoPopupManager>("DemoPopupManager");
+    registry.Register<demo::DemoCounterManager>("DemoCounterManager");
+    registry.Register<demo::DemoPopupWindow>("DemoPopupWindow");
+    registry.Register<demo::DemoOtherPopupWindow>("DemoOtherPopupWindow");
+    registry.Register<demo::DemoCounterWindow>("DemoCounterWindow");
+    windowClasses.Register<demo::DemoPopupWindow>("DemoPopupWindow");
+    windowClasses.Register<demo::DemoOtherPopupWindow>("DemoOtherPopupWindow");
+    windowClasses.Register<demo::DemoCounterWindow>("DemoCounterWindow");
 
     namespace ui = engine::ui;
     registry.Register<ui::RectTransform>("RectTransform");
