@@ -42,6 +42,7 @@
 #include "framework/save/SavePackageInstaller.h"
 #include "framework/ui/ProjectVersionView.h"
 #include "framework/ui/SafeArea.h"
+#include "framework/ui/SafeAreaSimulator.h"
 #include "framework/ui/ShadingUI.h"
 #include "framework/utilities/AppEventBehavior.h"
 #include "framework/utilities/FrameRoutineRunner.h"
@@ -121,6 +122,7 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<ui::GridLayoutGroup>("GridLayoutGroup");
     registry.Register<framework::ui::ShadingUI>("ShadingUI");
     registry.Register<framework::ui::SafeArea>("SafeArea");
+    registry.Register<framework::ui::SafeAreaSimulator>("SafeAreaSimulator");
     registry.Register<framework::ui::ProjectVersionView>("ProjectVersionView");
     registry.Register<UiDemo>("UiDemo");
     registry.Register<UiEventSystemAdapter>("UiEventSystemAdapter");
