@@ -226,42 +226,13 @@ TEST_F(DepotRunTest, TheDemoWalkerReachesTheTriggerPadOnTheBuiltNavMesh) {
                                         "demo-trigger-exit Walker"}));
 }
 
-// The window and camera test scene (tests/data/uitools) played from a script: a tap on a box
-// opens its window, the close button and a tap on the shading close popups, taps on boxes
-// behind an open popup are refused, a drag pans and wheel steps zoom the camera.
+// The window and camera test scene (tests/data/uitools) played from its script: a tap on a box
+// opens its window, the close button and a tap on the shading close popups, a tap on a box
+// behind an open popup is refused, a drag pans and wheel steps zoom the camera.
 TEST_F(DepotRunTest, ScriptedTapsDragAndWheelOpenAndCloseWindowsAndMoveTheCamera) {
-    // The scene's data with the shaders the UI draws with.
-    const fs::path assets = folder / "assets";
-    fs::copy(fs::path(DEPOT_SOURCE_DIR) / "tests/data/uitools", assets,
-             fs::copy_options::recursive);
-    fs::create_directory_symlink(fs::path(DEPOT_SOURCE_DIR) / "assets/shaders", assets / "shaders");
-    const fs::path script = folder / "script.jsonl";
-    // The shading fades out for half a second at start, and catches taps while it does.
-    std::ofstream(script) << R"({"t": 0.7, "type": "tap-object", "object": "CounterBox"})"
-                          << "\n"
-                          << R"({"t": 1.0, "type": "tap-object", "object": "PopupBox"})"
-                          << "\n"
-                          << R"({"t": 1.5, "type": "tap-object", "object": "OtherBox"})"
-                          << "\n"
-                          << R"({"t": 2.0, "type": "tap-ui", "path": ")"
-                             "Canvas/PopupManager/Popups/DemoPopupWindow/CloseButton\"}"
-                          << "\n"
-                          << R"({"t": 3.0, "type": "tap-object", "object": "OtherBox"})"
-                          << "\n"
-                          << R"({"t": 4.0, "type": "tap", "x": 100, "y": 600})"
-                          << "\n"
-                          << R"({"t": 5.0, "type": "down", "x": 640, "y": 500})"
-                          << "\n"
-                          << R"({"t": 5.1, "type": "move", "x": 560, "y": 500})"
-                          << "\n"
-                          << R"({"t": 5.2, "type": "move", "x": 480, "y": 500})"
-                          << "\n"
-                          << R"({"t": 5.3, "type": "up", "x": 480, "y": 500})"
-                          << "\n"
-                          << R"({"t": 6.0, "type": "wheel", "delta": 1})"
-                          << "\n"
-                          << R"({"t": 6.2, "type": "wheel", "delta": 1})"
-                          << "\n";
+    // The script waits out the shading's half-second fade at start, which catches taps.
+    const fs::path assets = fs::path(DEPOT_SOURCE_DIR) / "tests/data/uitools";
+    const fs::path script = assets / "script.jsonl";
     const fs::path trace = folder / "trace.jsonl";
     const fs::path state = folder / "state.json";
     Result result = Run("--seconds 8 --assets " + assets.string() + " --input " + script.string() +
