@@ -40,6 +40,10 @@
 #include "framework/camera/PositionCameraController.h"
 #include "framework/camera/ZoomCameraController.h"
 #include "framework/save/SavePackageInstaller.h"
+#include "framework/ui/ProjectVersionView.h"
+#include "framework/ui/SafeArea.h"
+#include "framework/ui/SafeAreaSimulator.h"
+#include "framework/ui/ShadingUI.h"
 #include "framework/utilities/AppEventBehavior.h"
 #include "framework/utilities/FrameRoutineRunner.h"
 #include "framework/utilities/UtilitiesPackageInstaller.h"
@@ -50,13 +54,19 @@
 #include "ioc/TypeName.h"
 #include "main/UiDemo.h"
 #include "main/UiEventSystemAdapter.h"
+#include "main/demo/DemoCounterManager.h"
+#include "main/demo/DemoCounterWindow.h"
+#include "main/demo/DemoOtherPopupWindow.h"
 #include "main/demo/DemoPatrol.h"
+#include "main/demo/DemoPopupManager.h"
+#include "main/demo/DemoPopupWindow.h"
 #include "main/demo/DemoTriggerLight.h"
+#include "main/demo/DemoWindowBox.h"
 
 namespace depot {
 
 void RegisterComponents(engine::serial::ComponentRegistry& registry,
-                        framework::windows::WindowClassRegistry& /*windowClasses*/) {
+                        framework::windows::WindowClassRegistry& windowClasses) {
     registry.Register<app::InstallerContextView>("InstallerContextView");
     registry.Register<app::AppRoot>("AppRoot");
     registry.Register<app::LazyInjectEngine>("LazyInjectEngine");
@@ -89,6 +99,15 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<engine::nav::NavMeshSettings>("NavMeshSettings");
     registry.Register<demo::DemoPatrol>("DemoPatrol");
     registry.Register<demo::DemoTriggerLight>("DemoTriggerLight");
+    registry.Register<demo::DemoWindowBox>("DemoWindowBox");
+    registry.Register<demo::DemoPopupManager>("DemoPopupManager");
+    registry.Register<demo::DemoCounterManager>("DemoCounterManager");
+    registry.Register<demo::DemoPopupWindow>("DemoPopupWindow");
+    registry.Register<demo::DemoOtherPopupWindow>("DemoOtherPopupWindow");
+    registry.Register<demo::DemoCounterWindow>("DemoCounterWindow");
+    windowClasses.Register<demo::DemoPopupWindow>("DemoPopupWindow");
+    windowClasses.Register<demo::DemoOtherPopupWindow>("DemoOtherPopupWindow");
+    windowClasses.Register<demo::DemoCounterWindow>("DemoCounterWindow");
 
     namespace ui = engine::ui;
     registry.Register<ui::RectTransform>("RectTransform");
@@ -102,6 +121,10 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<ui::VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Register<ui::HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.Register<ui::GridLayoutGroup>("GridLayoutGroup");
+    registry.Register<framework::ui::ShadingUI>("ShadingUI");
+    registry.Register<framework::ui::SafeArea>("SafeArea");
+    registry.Register<framework::ui::SafeAreaSimulator>("SafeAreaSimulator");
+    registry.Register<framework::ui::ProjectVersionView>("ProjectVersionView");
     registry.Register<UiDemo>("UiDemo");
     registry.Register<UiEventSystemAdapter>("UiEventSystemAdapter");
 }

@@ -333,6 +333,10 @@ void Player::PollPlatformEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         input.PushEvent(event);
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 &&
+            event.key.repeat == 0) {
+            ToggleFullscreen();
+        }
         if (event.type != SDL_WINDOWEVENT) {
             continue;
         }
@@ -341,8 +345,17 @@ void Player::PollPlatformEvents() {
         } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
             application.NotifyPause(false);
         } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // The event system hands the new size to the UI at the start of the next frame and
+            // the renderer reads the drawable size when it begins one.
             input.SetScreenSize(event.window.data1, event.window.data2);
         }
+    }
+}
+
+void Player::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("Cannot switch to fullscreen: ") + SDL_GetError());
     }
 }
 

@@ -40,6 +40,8 @@ private:
     bool BuildRuntime();
     bool LoadFirstScene();
     void PollPlatformEvents();
+    // F11: the desktop-sized fullscreen and back to the window.
+    void ToggleFullscreen();
     bool LimitReached() const;
     void PaceFrame(double frameStart);
     void Finish();

@@ -4,6 +4,24 @@
 
 namespace framework::windows {
 
+void BaseWindow::OnEnable() {
+    ListenToCloseButton(true);
+}
+
+void BaseWindow::ListenToCloseButton(bool listen) {
+    if (!CloseButton) {
+        return;
+    }
+    if (_closeClick != 0) {
+        CloseButton->OnClick().Remove(_closeClick);
+        _closeClick = 0;
+    }
+    // One listener at most: a window closed by its layer, not by Hide(), is opened again later.
+    if (listen) {
+        _closeClick = CloseButton->OnClick().Add([this] { Hide(); });
+    }
+}
+
 void BaseWindow::EnableWindow() {
     GetGameObject().SetActive(true);
 }
@@ -17,6 +35,7 @@ void BaseWindow::Hide() {
     if (!_isWindowInitialized) {
         return;
     }
+    ListenToCloseButton(false);
     _startHideEvent.Invoke(WindowLayer());
 }
 

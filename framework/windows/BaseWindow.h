@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "framework/windows/IBaseWindow.h"
 #include "framework/windows/IWindowManager.h"
 #include "ioc/View.h"
@@ -7,9 +9,8 @@
 namespace framework::windows {
 
 // Base of every window component: a view that the window service enables, shows, hides and
-// disables, and that asks for its layer to close through StartHideEvent.
-//
-// The close button is the UI toolkit's: once windows carry one, a click calls Hide().
+// disables, and that asks for its layer to close through StartHideEvent (its optional close
+// button calls Hide()).
 class BaseWindow : public ioc::View, public IBaseWindow {
 public:
     const OpenWindowRequestPtr& OpenOptions() const final { return _openOptions; }
@@ -35,15 +36,25 @@ public:
     template <class V>
     void VisitFields(V& v) {
         v("IsClosable", _isClosable);
+        v("CloseButton", CloseButton);
     }
 
+    engine::core::Ref<engine::ui::Button> CloseButton;
+
+protected:
+    // Concrete windows that refresh themselves on opening call this first.
+    void OnEnable() override;
+
 private:
+    void ListenToCloseButton(bool listen);
+
     engine::core::Event<> _completeShowEvent;
     HideWindowEvent _startHideEvent;
     engine::core::Event<> _completeHideEvent;
     OpenWindowRequestPtr _openOptions;
     bool _isClosable = true;
     bool _isWindowInitialized = false;
+    engine::core::Event<>::Id _closeClick = 0;
 };
 
 }  // namespace framework::windows

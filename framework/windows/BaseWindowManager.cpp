@@ -21,6 +21,12 @@ void BaseWindowManager::Start() {
     if (std::shared_ptr<ioc::Context> context = ioc::ContextView::ContextFor(GetGameObject())) {
         context->GetInjectionBinder().InjectInto(*this);
     }
+    if (_shading) {
+        // First among its siblings, so it is drawn behind the windows.
+        _shading->GetTransform().SetAsFirstSibling();
+        _shading->Hide();
+        _shadingClick = _shading->AddClickListener([this] { ShadingClickHandler(); });
+    }
     if (WindowManagerService != nullptr &&
         (WindowsModel == nullptr || WindowsModel->IsInitialized())) {
         Register();
@@ -32,6 +38,9 @@ void BaseWindowManager::Start() {
 
 void BaseWindowManager::OnDestroy() {
     View::OnDestroy();
+    if (_shading) {
+        _shading->RemoveClickListener(_shadingClick);
+    }
     if (_listensForInitialization && Signal != nullptr) {
         Signal->RemoveListener(this, &BaseWindowManager::Register);
     }
@@ -138,7 +147,16 @@ void BaseWindowManager::OnCloseHandler(WindowRef window) {
     }
 }
 
-void BaseWindowManager::Shading(bool /*isShading*/) {}
+void BaseWindowManager::Shading(bool isShading) {
+    if (!_shading) {
+        return;
+    }
+    if (isShading) {
+        _shading->Show();
+    } else {
+        _shading->Hide();
+    }
+}
 
 void BaseWindowManager::ShadingClickHandler() {
     if (CloseWindowSignal != nullptr) {

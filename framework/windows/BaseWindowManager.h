@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "framework/api/windows/IWindowManagerService.h"
 #include "framework/api/windows/IWindowsModel.h"
+#include "framework/ui/ShadingUI.h"
 #include "framework/windows/IWindowManager.h"
 #include "framework/windows/WindowSignals.h"
 #include "ioc/Injector.h"
@@ -39,6 +40,7 @@ public:
     void VisitFields(V& v) {
         v("_container", _container);
         v("_tweenDuration", _tweenDuration);
+        v("_shading", _shading);
     }
 
     std::shared_ptr<api::windows::IWindowsModel> WindowsModel;
@@ -54,17 +56,18 @@ protected:
     virtual void ShowAnimation(WindowRef window, std::function<void()> onShowAnimationEvent);
     virtual void HideAnimation(WindowRef window, AnimationOptions nextWindowAnimation,
                                std::function<void()> onHideAnimationEvent);
-    // Shows or hides the dimming overlay behind the window. The overlay is the UI toolkit's
-    // (it fades and delays its clicks); until a manager has one there is nothing to dim.
+    // Shows or hides the dimming overlay behind the window, when the manager has one.
     virtual void Shading(bool isShading);
 
     engine::core::Ref<engine::core::Transform> _container;
     float _tweenDuration = 0.35f;
+    engine::core::Ref<ui::ShadingUI> _shading;
 
 private:
     void Register();
 
     bool _listensForInitialization = false;
+    engine::core::Event<>::Id _shadingClick = 0;
 };
 
 }  // namespace framework::windows

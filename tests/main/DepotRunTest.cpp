@@ -226,5 +226,46 @@ TEST_F(DepotRunTest, TheDemoWalkerReachesTheTriggerPadOnTheBuiltNavMesh) {
                                         "demo-trigger-exit Walker"}));
 }
 
+// The window and camera test scene (tests/data/uitools) played from its script: a tap on a box
+// opens its window, the close button and a tap on the shading close popups, a tap on a box
+// behind an open popup is refused, a drag pans and wheel steps zoom the camera.
+TEST_F(DepotRunTest, ScriptedTapsDragAndWheelOpenAndCloseWindowsAndMoveTheCamera) {
+    // The script waits out the shading's half-second fade at start, which catches taps.
+    const fs::path assets = fs::path(DEPOT_SOURCE_DIR) / "tests/data/uitools";
+    const fs::path script = assets / "script.jsonl";
+    const fs::path trace = folder / "trace.jsonl";
+    const fs::path state = folder / "state.json";
+    Result result = Run("--seconds 8 --assets " + assets.string() + " --input " + script.string() +
+                        " --trace " + trace.string() + " --dump-state " + state.string());
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.errors.find("error"), std::string::npos) << result.errors;
+
+    std::vector<std::string> windows;
+    std::istringstream lines(Read(trace));
+    for (std::string line; std::getline(lines, line);) {
+        const auto event = nlohmann::json::parse(line);
+        const std::string kind = event["event"];
+        if (kind == "window-opened" || kind == "window-closed") {
+            windows.push_back(kind + " " + event["window"].get<std::string>() + " " +
+                              event["layer"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(windows, (std::vector<std::string>{
+                           "window-opened DemoCounterWindow MoneyCounter",
+                           "window-opened DemoPopupWindow UpgradeFacilitiesPopup",
+                           "window-closed DemoPopupWindow UpgradeFacilitiesPopup",
+                           "window-opened DemoOtherPopupWindow UpgradeFacilitiesPopup",
+                           "window-closed DemoOtherPopupWindow UpgradeFacilitiesPopup",
+                       }));
+
+    const auto dump = nlohmann::json::parse(Read(state));
+    EXPECT_EQ(dump["windows"]["MoneyCounter"], "DemoCounterWindow");
+    EXPECT_TRUE(dump["windows"]["UpgradeFacilitiesPopup"].is_null());
+    // A drag to the left pans the camera to the right; the camera starts at the origin with a
+    // 60 degree view.
+    EXPECT_GT(dump["camera"]["position"][0].get<double>(), 1.0);
+    EXPECT_LT(dump["camera"]["zoom"].get<double>(), 59.0);
+}
+
 }  // namespace
 }  // namespace depot

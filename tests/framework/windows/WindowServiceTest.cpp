@@ -413,5 +413,50 @@ TEST_F(WindowServiceTest, TheRegisterAnswersForAllLayers) {
     EXPECT_FALSE(model->IsWindowOpened(typeid(TestPopupWindow)));
 }
 
+TEST_F(WindowServiceTest, TheCloseButtonHidesAnOpenWindowAndTheShadingDimsBehindIt) {
+    Start();
+    engine::core::GameObject& shadingObject = *Manager("PopupManager/Shading");
+    auto& shading = *shadingObject.GetComponent<ui::ShadingUI>();
+    // The overlay goes behind the windows and starts hidden.
+    EXPECT_EQ(shadingObject.GetTransform().GetSiblingIndex(), 0);
+    Settle();
+    Settle();
+    EXPECT_FALSE(shadingObject.ActiveSelf());
+
+    Open(OpenWindowRequest::For<TestPopupWindow>());
+    TestPopupWindow& popup = *Instances<TestPopupWindow>().at(0);
+    ASSERT_TRUE(popup.CloseButton);
+    EXPECT_TRUE(shadingObject.ActiveSelf());
+    // Still animating in: the button does nothing.
+    popup.CloseButton->OnClick().Invoke();
+    Settle();
+    ASSERT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), &popup);
+    popup.CloseButton->OnClick().Invoke();
+    Settle();
+    EXPECT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), nullptr);
+    Settle();
+    EXPECT_FALSE(shadingObject.ActiveSelf());
+
+    // Closed by its layer rather than its button, then opened again: one click, one close.
+    Open(OpenWindowRequest::For<TestPopupWindow>());
+    Settle();
+    Close(WindowLayers::UpgradeFacilitiesPopup);
+    Settle();
+    Open(OpenWindowRequest::For<TestPopupWindow>());
+    Settle();
+    int hides = 0;
+    popup.StartHideEvent().Add([&](WindowLayers) { ++hides; });
+    popup.CloseButton->OnClick().Invoke();
+    EXPECT_EQ(hides, 1);
+    Settle();
+
+    // A tap on the overlay closes the layer.
+    Open(OpenWindowRequest::For<TestPopupWindow>());
+    Settle();
+    shading.OnPointerClick({});
+    Settle();
+    EXPECT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), nullptr);
+}
+
 }  // namespace
 }  // namespace framework::windows::test

@@ -17,8 +17,11 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/api/windows/IWindowsModel.h"
 #include "framework/api/windows/IWindowsTutorialModel.h"
+#include "framework/ui/ShadingUI.h"
 #include "framework/windows/RegisterTypeNames.h"
 #include "framework/windows/WindowClassRegistry.h"
 #include "framework/windows/WindowSignals.h"
@@ -82,6 +85,9 @@ protected:
         registry.Register<TestCounterWindow>("TestCounterWindow");
         registry.Register<TestPopupManager>("TestPopupManager");
         registry.Register<TestCounterManager>("TestCounterManager");
+        registry.Register<engine::ui::Image>("Image");
+        registry.Register<engine::ui::Button>("Button");
+        registry.Register<ui::ShadingUI>("ShadingUI");
         auto& classes = runtime->AddSystem(std::make_unique<WindowClassRegistry>());
         classes.Register<TestPopupWindow>("TestPopupWindow");
         classes.Register<TestOtherPopupWindow>("TestOtherPopupWindow");
