@@ -63,7 +63,7 @@ struct DriverSetUp {};
 
 // The core context first; where the driver has none, OpenGL ES 3.0.
 SDL_GLContext CreateContext(SDL_Window* window, bool& embedded, std::string& error) {
-    const DriverSetUp driverSetUp;
+    [[maybe_unused]] const DriverSetUp driverSetUp;
     SetDesktopAttributes();
     if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
         embedded = false;
@@ -129,7 +129,7 @@ std::unique_ptr<GLDevice> GLDevice::CreateOffscreen(TargetSize size, std::string
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
-    const DriverSetUp driverSetUp;
+    [[maybe_unused]] const DriverSetUp driverSetUp;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no video for offscreen rendering: ") + SDL_GetError();
         return nullptr;
