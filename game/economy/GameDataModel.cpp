@@ -116,16 +116,15 @@ void GameDataModel::Save() {
     if (SaveService == nullptr) {
         return;
     }
+    if (Balance == nullptr) {
+        engine::core::Log::Warning("GameDataModel: no balance model to save the levels of");
+        return;
+    }
     SaveClass save;
     save.savedMoney = _money;
     for (const auto& definition : _facilityScriptableList) {
         save.facilityLevelsKey.push_back(definition->facilityClass);
-        save.facilityLevelsVal.push_back(
-            Balance != nullptr ? Balance->GetCurrentLevel(definition->facilityClass) : 0);
-    }
-    if (Balance == nullptr) {
-        engine::core::Log::Warning("GameDataModel: saving without a balance model");
-        save.facilityLevelsVal = _loadedFacilityLevels;
+        save.facilityLevelsVal.push_back(Balance->GetCurrentLevel(definition->facilityClass));
     }
     SaveService->Save(save, SaveKey, false, SaveExtension);
 }

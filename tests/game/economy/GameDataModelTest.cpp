@@ -21,7 +21,8 @@ protected:
         Define("Bus", R"({"facilityClass": {"module": 1, "type": 2}, "CurrentLevel": 0})");
         Define("Office", R"({"facilityClass": {"module": 8, "type": 6, "index": 3},
                              "CurrentLevel": 2})");
-        Define("Seat", R"({"facilityClass": {"module": 1, "type": 1}, "CurrentLevel": 1,
+        // Enumerations may be authored by name as well as by value.
+        Define("Seat", R"({"facilityClass": {"module": "RedBus", "type": "Seat"}, "CurrentLevel": 1,
                            "masterScriptable": "Facilities/Bus"})");
     }
 
