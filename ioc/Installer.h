@@ -19,6 +19,11 @@ public:
     void SetOverridePriority(bool overridePriority) override {
         _overridePriority = overridePriority;
     }
+    // The commands this package runs while its context boots; an installer that has some fills
+    // _bootSequenceCommands once in its constructor.
+    const std::vector<CommandEntry>& BootSequenceCommands() const override {
+        return _bootSequenceCommands;
+    }
     // Stores the binders, then maps injections, mediators and commands in that order.
     void MapDependencies(InjectionBinder& injectionBinder, MediationBinder& mediationBinder,
                          CommandBinder& commandBinder) final;
@@ -42,6 +47,7 @@ protected:
 
     int _priority = 0;
     bool _overridePriority = false;
+    std::vector<CommandEntry> _bootSequenceCommands;
 };
 
 }  // namespace ioc

@@ -7,9 +7,10 @@
 
 namespace framework::camera {
 
-CameraManagerInstaller::CameraManagerInstaller()
-    : _bootSequenceCommands{
-          ioc::CommandEntry::Of<ioc::InjectCommand<api::camera::ICameraManager>>()} {}
+CameraManagerInstaller::CameraManagerInstaller() {
+    _bootSequenceCommands = {
+        ioc::CommandEntry::Of<ioc::InjectCommand<api::camera::ICameraManager>>()};
+}
 
 void CameraManagerInstaller::MapInjections() {
     injectionBinder->Rebind<api::camera::ICameraManager>()

@@ -32,8 +32,9 @@ void BindService(ioc::InjectionBinder& binder) {
 
 }  // namespace
 
-WindowsPackageInstaller::WindowsPackageInstaller()
-    : _bootSequenceCommands{ioc::CommandEntry::Of<WindowsInitializeCommand>()} {}
+WindowsPackageInstaller::WindowsPackageInstaller() {
+    _bootSequenceCommands = {ioc::CommandEntry::Of<WindowsInitializeCommand>()};
+}
 
 void WindowsPackageInstaller::MapInjections() {
     ioc::InjectionBinder& binder = *injectionBinder;

@@ -12,17 +12,10 @@ class WindowsPackageInstaller : public ioc::Installer {
 public:
     WindowsPackageInstaller();
 
-    const std::vector<ioc::CommandEntry>& BootSequenceCommands() const override {
-        return _bootSequenceCommands;
-    }
-
 protected:
     void MapInjections() override;
     void MapMediators() override {}
     void MapCommands() override {}
-
-private:
-    std::vector<ioc::CommandEntry> _bootSequenceCommands;
 };
 
 }  // namespace framework::windows

@@ -12,10 +12,6 @@ namespace framework::api::general {
 // general configuration of every context, whatever the platform.
 class GeneralConfigInstaller : public ioc::Installer {
 public:
-    const std::vector<ioc::CommandEntry>& BootSequenceCommands() const override {
-        return _bootSequenceCommands;
-    }
-
     const GeneralConfig& Default() const { return *_default; }
     const GeneralConfig& Android() const { return *_android; }
     const GeneralConfig& IOS() const { return *_ios; }
@@ -37,7 +33,6 @@ private:
     std::shared_ptr<GeneralConfig> _default = std::make_shared<GeneralConfig>();
     std::shared_ptr<GeneralConfig> _android = std::make_shared<GeneralConfig>();
     std::shared_ptr<GeneralConfig> _ios = std::make_shared<GeneralConfig>();
-    std::vector<ioc::CommandEntry> _bootSequenceCommands;
 };
 
 }  // namespace framework::api::general
