@@ -50,6 +50,10 @@
 #include "framework/windows/RegisterTypeNames.h"
 #include "framework/windows/WindowClassRegistry.h"
 #include "framework/windows/WindowsPackageInstaller.h"
+#include "game/economy/CoreRoot.h"
+#include "game/economy/FacilityScriptable.h"
+#include "game/economy/GameRoot.h"
+#include "game/economy/MyInstaller.h"
 #include "ioc/InjectCommand.h"
 #include "ioc/TypeName.h"
 #include "main/UiDemo.h"
@@ -74,6 +78,10 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<framework::api::general::GeneralConfigInstaller>("GeneralConfigInstaller");
     registry.Register<framework::utilities::UtilitiesPackageInstaller>("UtilitiesPackageInstaller");
     registry.Register<framework::windows::WindowsPackageInstaller>("WindowsPackageInstaller");
+    registry.Register<game::economy::GameRoot>("GameRoot");
+    registry.Register<game::economy::CoreRoot>("CoreRoot");
+    registry.Register<game::economy::MyInstaller>("MyInstaller");
+    registry.RegisterAsset<game::economy::FacilityScriptable>("FacilityScriptable");
     registry.Register<framework::utilities::FrameRoutineRunner>("FrameRoutineRunner");
     registry.Register<framework::utilities::AppEventBehavior>("AppEventBehavior");
     registry.Register<engine::render::Camera>("Camera");

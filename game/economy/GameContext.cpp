@@ -1,0 +1,65 @@
+#include "game/economy/GameContext.h"
+
+#include "game/economy/AddPassengerToBusSignal.h"
+#include "game/economy/AppSceneGuard.h"
+#include "game/economy/BalanceModel.h"
+#include "game/economy/BusOnStopInSignal.h"
+#include "game/economy/FacilityBuildAnimationSignal.h"
+#include "game/economy/FocusAtFacilitySignal.h"
+#include "game/economy/GameContextStartSignal.h"
+#include "game/economy/GameDataModel.h"
+#include "game/economy/InitializeBalanceCommand.h"
+#include "game/economy/InitializeGameDataCommand.h"
+#include "game/economy/OnCloseFacilityUpgradePopupSignal.h"
+#include "game/economy/OnUpgradeFacilitySignal.h"
+#include "game/economy/SetStatusUnboughtFacilitySignal.h"
+#include "game/economy/UpdateFacilityUpgradePopupSignal.h"
+
+namespace game::economy {
+
+void GameContext::mapBindings() {
+    InstallerContext::mapBindings();
+    if (AppSceneGuard::SwitchIfFirst(*this)) {
+        return;
+    }
+    BindInjections();
+    BindCommands();
+    BindMediators();
+    GetInjectionBinder().GetInstance<GameContextStartSignal>()->Dispatch();
+}
+
+void GameContext::Launch() {
+    if (AppSceneGuard::SwitchIfFirst(*this)) {
+        return;
+    }
+    InstallerContext::Launch();
+}
+
+void GameContext::BindInjections() {
+    ioc::InjectionBinder& binder = GetInjectionBinder();
+    // A reload of the game scene must get fresh models, not those of the scene before.
+    binder.Rebind<GameDataModel>().ToSingleton().CrossContext();
+    binder.Rebind<BalanceModel>().ToSingleton().CrossContext();
+    binder.Bind<FocusAtFacilitySignal>().ToSingleton();
+    binder.Bind<UpdateFacilityUpgradePopupSignal>().ToSingleton();
+    binder.Bind<OnUpgradeFacilitySignal>().ToSingleton();
+    binder.Bind<OnCloseFacilityUpgradePopupSignal>().ToSingleton();
+    binder.Bind<SetStatusUnboughtFacilitySignal>().ToSingleton();
+    binder.Bind<FacilityBuildAnimationSignal>().ToSingleton();
+    binder.Bind<AddPassengerToBusSignal>().ToSingleton();
+    binder.Bind<BusOnStopInSignal>().ToSingleton();
+}
+
+void GameContext::BindCommands() {
+    GetCommandBinder()
+        .Bind<GameContextStartSignal>()
+        .To<InitializeGameDataCommand>()
+        .To<InitializeBalanceCommand>()
+        .InSequence();
+}
+
+void GameContext::BindMediators() {
+    // The depot's view-mediator pairs join here as their views are built.
+}
+
+}  // namespace game::economy

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/AppContext.h"
+#include "app/AppRoot.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/SceneReader.h"
+#include "framework/save/SavePackageInstaller.h"
+#include "game/economy/AddPassengerToBusSignal.h"
+#include "game/economy/AppSceneGuard.h"
+#include "game/economy/BalanceModel.h"
+#include "game/economy/BusOnStopInSignal.h"
+#include "game/economy/ChangeMoneySignal.h"
+#include "game/economy/FacilityBuildAnimationSignal.h"
+#include "game/economy/FacilityScriptable.h"
+#include "game/economy/FocusAtFacilitySignal.h"
+#include "game/economy/GameContext.h"
+#include "game/economy/GameDataModel.h"
+#include "game/economy/GameResetSignal.h"
+#include "game/economy/GameRoot.h"
+#include "game/economy/GrowAllPlantsSignal.h"
+#include "game/economy/MyInstaller.h"
+#include "game/economy/OnCloseFacilityUpgradePopupSignal.h"
+#include "game/economy/OnUpgradeFacilitySignal.h"
+#include "game/economy/SetStatusUnboughtFacilitySignal.h"
+#include "game/economy/SwitchSignaturesSignal.h"
+#include "game/economy/UpdateFacilityUpgradePopupSignal.h"
+
+namespace game::economy {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::core::LogCapture;
+using engine::core::LogLevel;
+
+// An application scene with the save package, a game scene whose root lists MyInstaller, two
+// facility definitions, and the runtime that runs them.
+class GameContextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        assets = fs::temp_directory_path() /
+                 (std::string("depot-game-") + info->name() + "-" + std::to_string(::getpid()));
+        fs::remove_all(assets);
+        fs::create_directories(assets / "scenes");
+        fs::create_directories(assets / "Resources" / "BuildPipeline");
+        fs::create_directories(assets / "Resources" / "Facilities");
+        std::ofstream(assets / "Resources" / "BuildPipeline" / "buildNumber.txt") << "7";
+        Define("Stop", R"({"facilityClass": {"module": 1, "type": 1, "index": 0},
+                           "CurrentLevel": 1, "MaxLevel": 5})");
+        Define("Kiosk", R"({"facilityClass": {"module": 1, "type": 2, "index": 0},
+                            "CurrentLevel": 0, "MaxLevel": 5})");
+        std::ofstream(assets / "build.json")
+            << R"({"scenes": ["scenes/App.json", "scenes/Game.json"]})";
+        std::ofstream(assets / "scenes" / "App.json")
+            << R"({"name": "App", "objects": [{"id": 1, "name": "AppRoot",
+                 "components": [{"type": "AppRoot", "fields": {"Installers": [2]}}],
+                 "children": [{"id": 3, "name": "Save",
+                               "components": [{"type": "SavePackageInstaller", "id": 2}]}]}]})";
+        std::ofstream(assets / "scenes" / "Game.json")
+            << R"({"name": "Game", "objects": [{"id": 1, "name": "GameRoot",
+                 "components": [{"type": "GameRoot", "fields": {"Installers": [2]}}],
+                 "children": [{"id": 3, "name": "Signals",
+                               "components": [{"type": "MyInstaller", "id": 2}]}]}]})";
+    }
+    void TearDown() override {
+        runtime.reset();
+        fs::remove_all(assets);
+    }
+
+    void Define(const std::string& name, const std::string& fields) const {
+        std::ofstream(assets / "Resources" / "Facilities" / (name + ".json"))
+            << R"({"type": "FacilityScriptable", "fields": )" << fields << "}";
+    }
+
+    // Builds the runtime and loads the scene with the given build index.
+    void Start(int scene) {
+        runtime = std::make_unique<engine::core::Runtime>();
+        runtime->GetTime().SetFixedDeltaTime(1.0f / 60.0f);
+        runtime->AddSystem(std::make_unique<engine::core::Application>(
+            engine::core::Application::Settings{(assets / "data").string(), "1.2.3"}));
+        auto& registry = runtime->AddSystem(std::make_unique<engine::serial::ComponentRegistry>());
+        registry.Register<app::AppRoot>("AppRoot");
+        registry.Register<framework::save::SavePackageInstaller>("SavePackageInstaller");
+        registry.Register<GameRoot>("GameRoot");
+        registry.Register<MyInstaller>("MyInstaller");
+        registry.RegisterAsset<FacilityScriptable>("FacilityScriptable");
+        auto& resources =
+            runtime->AddSystem(std::make_unique<engine::core::Resources>(assets / "Resources"));
+        auto& reader = runtime->AddSystem(
+            std::make_unique<engine::serial::SceneReader>(registry, resources, *runtime));
+        scenes = &runtime->AddSystem(
+            std::make_unique<engine::core::SceneManager>(*runtime, assets, reader));
+        scenes->LoadScene(scene);
+    }
+
+    // Runs frames until the game scene is active (at most a few).
+    void RunToGameScene() {
+        for (int i = 0; i < 5 && scenes->GetActiveSceneBuildIndex() != 1; ++i) {
+            runtime->Frame();
+        }
+        ASSERT_EQ(scenes->GetActiveSceneBuildIndex(), 1);
+    }
+
+    GameContext* Game() {
+        auto* root = runtime->GetActiveScene().Find("GameRoot");
+        return root ? static_cast<GameContext*>(root->GetComponent<GameRoot>()->GetContext())
+                    : nullptr;
+    }
+    ioc::Context* App() {
+        auto* root = runtime->GetPersistentScene().Find("AppRoot");
+        return root ? root->GetComponent<app::AppRoot>()->GetContext() : nullptr;
+    }
+
+    fs::path assets;
+    std::unique_ptr<engine::core::Runtime> runtime;
+    engine::core::SceneManager* scenes = nullptr;
+};
+
+template <class T>
+void ExpectOneSingleton(ioc::InjectionBinder& binder) {
+    auto first = binder.GetInstance<T>();
+    EXPECT_NE(first, nullptr) << ioc::TypeName<T>();
+    EXPECT_EQ(binder.GetInstance<T>(), first) << ioc::TypeName<T>();
+}
+
+TEST_F(GameContextTest, TheGameContextIsAChildOfTheAppContextAndResolvesTheGameBindings) {
+    Start(0);
+    RunToGameScene();
+    GameContext* game = Game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(App(), nullptr);
+    EXPECT_EQ(game->Parent(), App());
+    EXPECT_FALSE(game->IsFirstContext());
+
+    ioc::InjectionBinder& binder = game->GetInjectionBinder();
+    ExpectOneSingleton<GameDataModel>(binder);
+    ExpectOneSingleton<BalanceModel>(binder);
+    ExpectOneSingleton<FocusAtFacilitySignal>(binder);
+    ExpectOneSingleton<UpdateFacilityUpgradePopupSignal>(binder);
+    ExpectOneSingleton<OnUpgradeFacilitySignal>(binder);
+    ExpectOneSingleton<OnCloseFacilityUpgradePopupSignal>(binder);
+    ExpectOneSingleton<SetStatusUnboughtFacilitySignal>(binder);
+    ExpectOneSingleton<FacilityBuildAnimationSignal>(binder);
+    ExpectOneSingleton<AddPassengerToBusSignal>(binder);
+    ExpectOneSingleton<BusOnStopInSignal>(binder);
+
+    // The models and MyInstaller's signals are shared with the application context; the game's
+    // own signals stay in the game context.
+    ioc::InjectionBinder& app = App()->GetInjectionBinder();
+    EXPECT_EQ(app.GetInstance<GameDataModel>(), binder.GetInstance<GameDataModel>());
+    EXPECT_EQ(app.GetInstance<BalanceModel>(), binder.GetInstance<BalanceModel>());
+    EXPECT_EQ(app.GetInstance<ChangeMoneySignal>(), binder.GetInstance<ChangeMoneySignal>());
+    EXPECT_EQ(app.GetInstance<GameResetSignal>(), binder.GetInstance<GameResetSignal>());
+    EXPECT_NE(app.GetInstance<SwitchSignaturesSignal>(), nullptr);
+    EXPECT_NE(app.GetInstance<GrowAllPlantsSignal>(), nullptr);
+    EXPECT_FALSE(app.HasBinding<FocusAtFacilitySignal>());
+    // The game data model listens to the very money signal the application context resolves.
+    app.GetInstance<ChangeMoneySignal>()->Dispatch(5.0f);
+    EXPECT_FLOAT_EQ(binder.GetInstance<GameDataModel>()->Money(), GameDataModel::StartMoney + 5.0f);
+}
+
+TEST_F(GameContextTest, TheStartSequenceLoadsTheRecordAndBuildsOneFacilityModelPerDefinition) {
+    Start(0);
+    RunToGameScene();
+    ioc::InjectionBinder& binder = Game()->GetInjectionBinder();
+    auto gameData = binder.GetInstance<GameDataModel>();
+    auto balance = binder.GetInstance<BalanceModel>();
+    EXPECT_TRUE(gameData->IsLoaded());
+    EXPECT_FLOAT_EQ(gameData->Money(), GameDataModel::StartMoney);
+    ASSERT_EQ(gameData->FacilityScriptableList().size(), 2u);
+    ASSERT_EQ(balance->FacilityModels().size(), 2u);
+    for (const auto& definition : gameData->FacilityScriptableList()) {
+        EXPECT_NE(balance->GetModelByScriptable(*definition), nullptr);
+        EXPECT_EQ(balance->GetCurrentLevel(definition->facilityClass), definition->CurrentLevel);
+    }
+}
+
+TEST_F(GameContextTest, ReenteringTheGameSceneGivesFreshModelsLoadedFromTheLastRecord) {
+    Start(0);
+    RunToGameScene();
+    ioc::InjectionBinder& first = Game()->GetInjectionBinder();
+    auto oldData = first.GetInstance<GameDataModel>();
+    auto oldBalance = first.GetInstance<BalanceModel>();
+    auto oldMoneySignal = first.GetInstance<ChangeMoneySignal>();
+    oldData->SetMoney(1234.0f);
+    oldData->Save();
+
+    scenes->LoadScene(1);
+    runtime->Frame();
+    GameContext* second = Game();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Parent(), App());
+    ioc::InjectionBinder& binder = second->GetInjectionBinder();
+    auto data = binder.GetInstance<GameDataModel>();
+    auto balance = binder.GetInstance<BalanceModel>();
+    EXPECT_NE(data, oldData);
+    EXPECT_NE(balance, oldBalance);
+    EXPECT_TRUE(data->IsLoaded());
+    EXPECT_FLOAT_EQ(data->Money(), 1234.0f);
+    EXPECT_EQ(balance->FacilityModels().size(), 2u);
+    // The application context now sees the new models and a new money signal.
+    EXPECT_EQ(App()->GetInjectionBinder().GetInstance<GameDataModel>(), data);
+    auto moneySignal = App()->GetInjectionBinder().GetInstance<ChangeMoneySignal>();
+    EXPECT_NE(moneySignal, oldMoneySignal);
+    moneySignal->Dispatch(0.0f);
+    EXPECT_FLOAT_EQ(data->Money(), 0.0f);
+}
+
+TEST_F(GameContextTest, OpeningTheGameSceneFirstWarnsOnceAndSwitchesToTheAppScene) {
+    LogCapture log;
+    Start(1);
+    GameContext* refused = Game();
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(refused->IsFirstContext());
+    EXPECT_FALSE(refused->GetInjectionBinder().HasBinding<GameDataModel>());
+    EXPECT_FALSE(refused->GetInjectionBinder().HasBinding<BalanceModel>());
+    EXPECT_EQ(scenes->GetActiveSceneBuildIndex(), 1);
+
+    runtime->Frame();
+    EXPECT_EQ(scenes->GetActiveSceneBuildIndex(), 0);
+    ASSERT_NE(App(), nullptr);
+    EXPECT_TRUE(App()->IsFirstContext());
+
+    // The application then boots as usual and opens the game scene as its child.
+    RunToGameScene();
+    EXPECT_EQ(Game()->Parent(), App());
+    EXPECT_TRUE(Game()->GetInjectionBinder().GetInstance<GameDataModel>()->IsLoaded());
+    const auto warnings = log.Texts(LogLevel::Warning);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), std::string(AppSceneGuard::Warning)), 1);
+}
+
+}  // namespace
+}  // namespace game::economy
