@@ -24,10 +24,13 @@
 #include "game/economy/BalanceModel.h"
 #include "game/economy/BusOnStopInSignal.h"
 #include "game/economy/ChangeMoneySignal.h"
+#include "game/economy/CoreContext.h"
+#include "game/economy/CoreRoot.h"
 #include "game/economy/FacilityBuildAnimationSignal.h"
 #include "game/economy/FacilityScriptable.h"
 #include "game/economy/FocusAtFacilitySignal.h"
 #include "game/economy/GameContext.h"
+#include "game/economy/GameContextStartSignal.h"
 #include "game/economy/GameDataModel.h"
 #include "game/economy/GameResetSignal.h"
 #include "game/economy/GameRoot.h"
@@ -64,7 +67,10 @@ protected:
         Define("Kiosk", R"({"facilityClass": {"module": 1, "type": 2, "index": 0},
                             "CurrentLevel": 0, "MaxLevel": 5})");
         std::ofstream(assets / "build.json")
-            << R"({"scenes": ["scenes/App.json", "scenes/Game.json"]})";
+            << R"({"scenes": ["scenes/App.json", "scenes/Game.json", "scenes/Core.json"]})";
+        std::ofstream(assets / "scenes" / "Core.json")
+            << R"({"name": "Core", "objects": [{"id": 1, "name": "CoreRoot",
+                 "components": [{"type": "CoreRoot"}]}]})";
         std::ofstream(assets / "scenes" / "App.json")
             << R"({"name": "App", "objects": [{"id": 1, "name": "AppRoot",
                  "components": [{"type": "AppRoot", "fields": {"Installers": [2]}}],
@@ -97,6 +103,7 @@ protected:
         registry.Register<framework::save::SavePackageInstaller>("SavePackageInstaller");
         registry.Register<GameRoot>("GameRoot");
         registry.Register<MyInstaller>("MyInstaller");
+        registry.Register<CoreRoot>("CoreRoot");
         registry.RegisterAsset<FacilityScriptable>("FacilityScriptable");
         auto& resources =
             runtime->AddSystem(std::make_unique<engine::core::Resources>(assets / "Resources"));
@@ -119,6 +126,10 @@ protected:
         auto* root = runtime->GetActiveScene().Find("GameRoot");
         return root ? static_cast<GameContext*>(root->GetComponent<GameRoot>()->GetContext())
                     : nullptr;
+    }
+    ioc::Context* Core() {
+        auto* root = runtime->GetPersistentScene().Find("CoreRoot");
+        return root ? root->GetComponent<CoreRoot>()->GetContext() : nullptr;
     }
     ioc::Context* App() {
         auto* root = runtime->GetPersistentScene().Find("AppRoot");
@@ -168,6 +179,11 @@ TEST_F(GameContextTest, TheGameContextIsAChildOfTheAppContextAndResolvesTheGameB
     EXPECT_NE(app.GetInstance<SwitchSignaturesSignal>(), nullptr);
     EXPECT_NE(app.GetInstance<GrowAllPlantsSignal>(), nullptr);
     EXPECT_FALSE(app.HasBinding<FocusAtFacilitySignal>());
+    auto* signals = runtime->GetActiveScene().Find("GameRoot/Signals");
+    ASSERT_NE(signals, nullptr);
+    auto* installer = signals->GetComponent<MyInstaller>();
+    ASSERT_NE(installer, nullptr);
+    EXPECT_TRUE(installer->BootSequenceCommands().empty());
     // The game data model listens to the very money signal the application context resolves.
     app.GetInstance<ChangeMoneySignal>()->Dispatch(5.0f);
     EXPECT_FLOAT_EQ(binder.GetInstance<GameDataModel>()->Money(), GameDataModel::StartMoney + 5.0f);
@@ -239,6 +255,40 @@ TEST_F(GameContextTest, OpeningTheGameSceneFirstWarnsOnceAndSwitchesToTheAppScen
     RunToGameScene();
     EXPECT_EQ(Game()->Parent(), App());
     EXPECT_TRUE(Game()->GetInjectionBinder().GetInstance<GameDataModel>()->IsLoaded());
+    const auto warnings = log.Texts(LogLevel::Warning);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), std::string(AppSceneGuard::Warning)), 1);
+}
+
+TEST_F(GameContextTest, TheCoreSceneStaysLoadedAndHandsOverToTheGameScene) {
+    Start(0);
+    RunToGameScene();
+    scenes->LoadScene(2);
+    ioc::Context* core = Core();
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(core->Parent(), App());
+    // Its start signal is bound (to nothing) in its own context only.
+    EXPECT_TRUE(core->GetInjectionBinder().HasBinding<GameContextStartSignal>());
+    EXPECT_FALSE(core->GetInjectionBinder().HasBinding<FocusAtFacilitySignal>());
+
+    runtime->Frame();
+    EXPECT_EQ(scenes->GetActiveSceneBuildIndex(), CoreContext::GameSceneIndex);
+    EXPECT_EQ(Core(), core);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_TRUE(Game()->GetInjectionBinder().GetInstance<GameDataModel>()->IsLoaded());
+}
+
+TEST_F(GameContextTest, OpeningTheCoreSceneFirstWarnsOnceAndSwitchesToTheAppScene) {
+    LogCapture log;
+    Start(2);
+    auto* root = runtime->GetActiveScene().Find("CoreRoot");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->GetComponent<CoreRoot>()->GetContext()->IsFirstContext());
+    EXPECT_EQ(Core(), nullptr);  // not kept across loads
+
+    runtime->Frame();
+    EXPECT_EQ(scenes->GetActiveSceneBuildIndex(), 0);
+    ASSERT_NE(App(), nullptr);
+    EXPECT_TRUE(App()->IsFirstContext());
     const auto warnings = log.Texts(LogLevel::Warning);
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), std::string(AppSceneGuard::Warning)), 1);
 }
