@@ -43,6 +43,16 @@ float Distance(const float* a, const float* b) {
     return std::sqrt(dtVdistSqr(a, b));
 }
 
+// The crowd's copy of an agent's authored settings.
+void CopyAgentSettings(const NavMeshAgent& agent, dtCrowdAgentParams& params) {
+    params.radius = agent.GetRadius();
+    params.height = agent.GetHeight();
+    params.maxAcceleration = agent.GetAcceleration();
+    params.maxSpeed = agent.GetSpeed();
+    params.collisionQueryRange = agent.GetRadius() * 12.0f;
+    params.pathOptimizationRange = agent.GetRadius() * 30.0f;
+}
+
 }  // namespace
 
 struct NavigationSystem::Crowd {
@@ -189,12 +199,7 @@ void NavigationSystem::Place(NavMeshAgent& agent, const math::Vector3& position)
         return;
     }
     dtCrowdAgentParams params{};
-    params.radius = agent._radius;
-    params.height = agent._height;
-    params.maxAcceleration = agent._acceleration;
-    params.maxSpeed = agent._speed;
-    params.collisionQueryRange = agent._radius * 12.0f;
-    params.pathOptimizationRange = agent._radius * 30.0f;
+    CopyAgentSettings(agent, params);
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
                          DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     params.obstacleAvoidanceType = 0;
@@ -251,12 +256,7 @@ void NavigationSystem::UpdateParameters(NavMeshAgent& agent) {
         return;
     }
     dtCrowdAgentParams params = _crowd->crowd->getAgent(agent._crowdIndex)->params;
-    params.radius = agent._radius;
-    params.height = agent._height;
-    params.maxAcceleration = agent._acceleration;
-    params.maxSpeed = agent._speed;
-    params.collisionQueryRange = agent._radius * 12.0f;
-    params.pathOptimizationRange = agent._radius * 30.0f;
+    CopyAgentSettings(agent, params);
     _crowd->crowd->updateAgentParameters(agent._crowdIndex, &params);
 }
 

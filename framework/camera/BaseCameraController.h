@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -29,8 +31,19 @@ protected:
     float DeltaTime() const;
     float Omega(float smoothness) const;
 
+    // Whether the camera has reached the target its controller set.
+    virtual bool Arrived() const = 0;
+    // Glides to the target just set, replacing a glide under way: input is held off until the
+    // camera arrives, then given back, and onFocusCompleted runs.
+    void Glide(std::function<void()> onFocusCompleted);
+
     engine::core::Ref<framework::camera::CameraInput> CameraInput;
     engine::core::Ref<engine::render::Camera> MainCamera;
+
+private:
+    engine::core::Routine GlideRoutine(std::function<void()> onFocusCompleted);
+
+    engine::core::RoutineHandle _focusRoutine;
 };
 
 }  // namespace framework::camera

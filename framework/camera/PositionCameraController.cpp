@@ -63,16 +63,8 @@ void PositionCameraController::ResetCamera() {
 
 void PositionCameraController::Focus(const Vector3& position,
                                      std::function<void()> onFocusCompleted) {
-    if (_focusRoutine) {
-        StopRoutine(_focusRoutine);
-        _focusRoutine = {};
-    }
-    const engine::core::RoutineHandle handle =
-        StartRoutine(FocusRoutine(position, std::move(onFocusCompleted)));
-    // A focus on the point the rig is at ends before StartRoutine returns.
-    if (GetRuntime().GetRoutines().IsRunning(handle)) {
-        _focusRoutine = handle;
-    }
+    _targetPosition = position;
+    Glide(std::move(onFocusCompleted));
 }
 
 void PositionCameraController::TrackPosition(engine::core::Ref<engine::core::GameObject> target) {
@@ -132,21 +124,6 @@ Vector3 PositionCameraController::GroundPointUnder(const Vector3& screenPosition
     }
     return _cameraViewBounds->GroundRayCast(
         MainCamera->ScreenPointToRay(Vector2(screenPosition.x, screenPosition.y)));
-}
-
-engine::core::Routine PositionCameraController::FocusRoutine(
-    Vector3 position, std::function<void()> onFocusCompleted) {
-    UnsubscribeInput();
-    _targetPosition = position;
-    while (!Arrived()) {
-        co_await engine::core::NextFrame{};
-    }
-    SubscribeInput();
-    // Cleared before the callback, which may start the next focus.
-    _focusRoutine = {};
-    if (onFocusCompleted) {
-        onFocusCompleted();
-    }
 }
 
 bool PositionCameraController::Arrived() const {

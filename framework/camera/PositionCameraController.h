@@ -49,9 +49,7 @@ private:
     void OnHoldSingleTouch(const engine::math::Vector3& screenPosition);
     void OnEndSingleTouch(const engine::math::Vector3& screenPosition);
     engine::math::Vector3 GroundPointUnder(const engine::math::Vector3& screenPosition) const;
-    engine::core::Routine FocusRoutine(engine::math::Vector3 position,
-                                       std::function<void()> onFocusCompleted);
-    bool Arrived() const;
+    bool Arrived() const override;
 
     engine::core::Ref<CameraViewBounds> _cameraViewBounds;
     float _moveSpeed = 4.0f;
@@ -60,7 +58,6 @@ private:
     engine::math::Vector3 _movementVelocity{0.0f};
     engine::math::Vector3 _targetPosition{0.0f};
     SingleTouchPhase _touchPhase = SingleTouchPhase::Null;
-    engine::core::RoutineHandle _focusRoutine;
     bool _isInputSubscribed = false;
     engine::core::Ref<engine::core::GameObject> _target;
     bool _hasTarget = false;

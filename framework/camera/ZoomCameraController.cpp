@@ -64,16 +64,8 @@ void ZoomCameraController::ResetCamera() {
 }
 
 void ZoomCameraController::Focus(float fieldOfView, std::function<void()> onFocusCompleted) {
-    if (_focusRoutine) {
-        StopRoutine(_focusRoutine);
-        _focusRoutine = {};
-    }
-    const engine::core::RoutineHandle handle =
-        StartRoutine(FocusRoutine(fieldOfView, std::move(onFocusCompleted)));
-    // A focus on the current zoom ends before StartRoutine returns.
-    if (GetRuntime().GetRoutines().IsRunning(handle)) {
-        _focusRoutine = handle;
-    }
+    _targetZoom = fieldOfView;
+    Glide(std::move(onFocusCompleted));
 }
 
 void ZoomCameraController::Update() {
@@ -91,21 +83,6 @@ void ZoomCameraController::OnPanZoom(float delta) {
     // From the camera's current value, so a pinch answers at once even mid-glide.
     _targetZoom =
         std::clamp(FieldOfView() - _zoomSpeed * delta, _zoomOutMinMax.x, _zoomOutMinMax.y);
-}
-
-engine::core::Routine ZoomCameraController::FocusRoutine(float fieldOfView,
-                                                         std::function<void()> onFocusCompleted) {
-    UnsubscribeInput();
-    _targetZoom = fieldOfView;
-    while (!Arrived()) {
-        co_await engine::core::NextFrame{};
-    }
-    SubscribeInput();
-    // Cleared before the callback, which may start the next focus.
-    _focusRoutine = {};
-    if (onFocusCompleted) {
-        onFocusCompleted();
-    }
 }
 
 bool ZoomCameraController::Arrived() const {

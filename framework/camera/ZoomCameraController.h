@@ -45,15 +45,13 @@ protected:
 private:
     void OnPanZoom(float delta);
     void SetFieldOfView(float value);
-    engine::core::Routine FocusRoutine(float fieldOfView, std::function<void()> onFocusCompleted);
-    bool Arrived() const;
+    bool Arrived() const override;
 
     float _zoomSpeed = 10.0f;
     engine::math::Vector2 _zoomOutMinMax{2.0f, 20.0f};
     float _zoomSmoothness = 11.0f;
     float _targetZoom = 0.0f;
     float _zoomVelocity = 0.0f;
-    engine::core::RoutineHandle _focusRoutine;
     bool _isInputSubscribed = false;
 
     InputProvider::ZoomEvent::Id _panZoomListener = 0;
