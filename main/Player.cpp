@@ -145,6 +145,11 @@ int Player::Run() {
         if (_firstFrameMs < 0.0) {
             _firstFrameMs = end * 1000.0;
         }
+        // The application scene is index 0; every later index is a game scene.
+        if (_firstGameFrameMs < 0.0 &&
+            _runtime->GetSystem<SceneManager>()->GetActiveSceneBuildIndex() > 0) {
+            _firstGameFrameMs = end * 1000.0;
+        }
         _frameMs.push_back((end - frameStart) * 1000.0);
         if (LimitReached()) {
             application.Quit();
@@ -425,7 +430,7 @@ void Player::WriteStats() const {
         play.empty() ? 0.0 : std::accumulate(play.begin(), play.end(), 0.0) / play.size();
     nlohmann::ordered_json stats;
     stats["frames"] = _frameMs.size();
-    stats["firstFrameMs"] = _firstFrameMs;
+    stats["firstFrameMs"] = _firstGameFrameMs >= 0.0 ? _firstGameFrameMs : _firstFrameMs;
     stats["frameMs"] = {{"median", percentile(0.5)},
                         {"mean", mean},
                         {"p99", percentile(0.99)},

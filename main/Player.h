@@ -60,7 +60,9 @@ private:
     std::unique_ptr<framework::camera::CameraTargetResolver> _targetResolver;
     SDL_Window* _window = nullptr;
     bool _sdlVideo = false;
+    // The first presented frame of the run, and of the first game scene when one is loaded.
     double _firstFrameMs = -1.0;
+    double _firstGameFrameMs = -1.0;
     std::vector<double> _frameMs;
 };
 
