@@ -46,10 +46,25 @@ std::string ShortName(const BalanceSimulation& simulation,
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// When the simulated player bought level 1 and when it reached the maximum; "start" for a level
+// the new game already has, "-" for never.
+std::string Reached(const BalanceSimulation& simulation,
+                    const game::economy::FacilityModel& facility, int level) {
+    if (facility.facilityScriptable()->CurrentLevel >= level) {
+        return "start";
+    }
+    for (const Purchase& purchase : simulation.Purchases()) {
+        if (purchase.facility.get() == &facility && purchase.level == level) {
+            return Clock(purchase.time);
+        }
+    }
+    return "-";
+}
+
 void PrintDefinitions(const BalanceSimulation& simulation) {
     std::printf("Facilities (income per 20 s tick; upgrade prices 1->2 and to the maximum)\n");
-    std::printf("%-20s %5s %5s %9s %9s %9s %10s %10s\n", "facility", "start", "max", "buy",
-                "income 1", "income max", "upgrade 2", "upgrade max");
+    std::printf("%-18s %5s %3s %7s %8s %8s %8s %8s %8s %8s\n", "facility", "start", "max", "buy",
+                "income 1", "max", "upgrade 2", "max", "bought", "maxed");
     for (const auto& [facilityClass, model] : simulation.Balance()->FacilityModels()) {
         const auto& definition = *model->facilityScriptable();
         const int max = definition.MaxLevel;
@@ -59,10 +74,11 @@ void PrintDefinitions(const BalanceSimulation& simulation) {
             max >= 2 ? definition.UpgradeCost *
                            std::pow(definition.UpgradeCostFactor, static_cast<float>(max - 2))
                      : 0.0f;
-        std::printf("%-20s %5d %5d %9.0f %9.1f %9.1f %10.0f %10.0f\n",
+        std::printf("%-18s %5d %3d %7.0f %8.1f %8.1f %9.0f %8.0f %8s %8s\n",
                     ShortName(simulation, *model).c_str(), definition.CurrentLevel, max,
                     definition.BuyCost, definition.PassiveEarn, incomeMax, definition.UpgradeCost,
-                    lastUpgrade);
+                    lastUpgrade, Reached(simulation, *model, 1).c_str(),
+                    Reached(simulation, *model, max).c_str());
     }
     std::printf("\n");
 }
