@@ -23,6 +23,7 @@ GREEN = (60, 170, 90)
 GREY = (130, 140, 150)
 BROWN = (150, 100, 60)
 ORANGE = (240, 140, 40)
+PORCELAIN = (225, 232, 240)
 
 
 # Shapes answer whether a point (in pixels, y down) is inside them.
@@ -42,6 +43,11 @@ def circle(cx, cy, r):
 
 def ring(cx, cy, r_out, r_in):
     return lambda x, y: r_in * r_in <= (x - cx) ** 2 + (y - cy) ** 2 <= r_out * r_out
+
+
+def half_disc(cx, cy, r):
+    """The lower half of a disc."""
+    return lambda x, y: y >= cy and (x - cx) ** 2 + (y - cy) ** 2 <= r * r
 
 
 def polygon(points):
@@ -75,25 +81,61 @@ def star(cx, cy, r_out, r_in, points=5):
     return corners
 
 
-ICONS = {
-    "bus": [
-        (rect(6, 14, 58, 48, 6), RED),
+# Drawings shared by the colours of the lines: (main colour, darker shade).
+LINES = {
+    "red": (RED, (170, 40, 36)),
+    "blue": (BLUE, (36, 90, 170)),
+    "yellow": (YELLOW, (200, 150, 20)),
+}
+
+
+def bus(body, stripe):
+    return [
+        (rect(6, 14, 58, 48, 6), body),
         (rect(10, 18, 22, 30, 2), WHITE),
         (rect(26, 18, 38, 30, 2), WHITE),
         (rect(42, 18, 54, 30, 2), WHITE),
-        (rect(6, 36, 58, 39), (170, 40, 36)),
+        (rect(6, 36, 58, 39), stripe),
         (circle(18, 49, 6), DARK),
         (circle(46, 49, 6), DARK),
         (circle(18, 49, 2.5), GREY),
         (circle(46, 49, 2.5), GREY),
-    ],
-    "stop": [
+    ]
+
+
+def stop(sign):
+    return [
         (rect(29, 22, 35, 60), GREY),
-        (circle(32, 18, 14), BLUE),
+        (circle(32, 18, 14), sign),
         (circle(32, 18, 10), WHITE),
-        (rect(26, 12, 38, 24, 2), BLUE),
+        (rect(26, 12, 38, 24, 2), sign),
         (rect(20, 58, 44, 62, 2), DARK),
-    ],
+    ]
+
+
+def seat(back, cushion):
+    return [
+        (rect(16, 6, 46, 38, 6), back),
+        (rect(12, 36, 52, 46, 4), cushion),
+        (rect(16, 46, 21, 60), DARK),
+        (rect(43, 46, 48, 60), DARK),
+    ]
+
+
+def brush(head, bristles):
+    return [
+        (line(46, 8, 30, 34, 7), BROWN),
+        (rect(20, 32, 40, 40, 2), GREY),
+        (polygon([(18, 40), (42, 40), (46, 58), (14, 58)]), head),
+        *[(line(20 + 6 * i, 46, 19 + 7 * i, 58, 1.5), bristles) for i in range(5)],
+    ]
+
+
+ICONS = {
+    "bus": bus(RED, (170, 40, 36)),
+    **{f"bus_{name}": bus(*LINES[name]) for name in ("blue", "yellow")},
+    "stop": stop(BLUE),
+    **{f"stop_{name}": stop(LINES[name][0]) for name in ("red", "yellow")},
     "charging": [
         (rect(14, 8, 50, 60, 6), GREEN),
         (rect(20, 14, 44, 26, 2), WHITE),
@@ -105,18 +147,36 @@ ICONS = {
           for r in range(4) for c in range(3)],
         (rect(27, 50, 37, 60), DARK),
     ],
+    "chill_room": [
+        (rect(8, 18, 56, 40, 6), ORANGE),
+        (rect(4, 30, 14, 52, 4), (200, 110, 30)),
+        (rect(50, 30, 60, 52, 4), (200, 110, 30)),
+        (rect(14, 38, 50, 50, 3), (250, 175, 90)),
+        (line(32, 40, 32, 50, 1.5), (200, 110, 30)),
+        (rect(10, 52, 15, 58), DARK),
+        (rect(49, 52, 54, 58), DARK),
+        (rect(26, 4, 38, 14, 3), WHITE),
+        (ring(40, 9, 4, 2), WHITE),
+    ],
+    "toilet": [
+        (rect(14, 2, 50, 24, 4), DARK),
+        (rect(17, 5, 47, 21, 2), PORCELAIN),
+        (rect(38, 9, 44, 12, 1), GREY),
+        (rect(22, 48, 42, 61, 2), DARK),
+        (rect(25, 48, 39, 58, 1), PORCELAIN),
+        (half_disc(32, 30, 22), DARK),
+        (half_disc(32, 30, 19), PORCELAIN),
+        (rect(8, 26, 56, 35, 4), DARK),
+        (rect(11, 28, 53, 32, 2), WHITE),
+    ],
     "garage": [
         (polygon([(4, 28), (32, 6), (60, 28)]), RED),
         (rect(10, 26, 54, 60), (200, 200, 205)),
         (rect(16, 34, 48, 60), DARK),
         *[(rect(16, 37 + 6 * i, 48, 39 + 6 * i), GREY) for i in range(4)],
     ],
-    "brush": [
-        (line(46, 8, 30, 34, 7), BROWN),
-        (rect(20, 32, 40, 40, 2), GREY),
-        (polygon([(18, 40), (42, 40), (46, 58), (14, 58)]), BLUE),
-        *[(line(20 + 6 * i, 46, 19 + 7 * i, 58, 1.5), (30, 80, 160)) for i in range(5)],
-    ],
+    "brush": brush(BLUE, (30, 80, 160)),
+    **{f"brush_{name}": brush(*LINES[name]) for name in ("red", "yellow")},
     "lift": [
         (rect(8, 50, 56, 58, 2), DARK),
         (rect(14, 20, 18, 50), GREY),
@@ -125,12 +185,8 @@ ICONS = {
         (polygon([(32, 26), (24, 38), (40, 38)]), ORANGE),
         (rect(29, 36, 35, 46), ORANGE),
     ],
-    "seat": [
-        (rect(16, 6, 46, 38, 6), BLUE),
-        (rect(12, 36, 52, 46, 4), (36, 90, 170)),
-        (rect(16, 46, 21, 60), DARK),
-        (rect(43, 46, 48, 60), DARK),
-    ],
+    "seat": seat(BLUE, (36, 90, 170)),
+    **{f"seat_{name}": seat(*LINES[name]) for name in ("red", "yellow")},
     "bench": [
         (rect(6, 18, 58, 26, 2), BROWN),
         (rect(6, 30, 58, 38, 2), BROWN),
