@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StateReport.h"
-
 #include "game/economy/AddPassengerToBusSignal.h"
 #include "game/economy/AppSceneGuard.h"
 #include "game/economy/BalanceModel.h"

@@ -33,11 +33,11 @@ protected:
     // One headless run of the fixture on the test's data folder; the exit status.
     int Run(const std::string& name, const std::string& arguments) {
         const fs::path assets = fs::path(DEPOT_SOURCE_DIR) / "tests/data/economy";
-        const std::string command =
-            std::string(DEPOT_BINARY_DIR) + "/main/depot --headless --assets " + assets.string() +
-            " --data-dir " + (folder / "data").string() + " --trace " + Trace(name).string() +
-            " --dump-state " + State(name).string() + " " + arguments + " 2>" +
-            (folder / (name + ".err")).string();
+        const std::string command = std::string(DEPOT_BINARY_DIR) +
+                                    "/main/depot --headless --assets " + assets.string() +
+                                    " --data-dir " + (folder / "data").string() + " --trace " +
+                                    Trace(name).string() + " --dump-state " + State(name).string() +
+                                    " " + arguments + " 2>" + (folder / (name + ".err")).string();
         const int raw = std::system(command.c_str());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
@@ -137,7 +137,8 @@ TEST_F(EconomyRunTest, TapsBuyAndUpgradeAFacilityAndTheNextStartRestoresMoneyAnd
 
 TEST_F(EconomyRunTest, AFacilityBehindTheOpenPopupHasNoScreenPoint) {
     const fs::path script = folder / "tap-bus.jsonl";
-    std::ofstream(script) << R"({"t": 0.8, "type": "tap-object", "object": "RedBus"})" << "\n";
+    std::ofstream(script) << R"({"t": 0.8, "type": "tap-object", "object": "RedBus"})"
+                          << "\n";
     ASSERT_EQ(Run("open", "--seconds 2 --input " + script.string()), 0)
         << Read(folder / "open.err");
     const Json state = Json::parse(Read(State("open")));

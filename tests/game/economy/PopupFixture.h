@@ -49,9 +49,9 @@ class PopupFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        assets = fs::temp_directory_path() /
-                 (std::string("depot-popups-") + info->test_suite_name() + "-" + info->name() +
-                  "-" + std::to_string(::getpid()));
+        assets =
+            fs::temp_directory_path() / (std::string("depot-popups-") + info->test_suite_name() +
+                                         "-" + info->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(assets);
         const fs::path source = fs::path(DEPOT_SOURCE_DIR);
         fs::create_directories(assets / "Resources" / "Facilities");
@@ -98,8 +98,8 @@ protected:
         time.SetFixedDeltaTime(fixedStep);
         auto& application = runtime->AddSystem(std::make_unique<engine::core::Application>(
             engine::core::Application::Settings{(assets / "data").string(), "1.0.0"}));
-        input = &runtime->AddSystem(
-            std::make_unique<engine::input::InputSystem>(time, &application));
+        input =
+            &runtime->AddSystem(std::make_unique<engine::input::InputSystem>(time, &application));
         runtime->AddSystem(std::make_unique<engine::core::Prefs>((assets / "data").string()));
         runtime->AddSystem(
             std::make_unique<engine::core::Trace>(time, (assets / "trace.jsonl").string()));
@@ -119,9 +119,8 @@ protected:
         scenes = &runtime->AddSystem(
             std::make_unique<engine::core::SceneManager>(*runtime, assets, reader));
         scenes->LoadScene(0);
-        for (int i = 0; i < 10 && OpenWindow(framework::windows::WindowLayers::MoneyCounter) ==
-                                      nullptr;
-             ++i) {
+        for (int i = 0;
+             i < 10 && OpenWindow(framework::windows::WindowLayers::MoneyCounter) == nullptr; ++i) {
             runtime->Frame();
         }
         ASSERT_EQ(scenes->GetActiveSceneBuildIndex(), 1);
@@ -196,7 +195,8 @@ protected:
     engine::core::StateReport* report = nullptr;
 
 private:
-    engine::render::ShaderLibrary _shaders{(fs::path(DEPOT_SOURCE_DIR) / "assets/shaders").string()};
+    engine::render::ShaderLibrary _shaders{
+        (fs::path(DEPOT_SOURCE_DIR) / "assets/shaders").string()};
 };
 
 }  // namespace game::economy::testing

@@ -39,8 +39,8 @@ protected:
         }
         return TextOf(popup->mainTitleText) + " | " + TextOf(popup->upgradableTitleText) + " | " +
                TextOf(popup->underLineLevelText) + " | " + TextOf(popup->currentLevelText) +
-               " -> " + TextOf(popup->nextLevelText) + " | " +
-               TextOf(popup->upgradeTextOnButton) + " " + TextOf(popup->upgradeCostTextOnButton);
+               " -> " + TextOf(popup->nextLevelText) + " | " + TextOf(popup->upgradeTextOnButton) +
+               " " + TextOf(popup->upgradeCostTextOnButton);
     }
 
     std::vector<FacilityUIItemView*> Items() {
@@ -129,8 +129,7 @@ TEST_F(UpgradeFacilityPopupTest, AListItemSelectsItsFacilityMovesTheCameraAndKee
     EXPECT_TRUE(items[1]->plusSign->ActiveSelf());
     EXPECT_FALSE(items[0]->plusSign->ActiveSelf() && Model("Facilities/RedBus")->IsBought());
 
-    auto* camera =
-        Object("CameraRig").GetComponent<framework::camera::PositionCameraController>();
+    auto* camera = Object("CameraRig").GetComponent<framework::camera::PositionCameraController>();
     const auto seat = Object("Depot/RedBusSeat1").GetTransform().GetPosition();
     items[1]->GetButton()->OnClick().Invoke();
     EXPECT_EQ(Panel(), "Red Line | Red Bus Seat | lvl. 0 | 0 -> 1 | BUY 200");
@@ -209,10 +208,29 @@ TEST_F(UpgradeFacilityPopupTest, AFacilityMarkedToOpenOnStartIsSelectedBeforeThe
     EXPECT_EQ(Popup()->currentFacilityModel, Model("Facilities/Office"));
 }
 
+TEST_F(UpgradeFacilityPopupTest, APopupOpenedWithoutAFacilityWaitsForOneBeforeItsMediator) {
+    Start();
+    auto empty = framework::windows::OpenWindowRequest::For<UpgradeFacilityPopupView>();
+    empty->WindowOptions = std::make_shared<UpgradeFacilityPopupOptions>();
+    Get<framework::windows::OpenWindowSignal>()->Dispatch(empty);
+    Frames(1);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_FALSE(Popup()->IsRegistered());
+    EXPECT_TRUE(Items().empty());
+    Get<framework::windows::CloseWindowSignal>()->Dispatch(WindowLayers::UpgradeFacilitiesPopup);
+    Frames(1);
+
+    TapFacility("RedBus");
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_TRUE(Popup()->IsRegistered());
+    EXPECT_EQ(Panel(), "Red Line | Red Bus | lvl. 0 | 0 -> 1 | BUY 500");
+    EXPECT_EQ(Items().size(), 2u);
+}
+
 TEST_F(UpgradeFacilityPopupTest, TapUiFindsTheOpenWindowsAuthoredReferenceByField) {
     Start();
-    framework::windows::WindowTargetResolver resolver(
-        *runtime, *runtime->GetSystem<engine::ui::UiSystem>());
+    framework::windows::WindowTargetResolver resolver(*runtime,
+                                                      *runtime->GetSystem<engine::ui::UiSystem>());
     EXPECT_FALSE(resolver.ScreenPointOfUi("UpgradeFacilityPopupView", "upgradeButton"));
     TapFacility("RedBus");
     UpgradeFacilityPopupView* popup = Popup();
