@@ -50,10 +50,21 @@
 #include "framework/windows/RegisterTypeNames.h"
 #include "framework/windows/WindowClassRegistry.h"
 #include "framework/windows/WindowsPackageInstaller.h"
+#include "game/economy/BusBuyPopupView.h"
+#include "game/economy/BuyBusPopupManager.h"
 #include "game/economy/CoreRoot.h"
 #include "game/economy/FacilityScriptable.h"
+#include "game/economy/FacilityUIItemView.h"
+#include "game/economy/FacilityView.h"
 #include "game/economy/GameRoot.h"
+#include "game/economy/InitializeWindowCommand.h"
+#include "game/economy/MoneyCounterManager.h"
+#include "game/economy/MoneyCounterUIView.h"
 #include "game/economy/MyInstaller.h"
+#include "game/economy/SomeView.h"
+#include "game/economy/UpgradeFacilitiesPopupManager.h"
+#include "game/economy/UpgradeFacilityPopupView.h"
+#include "game/economy/WindowsInstaller.h"
 #include "ioc/InjectCommand.h"
 #include "ioc/TypeName.h"
 #include "main/UiDemo.h"
@@ -82,6 +93,20 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<game::economy::CoreRoot>("CoreRoot");
     registry.Register<game::economy::MyInstaller>("MyInstaller");
     registry.RegisterAsset<game::economy::FacilityScriptable>("FacilityScriptable");
+    registry.Register<game::economy::WindowsInstaller>("WindowsInstaller");
+    registry.Register<game::economy::FacilityView>("FacilityView");
+    registry.Register<game::economy::SomeView>("SomeView");
+    registry.Register<game::economy::FacilityUIItemView>("FacilityUIItemView");
+    registry.Register<game::economy::UpgradeFacilitiesPopupManager>(
+        "UpgradeFacilitiesPopupManager");
+    registry.Register<game::economy::BuyBusPopupManager>("BuyBusPopupManager");
+    registry.Register<game::economy::MoneyCounterManager>("MoneyCounterManager");
+    registry.Register<game::economy::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
+    registry.Register<game::economy::BusBuyPopupView>("BusBuyPopupView");
+    registry.Register<game::economy::MoneyCounterUIView>("MoneyCounterUIView");
+    windowClasses.Register<game::economy::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
+    windowClasses.Register<game::economy::BusBuyPopupView>("BusBuyPopupView");
+    windowClasses.Register<game::economy::MoneyCounterUIView>("MoneyCounterUIView");
     registry.Register<framework::utilities::FrameRoutineRunner>("FrameRoutineRunner");
     registry.Register<framework::utilities::AppEventBehavior>("AppEventBehavior");
     registry.Register<engine::render::Camera>("Camera");
@@ -152,6 +177,9 @@ void RegisterTypeNames() {
         "Core.Camera.Installer.CameraManagerInstaller");
     ioc::RegisterTypeName<framework::utilities::UtilitiesPackageInstaller>(
         "Core.Utilities.Installer.UtilitiesPackageInstaller");
+    ioc::RegisterTypeName<game::economy::WindowsInstaller>("Game.Economy.WindowsInstaller");
+    ioc::RegisterTypeName<game::economy::InitializeWindowCommand>(
+        "Game.Economy.InitializeWindowCommand");
 }
 
 }  // namespace depot

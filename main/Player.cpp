@@ -300,9 +300,12 @@ bool Player::BuildRuntime() {
     if (!_options.input.empty()) {
         try {
             input.SetScript(engine::input::ScriptedInput::Load(_options.input));
+            // Scene objects go to the camera, window fields to the windows, paths to the UI.
             _uiTargets = std::make_unique<engine::ui::UiTargetResolver>(ui);
+            _windowTargets = std::make_unique<framework::windows::WindowTargetResolver>(
+                *_runtime, ui, _uiTargets.get());
             _targetResolver = std::make_unique<framework::camera::CameraTargetResolver>(
-                *_runtime, _uiTargets.get());
+                *_runtime, _windowTargets.get());
             input.GetScript()->SetResolver(_targetResolver.get());
         } catch (const engine::input::ScriptedInputError& error) {
             Fail(error.what());

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderHost.h"
 #include "framework/camera/CameraTargetResolver.h"
+#include "framework/windows/WindowTargetResolver.h"
 #include "main/CommandLine.h"
 
 struct SDL_Window;
@@ -57,6 +58,7 @@ private:
     // Scripted taps on UI paths resolve through the UI; object taps land where the main camera
     // shows the object. The camera's resolver answers both, asking the UI's for UI targets.
     std::unique_ptr<engine::ui::UiTargetResolver> _uiTargets;
+    std::unique_ptr<framework::windows::WindowTargetResolver> _windowTargets;
     std::unique_ptr<framework::camera::CameraTargetResolver> _targetResolver;
     SDL_Window* _window = nullptr;
     bool _sdlVideo = false;

@@ -199,4 +199,18 @@ std::optional<math::Vector2> UiSystem::ScreenPointOfPath(std::string_view path) 
     return std::nullopt;
 }
 
+std::optional<math::Vector2> UiSystem::ScreenPointOf(const core::GameObject& object) {
+    if (!object.ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    const auto* rect = object.GetComponent<RectTransform>();
+    // Only rects under a canvas are laid out.
+    if (rect == nullptr || object.GetComponentInParent<Canvas>() == nullptr) {
+        return std::nullopt;
+    }
+    Layout();
+    const math::Vector2 center = rect->ScreenCenter();
+    return math::Vector2(center.x, _screenSize.y - center.y);
+}
+
 }  // namespace engine::ui

@@ -63,6 +63,9 @@ public:
     // The centre of the UI object at a path (names from the scene root separated by '/'), in
     // screen pixels from the top left; nothing when it is missing, inactive or not UI.
     std::optional<math::Vector2> ScreenPointOfPath(std::string_view path);
+    // The centre of a UI object, in screen pixels from the top left; nothing when it is
+    // inactive or not UI (no rect under a canvas).
+    std::optional<math::Vector2> ScreenPointOf(const core::GameObject& object);
 
 private:
     void LayoutChildren(RectTransform& parent, float alpha, bool blocks, float scale);

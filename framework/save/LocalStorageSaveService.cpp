@@ -157,6 +157,9 @@ void LocalStorageSaveService::SaveJson(Json data, std::string_view key, bool,
     std::string error = folderError ? "can't create the folder: " + folderError.message() : "";
     if (!folderError && SaveFile(*path).Replace(text, error)) {
         Log::Info("Saved: " + std::string(key));
+        if (_trace != nullptr) {
+            _trace->Emit("save-written", {{"key", std::string(key)}});
+        }
         return;
     }
     Log::Error("Can't write save file " + path->string() + " (" + error +

@@ -11,6 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Trace.h"
 #include "framework/api/providers/IAppEventsProvider.h"
 #include "framework/save/BuildVersionData.h"
 #include "framework/save/ISaveService.h"
@@ -36,6 +37,7 @@ public:
         in(EventsProvider);
         in(_application);
         in(_resources);
+        in(_trace);
     }
     // Runs once after injection: the save folder, the build stamp and the focus subscription.
     void PostConstruct();
@@ -76,6 +78,8 @@ private:
 
     std::shared_ptr<engine::core::Application> _application;
     std::shared_ptr<engine::core::Resources> _resources;
+    // Written saves are traced when a trace is open.
+    std::shared_ptr<engine::core::Trace> _trace;
     api::ListenerId _focusListener{};
     bool _isSaveAllowed = true;
     bool _forceSave = false;

@@ -1,10 +1,15 @@
 #include "game/economy/GameContext.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StateReport.h"
 #include "game/economy/AddPassengerToBusSignal.h"
 #include "game/economy/AppSceneGuard.h"
 #include "game/economy/BalanceModel.h"
 #include "game/economy/BusOnStopInSignal.h"
+#include "game/economy/EconomyStateReport.h"
 #include "game/economy/FacilityBuildAnimationSignal.h"
+#include "game/economy/FacilityMediator.h"
 #include "game/economy/FocusAtFacilitySignal.h"
 #include "game/economy/GameContextStartSignal.h"
 #include "game/economy/GameDataModel.h"
@@ -13,6 +18,7 @@
 #include "game/economy/OnCloseFacilityUpgradePopupSignal.h"
 #include "game/economy/OnUpgradeFacilitySignal.h"
 #include "game/economy/SetStatusUnboughtFacilitySignal.h"
+#include "game/economy/SomeMediator.h"
 #include "game/economy/UpdateFacilityUpgradePopupSignal.h"
 
 namespace game::economy {
@@ -26,6 +32,7 @@ void GameContext::mapBindings() {
     BindCommands();
     BindMediators();
     GetInjectionBinder().GetInstance<GameContextStartSignal>()->Dispatch();
+    AddStateReport();
 }
 
 void GameContext::Launch() {
@@ -58,8 +65,23 @@ void GameContext::BindCommands() {
         .InSequence();
 }
 
+void GameContext::AddStateReport() {
+    engine::core::GameObject* root = RootObject();
+    if (root == nullptr) {
+        return;
+    }
+    engine::core::Runtime& runtime = root->GetRuntime();
+    if (auto* report = runtime.GetSystem<engine::core::StateReport>()) {
+        ioc::InjectionBinder& binder = GetInjectionBinder();
+        EconomyStateReport::AddSections(*report, runtime, binder.GetInstance<GameDataModel>(),
+                                        binder.GetInstance<BalanceModel>());
+    }
+}
+
 void GameContext::BindMediators() {
-    // The depot's view-mediator pairs join here as their views are built.
+    ioc::MediationBinder& binder = GetMediationBinder();
+    binder.Bind<FacilityView>().To<FacilityMediator>();
+    binder.Bind<SomeView>().To<SomeMediator>();
 }
 
 }  // namespace game::economy

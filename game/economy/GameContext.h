@@ -21,6 +21,8 @@ private:
     void BindInjections();
     void BindCommands();
     void BindMediators();
+    // The money and facilities of this scene in the state report.
+    void AddStateReport();
 };
 
 }  // namespace game::economy

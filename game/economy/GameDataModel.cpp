@@ -27,6 +27,7 @@ void GameDataModel::Inject(ioc::Injector& in) {
     in(ResetSignal);
     in(MoneySignal);
     in(FacilityResources);
+    in(Trace);
 }
 
 void GameDataModel::Init() {
@@ -131,6 +132,9 @@ void GameDataModel::Save() {
 
 void GameDataModel::SetMoney(float money) {
     _money = money;
+    if (Trace != nullptr) {
+        Trace->Emit("money-changed", {{"money", money}});
+    }
     _onMoneyChange.Invoke(money);
 }
 

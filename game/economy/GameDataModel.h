@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Trace.h"
 #include "framework/api/Listener.h"
 #include "framework/api/Model.h"
 #include "framework/api/providers/IAppEventsProvider.h"
@@ -60,6 +61,8 @@ public:
     std::shared_ptr<GameResetSignal> ResetSignal;
     std::shared_ptr<ChangeMoneySignal> MoneySignal;
     std::shared_ptr<engine::core::Resources> FacilityResources;
+    // Money changes are traced when a trace is open.
+    std::shared_ptr<engine::core::Trace> Trace;
 
 private:
     void ChangeMoney(float amount);

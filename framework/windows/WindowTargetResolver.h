@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/ScriptedTargetResolver.h"
+
+namespace engine::ui {
+class UiSystem;
+}
+
+namespace framework::windows {
+
+class BaseWindow;
+
+// Finds where scripted `tap-ui` lines that name a window and a field tap: the centre of the UI
+// object that the open window of that class refers to under that field key (the key its
+// VisitFields gives, such as "upgradeButton"). Scene objects and UI paths are passed on to the
+// next resolver, when one is given.
+class WindowTargetResolver final : public engine::input::ScriptedTargetResolver {
+public:
+    // next is borrowed and may be null.
+    WindowTargetResolver(engine::core::Runtime& runtime, engine::ui::UiSystem& ui,
+                         engine::input::ScriptedTargetResolver* next = nullptr)
+        : _runtime(runtime), _ui(ui), _next(next) {}
+
+    std::optional<glm::vec2> ScreenPointOfObject(std::string_view objectPathOrName) override;
+    std::optional<glm::vec2> ScreenPointOfUi(std::string_view window,
+                                             std::string_view field) override;
+    std::optional<glm::vec2> ScreenPointOfUiPath(std::string_view path) override;
+
+    // The open window (active, its opening complete) whose class has that short name, in the
+    // active scene or among the objects kept across loads; null when none is open.
+    BaseWindow* FindOpenWindow(std::string_view window);
+    // What the window's field of that key refers to, as a scene object; null when the key is
+    // no reference field of its class or refers to nothing.
+    engine::core::GameObject* FindReference(BaseWindow& window, std::string_view field);
+
+private:
+    engine::core::Runtime& _runtime;
+    engine::ui::UiSystem& _ui;
+    engine::input::ScriptedTargetResolver* _next;
+};
+
+}  // namespace framework::windows

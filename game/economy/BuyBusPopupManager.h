@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/windows/BaseWindowManager.h"
+
+namespace game::economy {
+
+// Owns the layer of the bus colour popup.
+class BuyBusPopupManager final : public framework::windows::BaseWindowManager {
+public:
+    framework::windows::WindowLayers WindowLayer() const override {
+        return framework::windows::WindowLayers::BusBuyPopup;
+    }
+};
+
+}  // namespace game::economy

@@ -1,0 +1,126 @@
+#include "game/economy/EconomyStateReport.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/serial/EnumNames.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/camera/MainCamera.h"
+#include "game/economy/FacilityPresentation.h"
+#include "game/economy/FacilityView.h"
+
+namespace game::economy {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <class E>
+Json EnumName(E value) {
+    for (const auto& [entry, name] : engine::serial::EnumNames<E>::values) {
+        if (entry == value) {
+            return std::string(name);
+        }
+    }
+    return static_cast<int>(value);
+}
+
+std::string PathOf(const engine::core::GameObject& object) {
+    std::string path = object.GetName();
+    for (const engine::core::Transform* at = object.GetTransform().GetParent(); at != nullptr;
+         at = at->GetParent()) {
+        path = at->GetGameObject().GetName() + "/" + path;
+    }
+    return path;
+}
+
+const FacilityView* FindView(const std::vector<FacilityView*>& views,
+                             const FacilityScriptable& definition) {
+    for (const FacilityView* view : views) {
+        if (view->facilityScriptable.get() == &definition) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+// Where the object shows on the screen, from the top left; null when the camera does not see
+// it or the UI covers it.
+Json ScreenPoint(engine::core::Runtime& runtime, const engine::render::Camera* camera,
+                 const engine::core::GameObject& object) {
+    if (camera == nullptr || !object.ActiveInHierarchy()) {
+        return nullptr;
+    }
+    const engine::math::Vector3 point =
+        camera->WorldToScreenPoint(object.GetTransform().GetPosition());
+    const bool onScreen = point.z > 0.0f && point.x >= 0.0f && point.y >= 0.0f &&
+                          point.x <= static_cast<float>(camera->PixelWidth()) &&
+                          point.y <= static_cast<float>(camera->PixelHeight());
+    if (!onScreen) {
+        return nullptr;
+    }
+    const auto* events = runtime.GetSystem<engine::ui::EventSystem>();
+    const auto* ui = runtime.GetSystem<engine::ui::UiSystem>();
+    if (events != nullptr && ui != nullptr &&
+        events->Raycast({point.x, ui->GetScreenSize().y - point.y}) != nullptr) {
+        return nullptr;
+    }
+    return Json::array({point.x, point.y});
+}
+
+}  // namespace
+
+void EconomyStateReport::AddSections(engine::core::StateReport& report,
+                                     engine::core::Runtime& runtime,
+                                     std::weak_ptr<GameDataModel> gameData,
+                                     std::weak_ptr<BalanceModel> balance) {
+    report.AddSection("money", [gameData]() -> Json {
+        if (auto model = gameData.lock()) {
+            return model->Money();
+        }
+        return nullptr;
+    });
+    report.AddSection("facilities", [&runtime, balance]() -> Json {
+        if (auto model = balance.lock()) {
+            return Facilities(runtime, *model);
+        }
+        return nullptr;
+    });
+}
+
+Json EconomyStateReport::Facilities(engine::core::Runtime& runtime, const BalanceModel& balance) {
+    const engine::core::Scene& scene = runtime.GetActiveScene();
+    std::vector<FacilityView*> views;
+    for (engine::core::GameObject* root : scene.GetRootGameObjects()) {
+        root->GetComponentsInChildren(views, true);
+    }
+    const engine::render::Camera* camera = framework::camera::FindMainCamera(scene);
+    const auto* resources = runtime.GetSystem<engine::core::Resources>();
+    Json facilities = Json::array();
+    for (const auto& [facilityClass, model] : balance.FacilityModels()) {
+        const FacilityScriptable& definition = *model->facilityScriptable();
+        Json entry;
+        entry["name"] = FacilityPresentation::Name(resources, definition);
+        entry["module"] = EnumName(facilityClass->module);
+        entry["type"] = EnumName(facilityClass->type);
+        entry["index"] = facilityClass->index;
+        entry["level"] = model->currentLevel();
+        entry["maxLevel"] = definition.MaxLevel;
+        entry["buyCost"] = definition.BuyCost;
+        entry["upgradeCost"] = model->currentUpgradeCost();
+        entry["income"] = model->currentIncome();
+        const FacilityView* view = FindView(views, definition);
+        entry["object"] = view != nullptr ? Json(PathOf(view->GetGameObject())) : Json(nullptr);
+        entry["screen"] =
+            view != nullptr ? ScreenPoint(runtime, camera, view->GetGameObject()) : Json(nullptr);
+        facilities.push_back(std::move(entry));
+    }
+    return facilities;
+}
+
+}  // namespace game::economy

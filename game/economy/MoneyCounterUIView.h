@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "framework/windows/BaseOptionsWindow.h"
+#include "game/economy/FacilityScriptable.h"
+#include "game/economy/MoneyCounterUIOptions.h"
+
+namespace game::economy {
+
+// The always-visible money display, and the list of facilities whose income its mediator pays.
+class MoneyCounterUIView final
+    : public framework::windows::BaseOptionsWindow<MoneyCounterUIOptions> {
+public:
+    framework::windows::WindowLayers WindowLayer() const override {
+        return framework::windows::WindowLayers::MoneyCounter;
+    }
+
+    template <class V>
+    void VisitFields(V& v) {
+        BaseWindow::VisitFields(v);
+        v("moneyText", moneyText);
+        v("facilityForMoney", facilityForMoney);
+    }
+
+    engine::core::Ref<engine::ui::Text> moneyText;
+    std::vector<std::shared_ptr<const FacilityScriptable>> facilityForMoney;
+    // Run when the view is enabled again after it was disabled.
+    std::function<void()> OnEnableAction;
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace game::economy

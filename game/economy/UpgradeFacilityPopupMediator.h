@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Trace.h"
+#include "game/economy/BalanceModel.h"
+#include "game/economy/FacilityBuildAnimationSignal.h"
+#include "game/economy/FacilityUIItemView.h"
+#include "game/economy/GameDataModel.h"
+#include "game/economy/OnCloseFacilityUpgradePopupSignal.h"
+#include "game/economy/OnUpgradeFacilitySignal.h"
+#include "game/economy/UpdateFacilityUpgradePopupSignal.h"
+#include "game/economy/UpgradeFacilityPopupView.h"
+#include "ioc/Injector.h"
+#include "ioc/Mediator.h"
+
+namespace game::economy {
+
+// Fills the upgrade popup for its facility (picture, texts, level, price, module progress),
+// lists the facilities of the module, and buys or upgrades on the button.
+class UpgradeFacilityPopupMediator final : public ioc::ViewMediator<UpgradeFacilityPopupView> {
+public:
+    void Inject(ioc::Injector& in) {
+        in(GDModel);
+        in(BalanceModel);
+        in(OnUpgradeFacilitySignal);
+        in(UpdateFacilityUpgradePopupSignal);
+        in(OnCloseFacilityUpgradePopupSignal);
+        in(FacilityBuildAnimationSignal);
+        in(Trace);
+    }
+
+    void OnRegister() override;
+    void OnRemove() override;
+
+    std::shared_ptr<GameDataModel> GDModel;
+    std::shared_ptr<economy::BalanceModel> BalanceModel;
+    std::shared_ptr<economy::OnUpgradeFacilitySignal> OnUpgradeFacilitySignal;
+    std::shared_ptr<economy::UpdateFacilityUpgradePopupSignal> UpdateFacilityUpgradePopupSignal;
+    std::shared_ptr<economy::OnCloseFacilityUpgradePopupSignal> OnCloseFacilityUpgradePopupSignal;
+    std::shared_ptr<economy::FacilityBuildAnimationSignal> FacilityBuildAnimationSignal;
+    std::shared_ptr<engine::core::Trace> Trace;
+
+private:
+    // Each opening: the panel for the facility of the options, and the module's list.
+    void Open();
+    // The window closes.
+    void Close();
+    void Show(const FacilityClass* facilityClass);
+    void RefreshInfoPanel();
+    void RefreshProgressBar();
+    void SpawnItems();
+    void DestroyItems();
+    void OnUpgradeButton();
+    void EmitPurchase(const FacilityModel& model, bool isBuy, float price) const;
+
+    std::vector<engine::core::Ref<FacilityUIItemView>> _items;
+    engine::core::Event<>::Id _upgradeClick = 0;
+};
+
+}  // namespace game::economy
