@@ -51,8 +51,13 @@
 #include "framework/windows/WindowClassRegistry.h"
 #include "framework/windows/WindowsPackageInstaller.h"
 #include "game/economy/CoreRoot.h"
+#include "game/economy/FacilityEnvManagerView.h"
+#include "game/economy/FacilityEnvMatControlMark.h"
+#include "game/economy/FacilityEnvMatControlView.h"
+#include "game/economy/FacilityEnvSwitcherView.h"
 #include "game/economy/FacilityScriptable.h"
 #include "game/economy/GameRoot.h"
+#include "game/economy/HideObjectView.h"
 #include "game/economy/MyInstaller.h"
 #include "ioc/InjectCommand.h"
 #include "ioc/TypeName.h"
@@ -82,6 +87,11 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<game::economy::CoreRoot>("CoreRoot");
     registry.Register<game::economy::MyInstaller>("MyInstaller");
     registry.RegisterAsset<game::economy::FacilityScriptable>("FacilityScriptable");
+    registry.Register<game::economy::FacilityEnvSwitcherView>("FacilityEnvSwitcherView");
+    registry.Register<game::economy::FacilityEnvManagerView>("FacilityEnvManagerView");
+    registry.Register<game::economy::FacilityEnvMatControlView>("FacilityEnvMatControlView");
+    registry.Register<game::economy::FacilityEnvMatControlMark>("FacilityEnvMatControlMark");
+    registry.Register<game::economy::HideObjectView>("HideObjectView");
     registry.Register<framework::utilities::FrameRoutineRunner>("FrameRoutineRunner");
     registry.Register<framework::utilities::AppEventBehavior>("AppEventBehavior");
     registry.Register<engine::render::Camera>("Camera");

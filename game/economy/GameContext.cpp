@@ -5,9 +5,20 @@
 #include "game/economy/BalanceModel.h"
 #include "game/economy/BusOnStopInSignal.h"
 #include "game/economy/FacilityBuildAnimationSignal.h"
+#include "game/economy/FacilityEnvManagerMediator.h"
+#include "game/economy/FacilityEnvManagerView.h"
+#include "game/economy/FacilityEnvMatControlMediator.h"
+#include "game/economy/FacilityEnvMatControlView.h"
+#include "game/economy/FacilityEnvModel.h"
+#include "game/economy/FacilityEnvRegistrationSignal.h"
+#include "game/economy/FacilityEnvService.h"
+#include "game/economy/FacilityEnvSwitcherMediator.h"
+#include "game/economy/FacilityEnvSwitcherView.h"
 #include "game/economy/FocusAtFacilitySignal.h"
 #include "game/economy/GameContextStartSignal.h"
 #include "game/economy/GameDataModel.h"
+#include "game/economy/HideObjectMediator.h"
+#include "game/economy/HideObjectView.h"
 #include "game/economy/InitializeBalanceCommand.h"
 #include "game/economy/InitializeGameDataCommand.h"
 #include "game/economy/OnCloseFacilityUpgradePopupSignal.h"
@@ -40,9 +51,12 @@ void GameContext::BindInjections() {
     // A reload of the game scene must get fresh models, not those of the scene before.
     binder.Rebind<GameDataModel>().ToSingleton().CrossContext();
     binder.Rebind<BalanceModel>().ToSingleton().CrossContext();
+    binder.Bind<FacilityEnvModel>().ToSingleton();
+    binder.Bind<FacilityEnvService>().ToSingleton();
     binder.Bind<FocusAtFacilitySignal>().ToSingleton();
     binder.Bind<UpdateFacilityUpgradePopupSignal>().ToSingleton();
     binder.Bind<OnUpgradeFacilitySignal>().ToSingleton();
+    binder.Bind<FacilityEnvRegistrationSignal>().ToSingleton();
     binder.Bind<OnCloseFacilityUpgradePopupSignal>().ToSingleton();
     binder.Bind<SetStatusUnboughtFacilitySignal>().ToSingleton();
     binder.Bind<FacilityBuildAnimationSignal>().ToSingleton();
@@ -59,7 +73,11 @@ void GameContext::BindCommands() {
 }
 
 void GameContext::BindMediators() {
-    // The depot's view-mediator pairs join here as their views are built.
+    ioc::MediationBinder& mediation = GetMediationBinder();
+    mediation.Bind<FacilityEnvSwitcherView>().To<FacilityEnvSwitcherMediator>();
+    mediation.Bind<FacilityEnvManagerView>().To<FacilityEnvManagerMediator>();
+    mediation.Bind<FacilityEnvMatControlView>().To<FacilityEnvMatControlMediator>();
+    mediation.Bind<HideObjectView>().To<HideObjectMediator>();
 }
 
 }  // namespace game::economy
