@@ -22,10 +22,10 @@ public:
     std::shared_ptr<const engine::render::Material> greenTransparentMaterial;
     engine::math::Color whiteGlowColor{1.0f, 1.0f, 1.0f, 1.0f};
     float intensityChangeSpeed = 0.6f;
-    engine::math::Vector2 intensityLimits{0.15f, 0.35f};
-    engine::math::Color32 greenTransparentColor{70, 235, 110, 120};
+    engine::math::Vector2 intensityLimits{0.3f, 0.45f};
+    engine::math::Color32 greenTransparentColor{50, 230, 90, 128};
     float alphaChangeSpeed = 120.0f;
-    engine::math::Vector2 alphaLimits{70.0f, 90.0f};
+    engine::math::Vector2 alphaLimits{90.0f, 80.0f};
     // Called each frame with the game time, set by the mediator while it is registered.
     std::function<void(double)> OnFrame;
 
