@@ -41,9 +41,9 @@ protected:
     void SetUp() override {
         namespace fs = std::filesystem;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _assets = fs::temp_directory_path() / (std::string("depot-env-") +
-                                               info->test_suite_name() + "-" + info->name() +
-                                               "-" + std::to_string(::getpid()));
+        _assets =
+            fs::temp_directory_path() / (std::string("depot-env-") + info->test_suite_name() + "-" +
+                                         info->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(_assets);
         fs::create_directories(_assets / "scenes");
         fs::create_directories(_assets / "Resources" / "BuildPipeline");

@@ -112,7 +112,7 @@ TEST_F(FacilityEnvSwitcherTest, PiecesAreFiledPerDefinitionAndForgottenWhenTheyG
     EXPECT_TRUE(log.Has(LogLevel::Info, "4"));
     EXPECT_TRUE(log.Has(LogLevel::Warning,
                         "FacilityEnvSwitcherView on 'Loose' has no facilityScriptable and "
-                             "follows no facility"));
+                        "follows no facility"));
     EXPECT_TRUE(Shown("Env/Loose"));  // left as authored
 
     auto model = Get<FacilityEnvModel>();
@@ -140,8 +140,8 @@ TEST_F(FacilityEnvSwitcherTest, PiecesAreFiledPerDefinitionAndForgottenWhenTheyG
     std::vector<FacilityEnvSwitcherMediator*> announced;
     Get<FacilityEnvRegistrationSignal>()->AddListener(
         [&announced](FacilityEnvSwitcherMediator* mediator) { announced.push_back(mediator); });
-    auto& late = GetRuntime().GetActiveScene().CreateGameObject(
-        "Late", &Object("Env")->GetTransform());
+    auto& late =
+        GetRuntime().GetActiveScene().CreateGameObject("Late", &Object("Env")->GetTransform());
     auto& view = late.AddComponent<FacilityEnvSwitcherView>();
     view.facilityScriptable = Get<BalanceModel>()->GetModel(*Facility("Bus"))->facilityScriptable();
     view.appearLevel = 2;
