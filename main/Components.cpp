@@ -53,6 +53,10 @@
 #include "game/economy/BusBuyPopupView.h"
 #include "game/economy/BuyBusPopupManager.h"
 #include "game/economy/CoreRoot.h"
+#include "game/economy/FacilityEnvManagerView.h"
+#include "game/economy/FacilityEnvMatControlMark.h"
+#include "game/economy/FacilityEnvMatControlView.h"
+#include "game/economy/FacilityEnvSwitcherView.h"
 #include "game/economy/FacilityScriptable.h"
 #include "game/economy/FacilityUIItemView.h"
 #include "game/economy/FacilityView.h"
@@ -60,6 +64,7 @@
 #include "game/economy/InitializeWindowCommand.h"
 #include "game/economy/MoneyCounterManager.h"
 #include "game/economy/MoneyCounterUIView.h"
+#include "game/economy/HideObjectView.h"
 #include "game/economy/MyInstaller.h"
 #include "game/economy/SomeView.h"
 #include "game/economy/UpgradeFacilitiesPopupManager.h"
@@ -107,6 +112,11 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     windowClasses.Register<game::economy::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
     windowClasses.Register<game::economy::BusBuyPopupView>("BusBuyPopupView");
     windowClasses.Register<game::economy::MoneyCounterUIView>("MoneyCounterUIView");
+    registry.Register<game::economy::FacilityEnvSwitcherView>("FacilityEnvSwitcherView");
+    registry.Register<game::economy::FacilityEnvManagerView>("FacilityEnvManagerView");
+    registry.Register<game::economy::FacilityEnvMatControlView>("FacilityEnvMatControlView");
+    registry.Register<game::economy::FacilityEnvMatControlMark>("FacilityEnvMatControlMark");
+    registry.Register<game::economy::HideObjectView>("HideObjectView");
     registry.Register<framework::utilities::FrameRoutineRunner>("FrameRoutineRunner");
     registry.Register<framework::utilities::AppEventBehavior>("AppEventBehavior");
     registry.Register<engine::render::Camera>("Camera");

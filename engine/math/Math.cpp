@@ -75,4 +75,13 @@ float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
+float PingPong(float t, float length) {
+    if (!(length > 0.0f)) {
+        return 0.0f;
+    }
+    const float period = 2.0f * length;
+    const float phase = std::fmod(std::abs(t), period);
+    return length - std::abs(phase - length);
+}
+
 }  // namespace engine::math

@@ -32,5 +32,8 @@ float Lerp(float a, float b, float t);
 float Clamp01(float value);
 // Moves current towards target by at most maxDelta.
 float MoveTowards(float current, float target, float maxDelta);
+// Rises from 0 to length as t goes from 0 to length, falls back to 0 by 2 length, and repeats
+// (negative t mirrors positive). A length of 0 or less gives 0.
+float PingPong(float t, float length);
 
 }  // namespace engine::math

@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/math/Math.h"
 #include "engine/serial/EnumNames.h"
 #include "engine/serial/Externals.h"
@@ -81,7 +82,8 @@ std::string BindRef(core::Ref<T>& ref, const ReferenceTable::Target& target,
 //
 // Field kinds: bool, integers, float, double, std::string, enumerations (their integer, or a
 // name from EnumNames), Vector2/3/4 ([x, y, ...]), Quaternion ([x, y, z, w], or [x, y, z] Euler
-// degrees), Color ([r, g, b, a] or [r, g, b]), std::vector of any kind, structs with
+// degrees), Color ([r, g, b, a] or [r, g, b]), Color32 ([r, g, b, a] or [r, g, b], integers
+// 0-255), std::vector of any kind, structs with
 // VisitFields (objects), Ref<GameObject> and Ref<T> to components or interfaces (the id of an
 // object or component of the same file, or null), and std::shared_ptr<const T> assets (a
 // resource path, or null).
@@ -212,6 +214,14 @@ void FieldReader::Read(const Json& node, T& value, const std::string& field) con
         value.g = Number(node[1], field, expected);
         value.b = Number(node[2], field, expected);
         value.a = node.size() == 4 ? Number(node[3], field, expected) : 1.0f;
+    } else if constexpr (std::is_same_v<T, math::Color32>) {
+        if (!node.is_array() || (node.size() != 3 && node.size() != 4)) {
+            Fail(field, "expected a colour [r, g, b, a] of integers 0-255");
+        }
+        value.r = ReadInteger<uint8_t>(node[0], field);
+        value.g = ReadInteger<uint8_t>(node[1], field);
+        value.b = ReadInteger<uint8_t>(node[2], field);
+        value.a = node.size() == 4 ? ReadInteger<uint8_t>(node[3], field) : uint8_t{255};
     } else if constexpr (IsVectorField<T>::value) {
         if (!node.is_array()) {
             Fail(field, "expected an array");

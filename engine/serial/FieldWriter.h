@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/math/Math.h"
 #include "engine/serial/EnumNames.h"
 #include "engine/serial/Externals.h"
@@ -75,6 +76,8 @@ FieldWriter::Json FieldWriter::Write(const T& value) const {
     } else if constexpr (std::is_same_v<T, math::Quaternion>) {
         return Json::array({value.x, value.y, value.z, value.w});
     } else if constexpr (std::is_same_v<T, math::Color>) {
+        return Json::array({value.r, value.g, value.b, value.a});
+    } else if constexpr (std::is_same_v<T, math::Color32>) {
         return Json::array({value.r, value.g, value.b, value.a});
     } else if constexpr (IsVectorField<T>::value) {
         Json array = Json::array();

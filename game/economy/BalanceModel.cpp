@@ -33,6 +33,11 @@ const std::shared_ptr<FacilityModel>& BalanceModel::GetModel(
     return _facilityModels.at(_positions.at(&facilityClass)).second;
 }
 
+const FacilityModel* BalanceModel::FindModel(const FacilityClass& facilityClass) const {
+    const auto found = _positions.find(&facilityClass);
+    return found == _positions.end() ? nullptr : _facilityModels[found->second].second.get();
+}
+
 int BalanceModel::GetCurrentLevel(const FacilityClass& facilityClass) const {
     return GetModel(facilityClass)->currentLevel();
 }

@@ -10,9 +10,20 @@
 #include "game/economy/EconomyStateReport.h"
 #include "game/economy/FacilityBuildAnimationSignal.h"
 #include "game/economy/FacilityMediator.h"
+#include "game/economy/FacilityEnvManagerMediator.h"
+#include "game/economy/FacilityEnvManagerView.h"
+#include "game/economy/FacilityEnvMatControlMediator.h"
+#include "game/economy/FacilityEnvMatControlView.h"
+#include "game/economy/FacilityEnvModel.h"
+#include "game/economy/FacilityEnvRegistrationSignal.h"
+#include "game/economy/FacilityEnvService.h"
+#include "game/economy/FacilityEnvSwitcherMediator.h"
+#include "game/economy/FacilityEnvSwitcherView.h"
 #include "game/economy/FocusAtFacilitySignal.h"
 #include "game/economy/GameContextStartSignal.h"
 #include "game/economy/GameDataModel.h"
+#include "game/economy/HideObjectMediator.h"
+#include "game/economy/HideObjectView.h"
 #include "game/economy/InitializeBalanceCommand.h"
 #include "game/economy/InitializeGameDataCommand.h"
 #include "game/economy/OnCloseFacilityUpgradePopupSignal.h"
@@ -47,9 +58,12 @@ void GameContext::BindInjections() {
     // A reload of the game scene must get fresh models, not those of the scene before.
     binder.Rebind<GameDataModel>().ToSingleton().CrossContext();
     binder.Rebind<BalanceModel>().ToSingleton().CrossContext();
+    binder.Bind<FacilityEnvModel>().ToSingleton();
+    binder.Bind<FacilityEnvService>().ToSingleton();
     binder.Bind<FocusAtFacilitySignal>().ToSingleton();
     binder.Bind<UpdateFacilityUpgradePopupSignal>().ToSingleton();
     binder.Bind<OnUpgradeFacilitySignal>().ToSingleton();
+    binder.Bind<FacilityEnvRegistrationSignal>().ToSingleton();
     binder.Bind<OnCloseFacilityUpgradePopupSignal>().ToSingleton();
     binder.Bind<SetStatusUnboughtFacilitySignal>().ToSingleton();
     binder.Bind<FacilityBuildAnimationSignal>().ToSingleton();
@@ -79,9 +93,13 @@ void GameContext::AddStateReport() {
 }
 
 void GameContext::BindMediators() {
-    ioc::MediationBinder& binder = GetMediationBinder();
-    binder.Bind<FacilityView>().To<FacilityMediator>();
-    binder.Bind<SomeView>().To<SomeMediator>();
+    ioc::MediationBinder& mediation = GetMediationBinder();
+    mediation.Bind<FacilityView>().To<FacilityMediator>();
+    mediation.Bind<FacilityEnvSwitcherView>().To<FacilityEnvSwitcherMediator>();
+    mediation.Bind<FacilityEnvManagerView>().To<FacilityEnvManagerMediator>();
+    mediation.Bind<FacilityEnvMatControlView>().To<FacilityEnvMatControlMediator>();
+    mediation.Bind<HideObjectView>().To<HideObjectMediator>();
+    mediation.Bind<SomeView>().To<SomeMediator>();
 }
 
 }  // namespace game::economy

@@ -182,6 +182,66 @@ TEST_F(GLRenderFixture, TemporaryTargetRoundTripsThroughBlits) {
     EXPECT_EQ(system.GetBackend().Stats().drawCalls, 1);
 }
 
+TEST_F(GLRenderFixture, TheGlowBrightensTowardsWhiteWhateverTheLight) {
+    Camera& camera = AddCamera(*runtime);
+    camera.SetBackgroundColor(Color(0, 0, 0, 1));
+    auto& light = runtime->CreateGameObject("Sun").AddComponent<DirectionalLight>();
+    light.SetColor(Color(1));
+    light.GetTransform().SetEulerAngles({0, 180, 0});  // from behind: the face we see is shaded
+    auto box = std::make_shared<Mesh>(Primitives::Box());
+    auto lit = Colored("Depot/Lit", Color(0.6f, 0.6f, 0.6f, 1));
+    auto glow = Colored("Depot/LitEmissive", Color(0.6f, 0.6f, 0.6f, 1));
+    MeshRenderer& plain = AddRenderer(*runtime, "Plain", box, lit, {-1, 0, 4});
+    AddRenderer(*runtime, "Glowing", box, glow, {1, 0, 4});
+    const int left = Size.width / 2 - 12;
+    const int right = Size.width / 2 + 12;
+
+    // Without a glow colour it draws exactly as the lit shader.
+    RenderAndRead("glow-off");
+    const Color shaded = Pixel(left, Size.height / 2);
+    ExpectColor(Pixel(right, Size.height / 2), shaded);
+
+    // A screen blend: 1 - (1 - c)(1 - m), so half a glow takes the shaded face halfway to white.
+    glow->SetColor("_MainColor", Color(0.5f, 0.5f, 0.5f, 1));
+    RenderAndRead("glow-half");
+    const float expected = 1.0f - (1.0f - shaded.r) * 0.5f;
+    EXPECT_NEAR(Pixel(right, Size.height / 2).r, expected, 0.02f);
+    EXPECT_GT(Pixel(right, Size.height / 2).r, shaded.r + 0.2f);
+
+    // A glow of white or more is white, never beyond.
+    glow->SetColor("_MainColor", Color(2, 2, 2, 1));
+    plain.GetGameObject().SetActive(false);
+    RenderAndRead("glow-full");
+    ExpectColor(Pixel(right, Size.height / 2), Color(1, 1, 1, 1));
+}
+
+TEST_F(GLRenderFixture, ThePreviewShowsWhatIsBehindItThroughItsAlpha) {
+    Camera& camera = AddCamera(*runtime);
+    camera.SetBackgroundColor(Color(0, 0, 0, 1));
+    auto box = std::make_shared<Mesh>(Primitives::Box());
+    AddRenderer(*runtime, "Behind", box, Colored("Depot/Unlit", Color(1, 0, 0, 1)), {0, 0, 6});
+    auto preview = Colored("Depot/PreviewTransparent", Color(0, 1, 0, 0.0f));
+    AddRenderer(*runtime, "Preview", box, preview, {0, 0, 3});
+    const int x = Size.width / 2;
+    const int y = Size.height / 2;
+
+    // The centre faces the camera, where the silhouette light adds nothing.
+    RenderAndRead("preview-clear");
+    ExpectColor(Pixel(x, y), Color(1, 0, 0, 1));
+
+    preview->SetColor("_BaseColor", Color(0, 1, 0, 0.5f));
+    RenderAndRead("preview-half");
+    const Color half = Pixel(x, y);
+    EXPECT_NEAR(half.r, 0.5f, 0.03f);
+    EXPECT_GT(half.g, 0.25f);
+    EXPECT_LT(half.b, 0.05f);
+
+    preview->SetColor("_BaseColor", Color(0, 1, 0, 1.0f));
+    RenderAndRead("preview-opaque");
+    EXPECT_LT(Pixel(x, y).r, 0.02f);
+    EXPECT_GT(Pixel(x, y).g, 0.6f);
+}
+
 TEST_F(GLRenderFixture, WithoutACameraTheFrameIsSky) {
     RenderAndRead("sky");
     ExpectColor(Pixel(Size.width / 2, Size.height / 2), RenderSystem::SkyColor);

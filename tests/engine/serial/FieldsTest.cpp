@@ -36,6 +36,7 @@ TEST_F(FieldsTest, EveryFieldKindSurvivesWritingAndReading) {
     all.v4 = {6, 7, 8, 9};
     all.turn = math::EulerDegrees({10, 20, 30});
     all.color = {0.1f, 0.2f, 0.3f, 0.4f};
+    all.tint = {0, 128, 255, 60};
     all.numbers = {1, 2, 3};
     all.flags = {true, false, true};
     all.stops = {{1, "a", {1, 2, 3}}, {2, "b", {0, 0, 1}}};
@@ -54,6 +55,7 @@ TEST_F(FieldsTest, EveryFieldKindSurvivesWritingAndReading) {
     EXPECT_EQ(fields["line"], "Yellow");
     EXPECT_EQ(fields["mode"], 7);
     EXPECT_EQ(fields["note"], "Notes/hello");
+    EXPECT_EQ(fields["tint"], Json::parse("[0, 128, 255, 60]"));
 
     // Through text, as a file would be; reading replaces the scene that held the originals.
     const std::vector<Stop> stops = all.stops;
@@ -78,6 +80,7 @@ TEST_F(FieldsTest, EveryFieldKindSurvivesWritingAndReading) {
     EXPECT_EQ(read.v4, math::Vector4(6, 7, 8, 9));
     EXPECT_EQ(read.turn, math::EulerDegrees({10, 20, 30}));
     EXPECT_EQ(read.color, (math::Color{0.1f, 0.2f, 0.3f, 0.4f}));
+    EXPECT_EQ(read.tint, (math::Color32{0, 128, 255, 60}));
     EXPECT_EQ(read.numbers, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(read.flags, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(read.stops, stops);
@@ -98,7 +101,7 @@ TEST_F(FieldsTest, MissingKeysKeepDefaultsAndUnknownKeysAreWarnedAbout) {
     core::LogCapture log;
     core::Scene& scene = Read(R"({"objects": [{"name": "Depot", "children": [{"name": "Bus",
         "wheels": 4, "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0], "size": 1},
-        "components": [{"type": "AllKinds", "fields": {"count": 7, "speeed": 2,
+        "components": [{"type": "AllKinds", "fields": {"count": 7, "speeed": 2, "tint": [1, 2, 3],
                                                        "stop": {"lable": "x"}}}]}]}]})");
     const core::GameObject* bus = scene.Find("Depot/Bus");
     ASSERT_NE(bus, nullptr);
@@ -106,6 +109,7 @@ TEST_F(FieldsTest, MissingKeysKeepDefaultsAndUnknownKeysAreWarnedAbout) {
     EXPECT_EQ(all.count, 7);
     EXPECT_EQ(all.text, "default");
     EXPECT_EQ(all.ratio, 0.5f);
+    EXPECT_EQ(all.tint, (math::Color32{1, 2, 3, 255}));  // a colour without alpha is opaque
     EXPECT_EQ(bus->GetTransform().GetLocalPosition(), math::Vector3(1, 2, 3));
     EXPECT_NEAR(bus->GetTransform().GetLocalEulerAngles().y, 90.0f, 1e-3f);
     EXPECT_EQ(bus->GetTransform().GetLocalScale(), math::Vector3(1));
@@ -141,6 +145,11 @@ TEST_F(FieldsTest, BadDataNamesFileObjectAndField) {
         {nullptr, R"({"turn": [1, "a", 3]})",
          "field \"turn\": expected [x, y, z, w] or Euler degrees [x, y, z]"},
         {nullptr, R"({"color": [1, 1]})", "field \"color\": expected a colour [r, g, b, a]"},
+        {nullptr, R"({"tint": [0.5, 1, 1]})", "field \"tint\": expected an integer"},
+        {nullptr, R"({"tint": [1, 1, 256]})",
+         "field \"tint\": expected an integer from 0 to 255"},
+        {nullptr, R"({"tint": [1, 1]})",
+         "field \"tint\": expected a colour [r, g, b, a] of integers 0-255"},
         {nullptr, R"({"line": "Purple"})",
          "field \"line\": unknown value \"Purple\" (expected one of Red, Blue, Yellow)"},
         {nullptr, R"({"mode": "Fast"})", "field \"mode\": expected an integer"},

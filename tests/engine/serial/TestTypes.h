@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TextAsset.h"
 #include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/math/Math.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/EnumNames.h"
@@ -105,6 +106,7 @@ public:
     math::Vector4 v4{0.0f};
     math::Quaternion turn{1.0f, 0.0f, 0.0f, 0.0f};
     math::Color color;
+    math::Color32 tint;
     std::vector<int> numbers;
     std::vector<bool> flags;
     std::vector<Stop> stops;
@@ -132,6 +134,7 @@ public:
         v("v4", v4);
         v("turn", turn);
         v("color", color);
+        v("tint", tint);
         v("numbers", numbers);
         v("flags", flags);
         v("stops", stops);

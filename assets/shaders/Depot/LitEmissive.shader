@@ -1,0 +1,50 @@
+// Lit like Depot/Lit, brightened towards white by "_MainColor" as light of its own (a screen
+// blend, so the shape's shading still shows through the glow): highlighted scenery. Black
+// _MainColor draws as Depot/Lit; white draws white.
+#queue Geometry
+
+#common
+uniform mat4 _ObjectToWorld;
+uniform mat4 _ViewProjection;
+uniform vec4 _CameraPosition;
+uniform vec4 _MainLightDirection;
+uniform vec4 _MainLightColor;
+uniform vec4 _AmbientColor;
+uniform vec4 _FogColor;
+uniform vec4 _FogParams;
+uniform vec4 _BaseColor;
+uniform vec4 _MainColor;
+
+#pass Forward
+#vertex
+in vec3 _Position;
+in vec3 _Normal;
+out vec3 worldNormal;
+out vec3 worldPosition;
+
+void main() {
+    vec4 world = _ObjectToWorld * vec4(_Position, 1.0);
+    worldPosition = world.xyz;
+    worldNormal = transpose(inverse(mat3(_ObjectToWorld))) * _Normal;
+    gl_Position = _ViewProjection * world;
+}
+
+#fragment
+in vec3 worldNormal;
+in vec3 worldPosition;
+out vec4 fragColor;
+
+void main() {
+    vec3 normal = normalize(worldNormal);
+    float wrap = 0.35;
+    float diffuse = max((dot(normal, _MainLightDirection.xyz) + wrap) / (1.0 + wrap), 0.0);
+    vec3 color = _BaseColor.rgb * (_AmbientColor.rgb * 0.6 + _MainLightColor.rgb * diffuse * 0.75);
+    color = vec3(1.0) - (vec3(1.0) - clamp(color, 0.0, 1.0)) * (vec3(1.0) - clamp(_MainColor.rgb, 0.0, 1.0));
+    if (_FogParams.z > 0.5) {
+        float distanceToEye = length(worldPosition - _CameraPosition.xyz);
+        float fog = clamp((distanceToEye - _FogParams.x) / max(_FogParams.y - _FogParams.x, 0.001),
+                          0.0, 1.0);
+        color = mix(color, _FogColor.rgb, fog);
+    }
+    fragColor = vec4(color, _BaseColor.a);
+}

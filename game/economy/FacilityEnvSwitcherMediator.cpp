@@ -1,0 +1,50 @@
+#include "game/economy/FacilityEnvSwitcherMediator.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/economy/BalanceModel.h"
+#include "game/economy/FacilityEnvService.h"
+#include "game/economy/GameDataModel.h"
+
+namespace game::economy {
+
+void FacilityEnvSwitcherMediator::Inject(ioc::Injector& in) {
+    in(_balanceModel);
+    in(_facilityEnvService);
+}
+
+void FacilityEnvSwitcherMediator::OnRegister() {
+    _facilityEnvService->AddSwitcherMediator(*this);
+    View->CheckLevel = [this] { CheckLevel(); };
+    CheckLevel();
+}
+
+void FacilityEnvSwitcherMediator::OnRemove() {
+    View->CheckLevel = nullptr;
+    _facilityEnvService->RemoveSwitcherMediator(*this);
+}
+
+void FacilityEnvSwitcherMediator::CheckLevel() {
+    if (!View->facilityScriptable) {
+        return;
+    }
+    const FacilityModel* model = _balanceModel->FindModel(View->facilityScriptable->facilityClass);
+    if (model == nullptr) {
+        engine::core::Log::Warning("FacilityEnvSwitcherView on '" +
+                                   View->GetGameObject().GetName() + "' follows the facility '" +
+                                   View->facilityScriptable->FacilityName +
+                                   "', which the game does not know");
+        return;
+    }
+    SetVisible(IsVisibleAt(model->currentLevel()));
+}
+
+bool FacilityEnvSwitcherMediator::IsVisibleAt(int level) const {
+    return View->appearLevel <= level && level < View->disappearLevel;
+}
+
+void FacilityEnvSwitcherMediator::SetVisible(bool visible) {
+    View->GetGameObject().SetActive(visible);
+}
+
+}  // namespace game::economy
