@@ -1128,16 +1128,18 @@ def garage(scene):
 
 
 def barrier(scene):
-    arm = scene.obj("Arm", (0, 1.1, 0), children=[
-        scene.box("Bar", (0, 0, 2.6), (0.18, 0.18, 5.0), "Marking"),
-        scene.box("Stripe", (0, 0, 1.2), (0.2, 0.2, 0.8), "Barrier"),
-        scene.box("Stripe", (0, 0, 3.0), (0.2, 0.2, 0.8), "Barrier"),
-        scene.box("Stripe", (0, 0, 4.6), (0.2, 0.2, 0.7), "Barrier"),
-    ])
-    # The arm turns about its local Z: a hinge yawed so that +90 lifts it off the road.
-    hinge = scene.obj("Hinge", (0, 0, 0), (0, 0, 0), children=[arm])
+    """The entry barrier: its hinge turns about local Z, 0 closed and 90 open, so the yaw that
+    lays the arm across the road sits on a parent."""
+    arm = [
+        scene.box("Bar", (2.6, 0, 0), (5.0, 0.18, 0.18), "Marking"),
+        scene.box("Stripe", (1.2, 0, 0), (0.8, 0.2, 0.2), "Barrier"),
+        scene.box("Stripe", (3.0, 0, 0), (0.8, 0.2, 0.2), "Barrier"),
+        scene.box("Stripe", (4.6, 0, 0), (0.7, 0.2, 0.2), "Barrier"),
+    ]
+    hinge = scene.obj("Hinge", children=arm)
+    pivot = scene.obj("Pivot", (0, 1.1, 0), (0, -90, 0), children=[hinge])
     post = scene.box("Post", (0, 0.6, 0), (0.5, 1.2, 0.5), "Barrier")
-    group = scene.obj("Barrier", (BARRIER_X, 0, ROAD_Z - 2.8), children=[post, hinge])
+    group = scene.obj("Barrier", (BARRIER_X, 0, ROAD_Z - 2.8), children=[post, pivot])
     return group, hinge
 
 
