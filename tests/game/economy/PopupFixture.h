@@ -58,11 +58,13 @@ protected:
         fs::copy(source / "tests/data/economy/scenes", assets / "scenes",
                  fs::copy_options::recursive);
         fs::copy(source / "tests/data/economy/build.json", assets / "build.json");
-        for (const char* folder :
-             {"Windows", "UI", "Icons", "BuildPipeline", "Primitives", "Materials"}) {
+        for (const char* folder : {"UI", "Icons", "BuildPipeline", "Primitives", "Materials"}) {
             fs::create_directory_symlink(source / "assets/Resources" / folder,
                                          assets / "Resources" / folder);
         }
+        // The fixture's windows: the shipped popups and a counter whose pay list tests fill.
+        fs::create_directory_symlink(source / "tests/data/economy/Resources/Windows",
+                                     assets / "Resources" / "Windows");
         for (const auto& file :
              fs::directory_iterator(source / "tests/data/economy/Resources/Facilities")) {
             fs::copy(file.path(), assets / "Resources/Facilities" / file.path().filename());
