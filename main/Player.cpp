@@ -121,36 +121,15 @@ Player::~Player() {
 }
 
 int Player::Run() {
-    if (!OpenLog() || !FindAssets() || !OpenWindow() || !OpenRenderer()) {
-        return 2;
-    }
-    if (!BuildRuntime() || !LoadFirstScene()) {
+    if (!Open()) {
         return 2;
     }
     Application& application = *_runtime->GetSystem<Application>();
     while (!application.IsQuitting()) {
         const double frameStart = SecondsSinceProcessStart();
-        PollPlatformEvents();
-        try {
-            _runtime->Frame();
-        } catch (const DataError& error) {
-            // Authored data that cannot be used: end as a quit would (progress is saved), but
-            // say why and report the failure.
-            Fail(error.what());
-            Finish();
+        if (!Frame()) {
             return 2;
         }
-        _render->Present();
-        const double end = SecondsSinceProcessStart();
-        if (_firstFrameMs < 0.0) {
-            _firstFrameMs = end * 1000.0;
-        }
-        // The application scene is index 0; every later index is a game scene.
-        if (_firstGameFrameMs < 0.0 &&
-            _runtime->GetSystem<SceneManager>()->GetActiveSceneBuildIndex() > 0) {
-            _firstGameFrameMs = end * 1000.0;
-        }
-        _frameMs.push_back((end - frameStart) * 1000.0);
         if (LimitReached()) {
             application.Quit();
         }
@@ -158,6 +137,37 @@ int Player::Run() {
     }
     Finish();
     return 0;
+}
+
+bool Player::Open() {
+    return OpenLog() && FindAssets() && OpenWindow() && OpenRenderer() && BuildRuntime() &&
+           LoadFirstScene();
+}
+
+bool Player::Frame() {
+    const double frameStart = SecondsSinceProcessStart();
+    PollPlatformEvents();
+    try {
+        _runtime->Frame();
+    } catch (const DataError& error) {
+        // Authored data that cannot be used: end as a quit would (progress is saved), but
+        // say why and report the failure.
+        Fail(error.what());
+        Finish();
+        return false;
+    }
+    _render->Present();
+    const double end = SecondsSinceProcessStart();
+    if (_firstFrameMs < 0.0) {
+        _firstFrameMs = end * 1000.0;
+    }
+    // The application scene is index 0; every later index is a game scene.
+    if (_firstGameFrameMs < 0.0 &&
+        _runtime->GetSystem<SceneManager>()->GetActiveSceneBuildIndex() > 0) {
+        _firstGameFrameMs = end * 1000.0;
+    }
+    _frameMs.push_back((end - frameStart) * 1000.0);
+    return true;
 }
 
 bool Player::OpenLog() {

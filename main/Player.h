@@ -32,6 +32,14 @@ public:
 
     int Run();
 
+    // The steps of Run, for programs that drive the game themselves (benchmarks). Open returns
+    // false after printing why the run cannot start; Frame returns false once authored data
+    // has ended the run (Finish has then run); Finish ends it as a quit does.
+    bool Open();
+    bool Frame();
+    void Finish();
+    engine::core::Runtime& GetRuntime() { return *_runtime; }
+
 private:
     // Each returns false after printing one line to stderr when the run cannot go on.
     bool OpenLog();
@@ -45,7 +53,6 @@ private:
     void ToggleFullscreen();
     bool LimitReached() const;
     void PaceFrame(double frameStart);
-    void Finish();
     void WriteStats() const;
 
     Options _options;
