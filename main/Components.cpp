@@ -8,6 +8,7 @@
 #include "app/LogBootSequenceCommand.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/math/BezierCurve.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSettings.h"
@@ -50,6 +51,13 @@
 #include "framework/windows/RegisterTypeNames.h"
 #include "framework/windows/WindowClassRegistry.h"
 #include "framework/windows/WindowsPackageInstaller.h"
+#include "game/depot/BusView.h"
+#include "game/depot/PassengerManagerView.h"
+#include "game/depot/PassengerOutSpawnerView.h"
+#include "game/depot/PassengerTriggerView.h"
+#include "game/depot/PassengerView.h"
+#include "game/depot/PathControllerView.h"
+#include "game/depot/PathView.h"
 #include "game/economy/CoreRoot.h"
 #include "game/economy/FacilityScriptable.h"
 #include "game/economy/GameRoot.h"
@@ -82,6 +90,14 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<game::economy::CoreRoot>("CoreRoot");
     registry.Register<game::economy::MyInstaller>("MyInstaller");
     registry.RegisterAsset<game::economy::FacilityScriptable>("FacilityScriptable");
+    registry.Register<engine::math::BezierCurve>("BezierCurve");
+    registry.Register<game::depot::PathView>("PathView");
+    registry.Register<game::depot::PathControllerView>("PathControllerView");
+    registry.Register<game::depot::BusView>("BusView");
+    registry.Register<game::depot::PassengerManagerView>("PassengerManagerView");
+    registry.Register<game::depot::PassengerView>("PassengerView");
+    registry.Register<game::depot::PassengerOutSpawnerView>("PassengerOutSpawnerView");
+    registry.Register<game::depot::PassengerTriggerView>("PassengerTriggerView");
     registry.Register<framework::utilities::FrameRoutineRunner>("FrameRoutineRunner");
     registry.Register<framework::utilities::AppEventBehavior>("AppEventBehavior");
     registry.Register<engine::render::Camera>("Camera");

@@ -1,5 +1,15 @@
 #include "game/economy/GameContext.h"
 
+#include "game/depot/BusMediator.h"
+#include "game/depot/BusView.h"
+#include "game/depot/OutPassengersSignal.h"
+#include "game/depot/PassengerManagerMediator.h"
+#include "game/depot/PassengerManagerView.h"
+#include "game/depot/PassengerMediator.h"
+#include "game/depot/PassengerOutSpawnerMediator.h"
+#include "game/depot/PassengerOutSpawnerView.h"
+#include "game/depot/PassengerView.h"
+#include "game/depot/RemoveFromQueueSignal.h"
 #include "game/economy/AddPassengerToBusSignal.h"
 #include "game/economy/AppSceneGuard.h"
 #include "game/economy/BalanceModel.h"
@@ -48,6 +58,8 @@ void GameContext::BindInjections() {
     binder.Bind<FacilityBuildAnimationSignal>().ToSingleton();
     binder.Bind<AddPassengerToBusSignal>().ToSingleton();
     binder.Bind<BusOnStopInSignal>().ToSingleton();
+    binder.Bind<depot::RemoveFromQueueSignal>().ToSingleton();
+    binder.Bind<depot::OutPassengersSignal>().ToSingleton();
 }
 
 void GameContext::BindCommands() {
@@ -59,7 +71,11 @@ void GameContext::BindCommands() {
 }
 
 void GameContext::BindMediators() {
-    // The depot's view-mediator pairs join here as their views are built.
+    ioc::MediationBinder& mediation = GetMediationBinder();
+    mediation.Bind<depot::PassengerManagerView>().To<depot::PassengerManagerMediator>();
+    mediation.Bind<depot::BusView>().To<depot::BusMediator>();
+    mediation.Bind<depot::PassengerView>().To<depot::PassengerMediator>();
+    mediation.Bind<depot::PassengerOutSpawnerView>().To<depot::PassengerOutSpawnerMediator>();
 }
 
 }  // namespace game::economy
