@@ -137,6 +137,10 @@ bool PathControllerView::StartFirstBus() {
         return true;
     }
     BusView& bus = *allBuses.front();
+    // A bus already on the circuit is never placed at the start a second time.
+    if (bus.currentPath) {
+        return true;
+    }
     if (!BusSetToStart(bus)) {
         return false;
     }
