@@ -260,7 +260,11 @@ INSTANTIATE_TEST_SUITE_P(Volumes, PassengerVolumeTest,
                          ::testing::Values(VolumeCase{"Character", false, true, true},
                                            VolumeCase{"Character", true, true, false},
                                            VolumeCase{"Untagged", false, false, false},
-                                           VolumeCase{"Untagged", true, false, false}));
+                                           VolumeCase{"Untagged", true, false, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.tag) +
+                                    (info.param.justDestroy ? "Removal" : "Boarding");
+                         });
 
 }  // namespace
 }  // namespace game::depot::testing

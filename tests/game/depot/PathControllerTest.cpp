@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "game/economy/FacilityClass.h"
@@ -75,7 +76,11 @@ TEST_P(StartUpTest, EveryBusEntersOnceInAuthoredOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Gates, StartUpTest,
                          ::testing::Values(StartUpCase{5.0f, {2.0, 7.0, 12.0}},
-                                           StartUpCase{8.0f, {2.0, 10.0, 18.0}}));
+                                           StartUpCase{8.0f, {2.0, 10.0, 18.0}}),
+                         [](const auto& info) {
+                             return "Delay" +
+                                    std::to_string(static_cast<int>(info.param.toStartDelay));
+                         });
 
 TEST_F(PathControllerTest, OnlyTheHeadOfTheStartQueueAsksToEnter) {
     PathControllerView& controller = MakeController();
