@@ -8,6 +8,7 @@
 #include "app/LogBootSequenceCommand.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/math/BezierCurve.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSettings.h"
@@ -52,6 +53,13 @@
 #include "framework/windows/WindowsPackageInstaller.h"
 #include "game/economy/BusBuyPopupView.h"
 #include "game/economy/BuyBusPopupManager.h"
+#include "game/depot/BusView.h"
+#include "game/depot/PassengerManagerView.h"
+#include "game/depot/PassengerOutSpawnerView.h"
+#include "game/depot/PassengerTriggerView.h"
+#include "game/depot/PassengerView.h"
+#include "game/depot/PathControllerView.h"
+#include "game/depot/PathView.h"
 #include "game/economy/CoreRoot.h"
 #include "game/economy/FacilityEnvManagerView.h"
 #include "game/economy/FacilityEnvMatControlMark.h"
@@ -117,6 +125,14 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<game::economy::FacilityEnvMatControlView>("FacilityEnvMatControlView");
     registry.Register<game::economy::FacilityEnvMatControlMark>("FacilityEnvMatControlMark");
     registry.Register<game::economy::HideObjectView>("HideObjectView");
+    registry.Register<engine::math::BezierCurve>("BezierCurve");
+    registry.Register<game::depot::PathView>("PathView");
+    registry.Register<game::depot::PathControllerView>("PathControllerView");
+    registry.Register<game::depot::BusView>("BusView");
+    registry.Register<game::depot::PassengerManagerView>("PassengerManagerView");
+    registry.Register<game::depot::PassengerView>("PassengerView");
+    registry.Register<game::depot::PassengerOutSpawnerView>("PassengerOutSpawnerView");
+    registry.Register<game::depot::PassengerTriggerView>("PassengerTriggerView");
     registry.Register<framework::utilities::FrameRoutineRunner>("FrameRoutineRunner");
     registry.Register<framework::utilities::AppEventBehavior>("AppEventBehavior");
     registry.Register<engine::render::Camera>("Camera");

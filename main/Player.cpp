@@ -39,6 +39,7 @@
 #include "engine/ui/UiTargetResolver.h"
 #include "framework/camera/CameraStateReport.h"
 #include "framework/windows/WindowClassRegistry.h"
+#include "game/depot/DepotStateReport.h"
 #include "main/Components.h"
 
 namespace depot {
@@ -264,6 +265,15 @@ bool Player::BuildRuntime() {
     _runtime->AddSystem(std::make_unique<Trace>(time, _options.trace));
     auto& report = _runtime->AddSystem(std::make_unique<StateReport>());
     Runtime& runtime = *_runtime;
+    report.AddSection("buses", [&runtime] {
+        return game::depot::DepotStateReport::Buses(runtime.GetActiveScene());
+    });
+    report.AddSection("queues", [&runtime] {
+        return game::depot::DepotStateReport::Queues(runtime.GetActiveScene());
+    });
+    report.AddSection("locks", [&runtime] {
+        return game::depot::DepotStateReport::Locks(runtime.GetActiveScene());
+    });
     report.AddSection("camera", [&runtime] {
         return framework::camera::CameraStateReport::Collect(runtime.GetActiveScene());
     });

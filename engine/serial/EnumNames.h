@@ -22,4 +22,16 @@ concept NamedEnum = std::is_enum_v<E> && requires {
     EnumNames<E>::values;
 };
 
+// The name of a value of a named enumeration, for logs and traces; empty for a value without
+// a name.
+template <NamedEnum E>
+constexpr std::string_view EnumName(E value) {
+    for (const auto& [entry, name] : EnumNames<E>::values) {
+        if (entry == value) {
+            return name;
+        }
+    }
+    return {};
+}
+
 }  // namespace engine::serial

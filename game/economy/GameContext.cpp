@@ -3,6 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StateReport.h"
+#include "game/depot/BusMediator.h"
+#include "game/depot/BusView.h"
+#include "game/depot/OutPassengersSignal.h"
+#include "game/depot/PassengerManagerMediator.h"
+#include "game/depot/PassengerManagerView.h"
+#include "game/depot/PassengerMediator.h"
+#include "game/depot/PassengerOutSpawnerMediator.h"
+#include "game/depot/PassengerOutSpawnerView.h"
+#include "game/depot/PassengerView.h"
+#include "game/depot/RemoveFromQueueSignal.h"
 #include "game/economy/AddPassengerToBusSignal.h"
 #include "game/economy/AppSceneGuard.h"
 #include "game/economy/BalanceModel.h"
@@ -69,6 +79,8 @@ void GameContext::BindInjections() {
     binder.Bind<FacilityBuildAnimationSignal>().ToSingleton();
     binder.Bind<AddPassengerToBusSignal>().ToSingleton();
     binder.Bind<BusOnStopInSignal>().ToSingleton();
+    binder.Bind<depot::RemoveFromQueueSignal>().ToSingleton();
+    binder.Bind<depot::OutPassengersSignal>().ToSingleton();
 }
 
 void GameContext::BindCommands() {
@@ -98,6 +110,10 @@ void GameContext::BindMediators() {
     mediation.Bind<FacilityEnvSwitcherView>().To<FacilityEnvSwitcherMediator>();
     mediation.Bind<FacilityEnvManagerView>().To<FacilityEnvManagerMediator>();
     mediation.Bind<FacilityEnvMatControlView>().To<FacilityEnvMatControlMediator>();
+    mediation.Bind<depot::PassengerManagerView>().To<depot::PassengerManagerMediator>();
+    mediation.Bind<depot::BusView>().To<depot::BusMediator>();
+    mediation.Bind<depot::PassengerView>().To<depot::PassengerMediator>();
+    mediation.Bind<depot::PassengerOutSpawnerView>().To<depot::PassengerOutSpawnerMediator>();
     mediation.Bind<HideObjectView>().To<HideObjectMediator>();
     mediation.Bind<SomeView>().To<SomeMediator>();
 }

@@ -242,3 +242,15 @@ TEST_F(FieldsTest, AwakeSeesEveryFieldAndForwardReference) {
 
 }  // namespace
 }  // namespace engine::serial::testing
+
+namespace engine::serial::testing {
+namespace {
+
+TEST(EnumNameTest, NamesAValueOfANamedEnumerationAndNothingElse) {
+    static_assert(EnumName(Line::Yellow) == "Yellow");
+    EXPECT_EQ(EnumName(Line::Blue), "Blue");
+    EXPECT_EQ(EnumName(static_cast<Line>(42)), "");
+}
+
+}  // namespace
+}  // namespace engine::serial::testing

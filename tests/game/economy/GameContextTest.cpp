@@ -19,6 +19,12 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
 #include "framework/save/SavePackageInstaller.h"
+#include "game/depot/BusView.h"
+#include "game/depot/OutPassengersSignal.h"
+#include "game/depot/PassengerManagerView.h"
+#include "game/depot/PassengerOutSpawnerView.h"
+#include "game/depot/PassengerView.h"
+#include "game/depot/RemoveFromQueueSignal.h"
 #include "game/economy/AddPassengerToBusSignal.h"
 #include "game/economy/AppSceneGuard.h"
 #include "game/economy/BalanceModel.h"
@@ -291,6 +297,34 @@ TEST_F(GameContextTest, OpeningTheCoreSceneFirstWarnsOnceAndSwitchesToTheAppScen
     EXPECT_TRUE(App()->IsFirstContext());
     const auto warnings = log.Texts(LogLevel::Warning);
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), std::string(AppSceneGuard::Warning)), 1);
+}
+
+// The depot's views get their mediators from the game context, over its own signals.
+TEST_F(GameContextTest, TheDepotsViewsGetTheirMediatorsOverTheGameContextsSignals) {
+    Start(0);
+    RunToGameScene();
+    GameContext* game = Game();
+    ioc::InjectionBinder& binder = game->GetInjectionBinder();
+    ExpectOneSingleton<depot::RemoveFromQueueSignal>(binder);
+    ExpectOneSingleton<depot::OutPassengersSignal>(binder);
+
+    engine::core::Scene& scene = runtime->GetActiveScene();
+    auto& bus = scene.CreateGameObject("Bus").AddComponent<depot::BusView>();
+    bus.busColor = FacilityModule::RedBus;
+    auto& queue = scene.CreateGameObject("Queue").AddComponent<depot::PassengerManagerView>();
+    auto& passenger = scene.CreateGameObject("Passenger").AddComponent<depot::PassengerView>();
+    auto& spawner = scene.CreateGameObject("Out").AddComponent<depot::PassengerOutSpawnerView>();
+    runtime->Frame();
+    ioc::MediationBinder& mediation = game->GetMediationBinder();
+    EXPECT_TRUE(mediation.IsRegistered(bus));
+    EXPECT_TRUE(mediation.IsRegistered(queue));
+    EXPECT_TRUE(mediation.IsRegistered(passenger));
+    EXPECT_TRUE(mediation.IsRegistered(spawner));
+
+    binder.GetInstance<AddPassengerToBusSignal>()->Dispatch(FacilityModule::RedBus);
+    EXPECT_EQ(bus.currentPassengersCount, 1);
+    binder.GetInstance<depot::OutPassengersSignal>()->Dispatch(&bus);
+    EXPECT_EQ(spawner.currentBus, &bus);
 }
 
 }  // namespace

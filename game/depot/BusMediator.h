@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "game/depot/BusView.h"
+#include "game/depot/OutPassengersSignal.h"
+#include "game/economy/AddPassengerToBusSignal.h"
+#include "game/economy/BusOnStopInSignal.h"
+#include "game/economy/FacilityClass.h"
+#include "game/economy/OnCloseFacilityUpgradePopupSignal.h"
+#include "game/economy/UpdateFacilityUpgradePopupSignal.h"
+#include "ioc/Injector.h"
+#include "ioc/Mediator.h"
+
+namespace game::depot {
+
+// Connects a bus to the game: counts the passengers of its colour who board and asks for the
+// next one while there is room, announces its stop and its unloading, and opens the roof and
+// holds the bus while the upgrade popup shows a facility of the bus's colour.
+class BusMediator final : public ioc::ViewMediator<BusView> {
+public:
+    std::shared_ptr<economy::AddPassengerToBusSignal> addPassengerToBusSignal;
+    std::shared_ptr<economy::BusOnStopInSignal> busOnStopInSignal;
+    std::shared_ptr<OutPassengersSignal> outPassengersSignal;
+    std::shared_ptr<economy::UpdateFacilityUpgradePopupSignal> updateFacilityUpgradePopupSignal;
+    std::shared_ptr<economy::OnCloseFacilityUpgradePopupSignal> onCloseFacilityUpgradePopupSignal;
+
+    void Inject(ioc::Injector& in) {
+        in(addPassengerToBusSignal);
+        in(busOnStopInSignal);
+        in(outPassengersSignal);
+        in(updateFacilityUpgradePopupSignal);
+        in(onCloseFacilityUpgradePopupSignal);
+    }
+
+    void OnRegister() override;
+    void OnRemove() override;
+
+    void AddPassenger(economy::FacilityModule busColor);
+
+private:
+    void OnPopupShows(const economy::FacilityClass* facility);
+    void OnPopupCloses(const economy::FacilityClass* facility);
+
+    engine::core::Event<>::Id _onStop = 0;
+    engine::core::Event<>::Id _onOutStop = 0;
+};
+
+}  // namespace game::depot

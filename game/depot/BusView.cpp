@@ -1,0 +1,104 @@
+#include "game/depot/BusView.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/math/VertexPath.h"
+#include "game/depot/PathControllerView.h"
+
+namespace game::depot {
+
+namespace {
+
+// A bus this close to its target distance stands at it.
+constexpr float AtPointDistance = 0.1f;
+
+}  // namespace
+
+void BusView::EnableAllTriggers(bool state) {
+    for (const auto& trigger : facilitiesTriggers) {
+        if (trigger) {
+            trigger->SetActive(state);
+        }
+    }
+    if (crystal) {
+        crystal->SetActive(state);
+    }
+}
+
+void BusView::ResetStopwatch() {
+    ticking = false;
+    time = 0.0f;
+}
+
+void BusView::ReportStep() {
+    const PathView* path = currentPath.Get();
+    if (path == _reportedPath && currentPart == _reportedPart) {
+        return;
+    }
+    _reportedPath = path;
+    _reportedPart = currentPart;
+    auto* trace = GetRuntime().GetSystem<engine::core::Trace>();
+    if (trace == nullptr || !trace->IsOpen()) {
+        return;
+    }
+    trace->Emit("bus-step", {{"bus", GetGameObject().GetName()},
+                             {"color", engine::serial::EnumName(busColor)},
+                             {"step", engine::serial::EnumName(currentPart)},
+                             {"path", path ? nlohmann::ordered_json(path->GetGameObject().GetName())
+                                           : nlohmann::ordered_json()}});
+}
+
+void BusView::Start() {
+    View::Start();
+    EnableAllTriggers(false);
+}
+
+void BusView::Update() {
+    if (!currentPath) {
+        return;
+    }
+    // At or above capacity counts as full: a bus that was sent one passenger too many (a popup
+    // opened at its stop asks again) must still close its door and leave.
+    isFull = currentPassengersCount >= maxPassengersCount;
+    isEmpty = currentPassengersCount == 0;
+    const float deltaTime = GetRuntime().GetTime().DeltaTime();
+    if (ticking) {
+        time += deltaTime;
+    }
+    const bool atPoint = std::fabs(currentPointOfPath - targetPointOfPath) < AtPointDistance;
+    if (atPoint) {
+        if (PathControllerView* controller = pathController.Get()) {
+            controller->GetNextPoint(*this);
+        }
+    }
+    inPoint = atPoint;
+    if (!onPath || !currentPath) {
+        return;
+    }
+    currentPointOfPath =
+        engine::math::MoveTowards(currentPointOfPath, targetPointOfPath, speed * deltaTime);
+    MoveBus();
+}
+
+void BusView::MoveBus() {
+    const engine::math::BezierCurve* curve = currentPath->pathCurve.Get();
+    if (curve == nullptr) {
+        return;
+    }
+    using engine::math::EndOfPathInstruction;
+    const engine::math::VertexPath& path = curve->Path();
+    GetTransform().SetLocalPosition(
+        path.GetPointAtDistance(currentPointOfPath, EndOfPathInstruction::Stop));
+    const engine::math::Quaternion along =
+        path.GetRotationAtDistance(currentPointOfPath, EndOfPathInstruction::Stop);
+    // Only the heading follows the curve; the bus never tilts with it.
+    const float heading = engine::math::ToEulerDegrees(along).y;
+    GetTransform().SetRotation(
+        engine::math::EulerDegrees(engine::math::Vector3(0.0f, heading, 0.0f) + additionalRotate));
+}
+
+}  // namespace game::depot

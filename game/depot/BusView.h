@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "game/depot/PartOfPath.h"
+#include "game/depot/PathView.h"
+#include "game/economy/FacilityModule.h"
+#include "ioc/View.h"
+
+namespace game::depot {
+
+class PathControllerView;
+
+// A bus of the depot: drives itself along the path the route controller gave it, runs its
+// stopwatch, derives its full and empty flags from its passengers, and calls the controller in
+// every frame in which it stands at its target.
+class BusView final : public ioc::View {
+public:
+    // Authored.
+    engine::core::Ref<PathControllerView> pathController;
+    float speed = 1.0f;
+    economy::FacilityModule busColor = economy::FacilityModule::NoModule;
+    engine::math::Vector3 additionalRotate{0.0f};
+    int maxPassengersCount = 1;
+    engine::core::Ref<engine::anim::Animator> busAnimator;
+    engine::core::Ref<engine::core::GameObject> roof;
+    engine::core::Ref<engine::core::GameObject> crystal;
+    std::shared_ptr<const engine::render::Material> charMaterial;
+    std::vector<std::shared_ptr<const engine::render::Mesh>> passengerMeshes;
+    std::vector<engine::core::Ref<engine::core::GameObject>> facilitiesTriggers;
+
+    // State; the passenger count starts at its authored value.
+    engine::core::Ref<PathView> currentPath;
+    float targetPointOfPath = 0.0f;
+    float currentPointOfPath = 0.0f;
+    PartOfPath currentPart = PartOfPath::AtStart;
+    bool inPoint = false;
+    bool onPath = false;
+    bool isFull = false;
+    bool isEmpty = false;
+    bool ticking = false;
+    float time = 0.0f;
+    int currentPassengersCount = 0;
+    bool isClicked = false;
+
+    // The controller opens the door at the stop, and 0.8 s after the door opens at the unload
+    // point.
+    engine::core::Event<> OnBusOnStop;
+    engine::core::Event<> OnBusOnOutStop;
+
+    // Shows or hides the facility triggers and the bus's crystal.
+    void EnableAllTriggers(bool state);
+    // Stops and clears the stopwatch.
+    void ResetStopwatch();
+    // Traces the bus's step and path if they changed since it was last traced.
+    void ReportStep();
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("pathController", pathController);
+        v("speed", speed);
+        v("busColor", busColor);
+        v("additionalRotate", additionalRotate);
+        v("maxPassengersCount", maxPassengersCount);
+        v("currentPassengersCount", currentPassengersCount);
+        v("busAnimator", busAnimator);
+        v("roof", roof);
+        v("crystal", crystal);
+        v("charMaterial", charMaterial);
+        v("passengerMeshes", passengerMeshes);
+        v("facilitiesTriggers", facilitiesTriggers);
+    }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    // Places the bus on its path at its distance, turned to the path's heading.
+    void MoveBus();
+
+    PartOfPath _reportedPart = PartOfPath::AtStart;
+    const PathView* _reportedPath = nullptr;
+};
+
+}  // namespace game::depot

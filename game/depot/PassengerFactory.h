@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/serial/Template.h"
+
+namespace engine::core {
+class Runtime;
+class Transform;
+}  // namespace engine::core
+
+namespace game::depot {
+
+class PassengerView;
+
+// Makes passengers from a template for the queues and the out-spawner.
+class PassengerFactory {
+public:
+    struct Look {
+        const std::vector<std::shared_ptr<const engine::render::Mesh>>* meshes = nullptr;
+        std::shared_ptr<const engine::render::Material> material;
+    };
+
+    // A copy of the template under parent, placed at the world pose, with a mesh chosen
+    // uniformly from the look's meshes and its material. Null (logged, nothing left behind)
+    // without a template, a scene reader, or a PassengerView on the template's root; who names
+    // the spawner in that message.
+    static PassengerView* Create(engine::core::Runtime& runtime,
+                                 const std::shared_ptr<const engine::serial::Template>& original,
+                                 engine::core::Transform* parent,
+                                 const engine::math::Vector3& position,
+                                 const engine::math::Quaternion& rotation, const Look& look,
+                                 std::string_view who);
+};
+
+}  // namespace game::depot

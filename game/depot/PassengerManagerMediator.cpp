@@ -1,0 +1,98 @@
+#include "game/depot/PassengerManagerMediator.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "game/depot/PassengerFactory.h"
+
+namespace game::depot {
+
+void PassengerManagerMediator::OnRegister() {
+    if (busOnStopInSignal) {
+        busOnStopInSignal->AddListener(this, &PassengerManagerMediator::SendPassengerToBus);
+    }
+    time = 0.0;
+    View->passengers.reserve(static_cast<size_t>(std::max(View->maxPassengersCount, 0)));
+    _onUpdate = View->OnUpdate.Add([this] { Tick(); });
+}
+
+void PassengerManagerMediator::OnRemove() {
+    if (busOnStopInSignal) {
+        busOnStopInSignal->RemoveListener(this, &PassengerManagerMediator::SendPassengerToBus);
+    }
+    View->OnUpdate.Remove(_onUpdate);
+}
+
+void PassengerManagerMediator::SendPassengerToBus(economy::FacilityModule busColor) {
+    if (busColor != View->color) {
+        return;
+    }
+    if (View->passengers.empty()) {
+        _waitingRequest = true;
+        return;
+    }
+    PassengerView* head = View->passengers.front().Get();
+    if (head != nullptr) {
+        head->destinationPoint = View->toBusPoint;
+    }
+    View->passengers.erase(View->passengers.begin());
+    --View->currentPassengersCount;
+}
+
+void PassengerManagerMediator::Tick() {
+    Spawn();
+    Place();
+}
+
+void PassengerManagerMediator::Spawn() {
+    const double now = View->GetRuntime().GetTime().GameTime();
+    if (now < time) {
+        return;
+    }
+    time = now + View->spawnDelay;
+    if (View->currentPassengersCount >= View->maxPassengersCount) {
+        return;
+    }
+    const engine::math::Vector3 at =
+        View->spawnPoint ? View->spawnPoint->GetPosition() : View->GetTransform().GetPosition();
+    PassengerView* passenger = PassengerFactory::Create(
+        View->GetRuntime(), View->passengerTemplate, View->charactersParent.Get(), at,
+        engine::math::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), {&View->passengersMeshes, View->charMat},
+        "PassengerManagerView '" + View->GetGameObject().GetName() + "'");
+    if (passenger == nullptr) {
+        return;
+    }
+    passenger->color = View->color;
+    ++View->currentPassengersCount;
+    View->passengers.emplace_back(passenger);
+    if (auto* trace = View->GetRuntime().GetSystem<engine::core::Trace>();
+        trace && trace->IsOpen()) {
+        trace->Emit("passenger-spawned", {{"color", engine::serial::EnumName(View->color)}});
+    }
+    // A bus that asked while the line was empty still waits at its stop with its door open.
+    if (_waitingRequest) {
+        _waitingRequest = false;
+        SendPassengerToBus(View->color);
+    }
+}
+
+void PassengerManagerMediator::Place() {
+    auto& line = View->passengers;
+    // A passenger taken out of the scene while waiting leaves a gap the line closes.
+    const auto gone = std::remove_if(line.begin(), line.end(),
+                                     [](const engine::core::Ref<PassengerView>& p) { return !p; });
+    View->currentPassengersCount -= static_cast<int>(line.end() - gone);
+    line.erase(gone, line.end());
+    const auto& places = View->queuePoints;
+    if (places.empty()) {
+        return;
+    }
+    for (size_t i = 0; i < line.size(); ++i) {
+        line[i]->destinationPoint = places[std::min(i, places.size() - 1)];
+    }
+}
+
+}  // namespace game::depot

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "game/depot/PassengerManagerView.h"
+#include "game/economy/BusOnStopInSignal.h"
+#include "ioc/Injector.h"
+#include "ioc/Mediator.h"
+
+namespace game::depot {
+
+// Runs a passenger queue: one spawn attempt every spawnDelay while the line has room, the line
+// placed on its waiting places each frame, and the head sent to a bus of the queue's colour
+// that stands at its stop. A request that finds the line empty is kept and answered by the
+// next passenger who spawns, so a bus waiting with its door open is not forgotten.
+class PassengerManagerMediator final : public ioc::ViewMediator<PassengerManagerView> {
+public:
+    std::shared_ptr<economy::BusOnStopInSignal> busOnStopInSignal;
+
+    void Inject(ioc::Injector& in) { in(busOnStopInSignal); }
+
+    void OnRegister() override;
+    void OnRemove() override;
+
+    void SendPassengerToBus(economy::FacilityModule busColor);
+    // A bus asked while the line was empty and has not been answered yet.
+    bool HasWaitingRequest() const { return _waitingRequest; }
+
+private:
+    void Tick();
+    void Spawn();
+    void Place();
+
+    double time = 0.0;  // game time of the next spawn attempt
+    bool _waitingRequest = false;
+    engine::core::Event<>::Id _onUpdate = 0;
+};
+
+}  // namespace game::depot

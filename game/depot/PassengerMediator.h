@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "game/depot/PassengerView.h"
+#include "game/economy/AddPassengerToBusSignal.h"
+#include "ioc/Injector.h"
+#include "ioc/Mediator.h"
+
+namespace game::depot {
+
+// Announces a passenger who sat down in a bus, by its colour.
+class PassengerMediator final : public ioc::ViewMediator<PassengerView> {
+public:
+    std::shared_ptr<economy::AddPassengerToBusSignal> addPassengerToBusSignal;
+
+    void Inject(ioc::Injector& in) { in(addPassengerToBusSignal); }
+
+    void OnRegister() override;
+    void OnRemove() override;
+
+private:
+    engine::core::Event<>::Id _onSit = 0;
+};
+
+}  // namespace game::depot
