@@ -814,7 +814,7 @@ def bus(scene, colour, controller_id):
 # Passengers.
 
 def passenger_object(scene, name, colour, driver=False, pos=(0, 0, 0)):
-    body_renderer = scene.comp("MeshRenderer", mesh=PASSENGER_MESHES[0],
+    body_renderer = scene.comp("SkinnedMeshRenderer", mesh=PASSENGER_MESHES[0],
                                materials=[mat("Char" + colour)])
     figure = scene.obj("Figure", children=[
         scene.obj("Body", comps=[body_renderer]),
@@ -1479,8 +1479,10 @@ def build_scene():
         alphaLimits=[70.0, 110.0])]
     depot = scene.obj("Depot", comps=[scene.comp("FacilityEnvManagerView")], children=[world])
 
-    objects = [root] + lighting(scene) + camera_rig(scene) + [
-        canvas(scene), scene.obj("SomeView", comps=[scene.comp("SomeView")]), depot]
+    # Roots start in file order: the window managers must be there before the game root's boot
+    # opens the money counter.
+    objects = lighting(scene) + camera_rig(scene) + [canvas(scene), root] + [
+        scene.obj("SomeView", comps=[scene.comp("SomeView")]), depot]
     return {"name": "Game", "objects": objects}, tracks
 
 
