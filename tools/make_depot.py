@@ -378,6 +378,13 @@ def facility_view(scene, owner, focus, zoom=18.0):
                       zoomDistance=zoom, openOnGameStarts=False)
 
 
+def tap_target(scene, name, owner, focus, zoom, center, size):
+    """The clickable box of a facility whose object spans a whole area: placed at the box's
+    centre, so the facility's screen point is where a player would tap it."""
+    return scene.obj(name, center, comps=[collider(scene, (0, 0, 0), size),
+                                          facility_view(scene, owner, focus, zoom)])
+
+
 def collider(scene, center, size, trigger=False):
     fields = {"center": [r3(v) for v in center], "size": [r3(v) for v in size]}
     if trigger:
@@ -1178,12 +1185,11 @@ def charging_station(scene):
               "FacilityDefaultMetal", owner) for i in range(4)], pos=(x, 0, z - 1.0))
     site = construction(scene, "UnderConstruction", 3.0, 4.0, (x, 0, z - 2.2))
     pad = ground_box(scene, "Pad", x - 1.6, z - 9, x + 3.5, z + 4, 0.06, "Concrete", 0.06)
-    station = scene.obj("ChargingStation", comps=[], children=[
+    station = scene.obj("ChargingStation", children=[
+        tap_target(scene, "Charger", owner, focus, 16.0, (x + 0.5, 1.6, z - 2.2), (3.0, 3.2, 5.0)),
         focus, pad, unit, second, solar, site, particle,
         scene.obj("Rules", children=[hide_rule(scene, "Site", site, [owner], "JustHide")]),
     ])
-    station["components"] = [collider(scene, (x + 0.5, 1.6, z - 2.2), (3.0, 3.2, 5.0)),
-                             facility_view(scene, owner, focus, 16.0)]
     return station, particle
 
 
@@ -1266,10 +1272,10 @@ def stop(scene, colour):
         queuePoints=[q["id"] for q in queue], passengersMeshes=PASSENGER_MESHES)],
         children=[spawn, to_bus, boarding, scene.obj("Queue", children=queue)])
     rules = scene.obj("Rules", children=[hide_rule(scene, "Site", site, [owner], "JustHide")])
-    group = scene.obj(owner, comps=[
-        collider(scene, (cx, top / 2, (pz0 + pz1) / 2), (px1 - px0, top + 0.1, pz1 - pz0)),
-        facility_view(scene, owner, focus, 16.0)],
-        children=[focus, slab, edge, surface, shelter, sign, old_sign, lamps, plants, site] +
+    platform = tap_target(scene, "Platform", owner, focus, 16.0, (cx, top / 2, (pz0 + pz1) / 2),
+                          (px1 - px0, top + 0.1, pz1 - pz0))
+    group = scene.obj(owner, children=[
+        platform, focus, slab, edge, surface, shelter, sign, old_sign, lamps, plants, site] +
         benches + [manager, people, rules])
     return group
 
@@ -1400,8 +1406,6 @@ def stretched(scene, *extra):
 
 def canvas(scene):
     managers = []
-    managers.append(scene.obj("MoneyCounterManager", comps=stretched(
-        scene, scene.comp("SafeArea"), scene.comp("MoneyCounterManager"))))
     for manager in ("UpgradeFacilitiesPopupManager", "BuyBusPopupManager"):
         container = scene.obj("Windows", comps=stretched(scene))
         shading_comp = scene.comp("ShadingUI")
@@ -1411,6 +1415,9 @@ def canvas(scene):
             scene, scene.comp("SafeArea"), scene.comp(
                 manager, _container=container["id"], _shading=shading_comp["id"])),
             children=[container, shading]))
+    # Last, so the money stays readable above a popup's dimming.
+    managers.append(scene.obj("MoneyCounterManager", comps=stretched(
+        scene, scene.comp("SafeArea"), scene.comp("MoneyCounterManager"))))
     return scene.obj("Canvas", comps=[
         scene.comp("RectTransform"), scene.comp("Canvas", sortOrder=0),
         scene.comp("CanvasScaler", referenceResolution=[1280, 720], matchWidthOrHeight=0.5),
