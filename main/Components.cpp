@@ -204,6 +204,7 @@ void RegisterTypeNames() {
     ioc::RegisterTypeName<framework::utilities::UtilitiesPackageInstaller>(
         "Core.Utilities.Installer.UtilitiesPackageInstaller");
     ioc::RegisterTypeName<game::economy::WindowsInstaller>("Game.Economy.WindowsInstaller");
+    ioc::RegisterTypeName<game::economy::MyInstaller>("Game.Economy.MyInstaller");
     ioc::RegisterTypeName<game::economy::InitializeWindowCommand>(
         "Game.Economy.InitializeWindowCommand");
 }

@@ -76,7 +76,10 @@ TEST_F(DepotRunTest, SecondsOfGameTimeFollowTheFixedStep) {
 
 TEST_F(DepotRunTest, HeadlessScreenshotIsAPngOfTheLastFrameAtTheScreenSize) {
     const fs::path shot = folder / "shot.png";
-    Result result = Run("--frames 3 --size 64x40 --screenshot " + shot.string());
+    const fs::path empty = folder / "Empty.json";
+    std::ofstream(empty) << R"({"name": "Empty", "objects": []})";
+    Result result =
+        Run("--frames 3 --size 64x40 --scene " + empty.string() + " --screenshot " + shot.string());
     ASSERT_EQ(result.status, 0) << result.errors;
     int width = 0;
     int height = 0;
@@ -187,9 +190,20 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   "[CONTEXT::Release] Core.Installers.InjectCommand<Core.Camera.ICameraManager>"
                   " - Nms",
                   "[CONTEXT::Execute] Core.App.LoadNextSceneCommand",
-                  "[App Context] Next scene doesn't exist",
+                  // The game scene binds while the application's sequence waits for its load.
+                  "[CONTEXT::Binding] MyInstaller (Game.Economy.MyInstaller)",
+                  "[CONTEXT::Binding] WindowsInstaller (Game.Economy.WindowsInstaller)",
+                  "File doesn't exists: " + (folder / "data").string() + "//Saves/SaveData.data",
+                  "Navigation mesh for Game: 37 polygons",
                   "[CONTEXT::Release] Core.App.LoadNextSceneCommand - Nms",
                   "[CONTEXT] Launch time  - Nms",
+                  "[CONTEXT] PreExecuted time  - Nms",
+                  "[CONTEXT::Execute] Game.Economy.InitializeWindowCommand",
+                  "[CONTEXT::Release] Game.Economy.InitializeWindowCommand - Nms",
+                  "[CONTEXT] Launch time  - Nms",
+                  // The number of level switchers in the depot.
+                  "65",
+                  "Saved: SaveData",
               }));
 }
 

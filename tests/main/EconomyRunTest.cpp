@@ -2,72 +2,20 @@
 // facility opens its popup, taps on the popup's button buy and upgrade it, and the next start
 // finds the money and levels the first run saved.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "tests/main/GameRunFixture.h"
 
 namespace depot {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
+using testing::Json;
 
-class EconomyRunTest : public ::testing::Test {
+class EconomyRunTest : public testing::GameRunTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / (std::string("depot-economy-run-") + info->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    // One headless run of the fixture on the test's data folder; the exit status.
-    int Run(const std::string& name, const std::string& arguments) {
-        const fs::path assets = fs::path(DEPOT_SOURCE_DIR) / "tests/data/economy";
-        const std::string command = std::string(DEPOT_BINARY_DIR) +
-                                    "/main/depot --headless --assets " + assets.string() +
-                                    " --data-dir " + (folder / "data").string() + " --trace " +
-                                    Trace(name).string() + " --dump-state " + State(name).string() +
-                                    " " + arguments + " 2>" + (folder / (name + ".err")).string();
-        const int raw = std::system(command.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    fs::path Trace(const std::string& name) const { return folder / (name + ".jsonl"); }
-    fs::path State(const std::string& name) const { return folder / (name + ".json"); }
-
-    static std::string Read(const fs::path& path) {
-        std::ifstream file(path);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-    std::vector<Json> Events(const std::string& name) const {
-        std::vector<Json> events;
-        std::istringstream lines(Read(Trace(name)));
-        for (std::string line; std::getline(lines, line);) {
-            events.push_back(Json::parse(line));
-        }
-        return events;
-    }
-    static const Json* FacilityIn(const Json& state, const std::string& name) {
-        for (const Json& facility : state["facilities"]) {
-            if (facility["name"] == name) {
-                return &facility;
-            }
-        }
-        return nullptr;
-    }
-
-    fs::path folder;
+    EconomyRunTest() { assets = fs::path(DEPOT_SOURCE_DIR) / "tests/data/economy"; }
 };
 
 TEST_F(EconomyRunTest, TapsBuyAndUpgradeAFacilityAndTheNextStartRestoresMoneyAndLevels) {

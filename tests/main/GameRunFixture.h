@@ -1,0 +1,75 @@
+#pragma once
+
+// Headless runs of the depot executable on a data folder of the test's own, with their trace,
+// state report and error output kept apart by run name.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace depot::testing {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+class GameRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() /
+                 (std::string("depot-run-") + info->test_suite_name() + "-" + info->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // One headless run of the assets on the test's data folder; the exit status.
+    int Run(const std::string& name, const std::string& arguments) {
+        const std::string command = std::string(DEPOT_BINARY_DIR) +
+                                    "/main/depot --headless --assets " + assets.string() +
+                                    " --data-dir " + (folder / "data").string() + " --trace " +
+                                    Trace(name).string() + " --dump-state " + State(name).string() +
+                                    " " + arguments + " 2>" + (folder / (name + ".err")).string();
+        const int raw = std::system(command.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    fs::path Trace(const std::string& name) const { return folder / (name + ".jsonl"); }
+    fs::path State(const std::string& name) const { return folder / (name + ".json"); }
+
+    static std::string Read(const fs::path& path) {
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    std::vector<Json> Events(const std::string& name) const {
+        std::vector<Json> events;
+        std::istringstream lines(Read(Trace(name)));
+        for (std::string line; std::getline(lines, line);) {
+            events.push_back(Json::parse(line));
+        }
+        return events;
+    }
+    static const Json* FacilityIn(const Json& state, const std::string& name) {
+        for (const Json& facility : state["facilities"]) {
+            if (facility["name"] == name) {
+                return &facility;
+            }
+        }
+        return nullptr;
+    }
+
+    fs::path folder;
+    // The authored data the runs play: the shipped assets unless a test picks a fixture.
+    fs::path assets = fs::path(DEPOT_SOURCE_DIR) / "assets";
+};
+
+}  // namespace depot::testing
