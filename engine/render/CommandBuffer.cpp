@@ -57,38 +57,46 @@ void CommandBuffer::DrawUi(const UiVertex* vertices, uint32_t quadCount, const T
 }
 
 void CommandBuffer::SetGlobalFloat(std::string_view name, float value) {
-    _commands.emplace_back(SetGlobalCommand{{std::string(name), value}});
+    _commands.emplace_back(SetGlobalCommand{Intern(name), value});
 }
 
 void CommandBuffer::SetGlobalVector(std::string_view name, const math::Vector4& value) {
-    _commands.emplace_back(SetGlobalCommand{{std::string(name), value}});
+    _commands.emplace_back(SetGlobalCommand{Intern(name), value});
 }
 
 void CommandBuffer::SetGlobalMatrix(std::string_view name, const math::Matrix4& value) {
-    _commands.emplace_back(SetGlobalCommand{{std::string(name), value}});
+    _commands.emplace_back(SetGlobalCommand{Intern(name), value});
 }
 
 void CommandBuffer::SetGlobalTexture(std::string_view name, RenderTargetId target) {
-    _commands.emplace_back(SetGlobalCommand{{std::string(name), target}});
+    _commands.emplace_back(SetGlobalCommand{Intern(name), target});
 }
 
 void CommandBuffer::SetGlobalTexture(std::string_view name,
                                      std::shared_ptr<const Texture2D> texture) {
-    _commands.emplace_back(SetGlobalCommand{{std::string(name), std::move(texture)}});
+    _commands.emplace_back(SetGlobalCommand{Intern(name), std::move(texture)});
 }
 
 void CommandBuffer::SetGlobalFloatArray(std::string_view name, std::span<const float> values) {
     const size_t offset = _floats.size();
     _floats.insert(_floats.end(), values.begin(), values.end());
-    _commands.emplace_back(SetGlobalFloatArrayCommand{std::string(name), offset, values.size()});
+    _commands.emplace_back(SetGlobalFloatArrayCommand{Intern(name), offset, values.size()});
 }
 
 void CommandBuffer::BeginSample(std::string_view name) {
-    _commands.emplace_back(BeginSampleCommand{std::string(name)});
+    _commands.emplace_back(BeginSampleCommand{Intern(name)});
 }
 
 void CommandBuffer::EndSample(std::string_view name) {
-    _commands.emplace_back(EndSampleCommand{std::string(name)});
+    _commands.emplace_back(EndSampleCommand{Intern(name)});
+}
+
+std::string_view CommandBuffer::Intern(std::string_view name) {
+    auto found = _names.find(name);
+    if (found == _names.end()) {
+        found = _names.emplace(name).first;
+    }
+    return *found;
 }
 
 void CommandBuffer::Clear() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -83,14 +84,16 @@ struct BlitCommand {
     int pass = 0;
 };
 
-// Sets a property every later draw sees unless its material has its own value.
+// Sets a property every later draw sees unless its material has its own value. Names in
+// commands point into their buffer's name table, which outlives the commands.
 struct SetGlobalCommand {
-    NamedProperty property;
+    std::string_view name;
+    PropertyValue value;
 };
 
 // Sets a global float array (a uniform `float name[N]`); the values live in the buffer.
 struct SetGlobalFloatArrayCommand {
-    std::string name;
+    std::string_view name;
     size_t offset = 0;
     size_t count = 0;
 };
@@ -108,10 +111,10 @@ struct ReleaseTemporaryRTCommand {
 
 // Brackets a named stretch of commands for the profiler.
 struct BeginSampleCommand {
-    std::string name;
+    std::string_view name;
 };
 struct EndSampleCommand {
-    std::string name;
+    std::string_view name;
 };
 
 // Draws screen-space quads (four vertices each, in order bottom left, bottom right, top right,
@@ -130,11 +133,14 @@ using RenderCommand =
                  ReleaseTemporaryRTCommand, BeginSampleCommand, EndSampleCommand, DrawUiCommand>;
 
 // A named list of typed rendering commands. Recording only stores data; a RenderBackend
-// executes the buffer later. Clear keeps the storage, so a buffer reused each frame stops
-// allocating once it has grown.
+// executes the buffer later. Clear keeps the storage and the names seen, so a buffer reused each
+// frame stops allocating once it has grown.
 class CommandBuffer {
 public:
     explicit CommandBuffer(std::string name = {}) : _name(std::move(name)) {}
+    // Commands refer into the name table, so a copy would point into the original.
+    CommandBuffer(const CommandBuffer&) = delete;
+    CommandBuffer& operator=(const CommandBuffer&) = delete;
 
     const std::string& GetName() const { return _name; }
     void SetName(std::string_view name) { _name.assign(name); }
@@ -184,7 +190,11 @@ public:
     }
 
 private:
+    // The stored copy of a property or sample name; the same name is stored once.
+    std::string_view Intern(std::string_view name);
+
     std::string _name;
+    std::set<std::string, std::less<>> _names;
     std::vector<RenderCommand> _commands;
     std::vector<float> _floats;
 };

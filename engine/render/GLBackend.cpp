@@ -74,7 +74,7 @@ void GLBackend::Execute(const CommandBuffer& buffer) {
                 [&](const DrawProceduralCommand& draw) { DrawProcedural(draw); },
                 [&](const BlitCommand& blit) { Blit(blit); },
                 [&](const DrawUiCommand& draw) { DrawUi(draw); },
-                [&](const SetGlobalCommand& global) { SetGlobal(global.property); },
+                [&](const SetGlobalCommand& global) { SetGlobal(global.name, global.value); },
                 [&](const SetGlobalFloatArrayCommand& array) {
                     SetGlobalArray(array.name, buffer.FloatArray(array));
                 },
@@ -82,12 +82,12 @@ void GLBackend::Execute(const CommandBuffer& buffer) {
                 [&](const ReleaseTemporaryRTCommand& release) { ReleaseTemporary(release.id); },
                 [&](const BeginSampleCommand& begin) {
                     _openSamples.push_back({_samples.size(), NowMilliseconds()});
-                    _samples.push_back({begin.name, 0.0});
+                    _samples.push_back({std::string(begin.name), 0.0});
                 },
                 [&](const EndSampleCommand& end) {
                     if (_openSamples.empty() ||
                         _samples[_openSamples.back().index].name != end.name) {
-                        core::Log::Warning("EndSample(\"" + end.name +
+                        core::Log::Warning("EndSample(\"" + std::string(end.name) +
                                            "\") does not close the open sample");
                         return;
                     }
@@ -202,24 +202,24 @@ void GLBackend::DrawUi(const DrawUiCommand& draw) {
     ++_stats.drawCalls;
 }
 
-void GLBackend::SetGlobal(const NamedProperty& property) {
+void GLBackend::SetGlobal(std::string_view name, const PropertyValue& value) {
     for (NamedProperty& global : _globals) {
-        if (global.name == property.name) {
-            global.value = property.value;
+        if (global.name == name) {
+            global.value = value;
             return;
         }
     }
-    _globals.push_back(property);
+    _globals.push_back({std::string(name), value});
 }
 
-void GLBackend::SetGlobalArray(const std::string& name, std::span<const float> values) {
+void GLBackend::SetGlobalArray(std::string_view name, std::span<const float> values) {
     for (GlobalArray& array : _globalArrays) {
         if (array.name == name) {
             array.values.assign(values.begin(), values.end());
             return;
         }
     }
-    _globalArrays.push_back({name, {values.begin(), values.end()}});
+    _globalArrays.push_back({std::string(name), {values.begin(), values.end()}});
 }
 
 void GLBackend::GetTemporary(const GetTemporaryRTCommand& command) {

@@ -78,8 +78,8 @@ private:
     // Uses the material's pass with the globals and the material's values; false to skip.
     bool Prepare(const Material& material, int pass, const math::Matrix4& matrix);
     void SetProperty(const NamedProperty& property);
-    void SetGlobal(const NamedProperty& property);
-    void SetGlobalArray(const std::string& name, std::span<const float> values);
+    void SetGlobal(std::string_view name, const PropertyValue& value);
+    void SetGlobalArray(std::string_view name, std::span<const float> values);
     void GetTemporary(const GetTemporaryRTCommand& command);
     void ReleaseTemporary(int32_t id);
     // The device target an id names; false (logged) for a temporary target not made.

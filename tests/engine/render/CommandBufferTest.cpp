@@ -33,10 +33,10 @@ TEST(CommandBufferTest, RecordsTypedCommandsInOrderAndClearKeepsNothing) {
     EXPECT_TRUE(clear.depth);
     EXPECT_FALSE(clear.color);
     EXPECT_EQ(clear.backgroundColor, Color(1, 0, 0, 1));
-    const auto& time = std::get<SetGlobalCommand>(commands[2]).property;
+    const auto& time = std::get<SetGlobalCommand>(commands[2]);
     EXPECT_EQ(time.name, "_Time");
     EXPECT_EQ(std::get<float>(time.value), 2.5f);
-    EXPECT_EQ(std::get<math::Vector4>(std::get<SetGlobalCommand>(commands[3]).property.value),
+    EXPECT_EQ(std::get<math::Vector4>(std::get<SetGlobalCommand>(commands[3]).value),
               math::Vector4(0, 1, 0, 1));
     const auto& draw = std::get<DrawMeshCommand>(commands[4]);
     EXPECT_EQ(draw.mesh, &mesh);
@@ -118,9 +118,9 @@ TEST_F(RenderSystemFixture, GlobalsAndClearComeBeforeTheDraws) {
     bool sawViewProjection = false;
     for (const RenderCommand& command : commands) {
         if (const auto* global = std::get_if<SetGlobalCommand>(&command)) {
-            if (global->property.name == "_ViewProjection") {
+            if (global->name == "_ViewProjection") {
                 sawViewProjection = true;
-                EXPECT_EQ(std::get<math::Matrix4>(global->property.value),
+                EXPECT_EQ(std::get<math::Matrix4>(global->value),
                           camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix());
             }
         }

@@ -66,7 +66,7 @@ struct PipelineFixture : ::testing::Test {
         std::vector<std::string> line;
         for (const RenderCommand& command : backend.FrameCommands()) {
             if (const auto* sample = std::get_if<BeginSampleCommand>(&command)) {
-                line.push_back(sample->name);
+                line.emplace_back(sample->name);
             } else if (const auto* draw = std::get_if<DrawMeshCommand>(&command)) {
                 line.push_back(draw->material->GetRenderQueue() < TransparentQueue ? "opaque"
                                                                                    : "transparent");
@@ -154,7 +154,7 @@ TEST(CommandBufferTest, RecordsTemporaryTargetsBlitsAndFloatArrays) {
     const std::span<const float> values = buffer.FloatArray(array);
     EXPECT_EQ(std::vector<float>(values.begin(), values.end()),
               (std::vector<float>{0.25f, 0.5f, 0.25f}));
-    EXPECT_EQ(std::get<RenderTargetId>(std::get<SetGlobalCommand>(commands[3]).property.value),
+    EXPECT_EQ(std::get<RenderTargetId>(std::get<SetGlobalCommand>(commands[3]).value),
               RenderTargetId::Temporary(mask));
     const auto& copy = std::get<BlitCommand>(commands[4]);
     EXPECT_EQ(copy.source, RenderTargetId::Temporary(mask));

@@ -1,0 +1,229 @@
+// The whole game, driven frame by frame through the player as the executable runs it:
+//
+//   DepotFrames/render:0  a frame of the depot in motion without rendering: median, p99 and worst
+//                         of 10,000 frames at a fixed step of 1/60 s, after 20 s of warm-up
+//   DepotFrames/render:1  the same, rendered offscreen at 1280x720 (Mesa's software renderer)
+//   Purchase              a tap on the upgrade popup's button: the purchase, the signals, the
+//                         scenery, the list, the popup and the money counter refreshed
+//   PurchaseAndFrame      the same and the frame that lays out and presents the refreshed popup
+//
+// Frames also count heap allocations: "allocFrames" is the share of frames that allocate at all
+// (spawning passengers does), "allocsPerFrame" their mean.
+//
+// DEPOT_BENCH_ASSETS (colon-separated asset folders, e.g. made by tools/make_depot.py
+// --assets-out) adds DepotFrames runs on other depots; the shipped assets are always first.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "framework/api/windows/IWindowsModel.h"
+#include "game/economy/FacilityView.h"
+#include "game/economy/GameDataModel.h"
+#include "game/economy/GameRoot.h"
+#include "game/economy/UpgradeFacilityPopupView.h"
+#include "main/Player.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int WarmUpFrames = 1200;
+constexpr int MeasuredFrames = 10000;
+
+std::vector<std::string> AssetFolders() {
+    std::vector<std::string> folders{std::string(DEPOT_SOURCE_DIR) + "/assets"};
+    if (const char* extra = std::getenv("DEPOT_BENCH_ASSETS")) {
+        std::stringstream list(extra);
+        for (std::string folder; std::getline(list, folder, ':');) {
+            if (!folder.empty()) {
+                folders.push_back(folder);
+            }
+        }
+    }
+    return folders;
+}
+
+// A headless game on a fresh data folder of its own, opened up to its first frame.
+class Game {
+public:
+    Game(const std::string& assets, bool render) {
+        _data = fs::temp_directory_path() / ("depot-game-bench-" + std::to_string(::getpid()));
+        fs::remove_all(_data);
+        depot::Options options;
+        options.headless = true;
+        options.fixedDt = 1.0f / 60.0f;
+        options.assets = assets;
+        options.dataDir = _data.string();
+        options.width = 1280;
+        options.height = 720;
+        if (render) {
+            // Headless runs render offscreen when they are asked for a picture.
+            options.screenshot = (_data / "last.png").string();
+        }
+        _player = std::make_unique<depot::Player>(options);
+        _open = _player->Open();
+    }
+    ~Game() {
+        if (_open) {
+            _player->Finish();
+        }
+        _player.reset();
+        fs::remove_all(_data);
+    }
+
+    bool IsOpen() const { return _open; }
+    bool Frame() { return _player->Frame(); }
+    engine::core::Runtime& GetRuntime() { return _player->GetRuntime(); }
+
+    ioc::InjectionBinder* Binder() {
+        engine::core::GameObject* root = GetRuntime().GetActiveScene().Find("GameRoot");
+        auto* view = root != nullptr ? root->GetComponent<game::economy::GameRoot>() : nullptr;
+        return view != nullptr && view->GetContext() != nullptr
+                   ? &view->GetContext()->GetInjectionBinder()
+                   : nullptr;
+    }
+    game::economy::UpgradeFacilityPopupView* Popup() {
+        ioc::InjectionBinder* binder = Binder();
+        if (binder == nullptr) {
+            return nullptr;
+        }
+        auto windows = binder->GetInstance<framework::api::windows::IWindowsModel>();
+        return dynamic_cast<game::economy::UpgradeFacilityPopupView*>(
+            windows->GetOpenWindows(framework::windows::WindowLayers::UpgradeFacilitiesPopup)
+                .Get());
+    }
+
+private:
+    fs::path _data;
+    std::unique_ptr<depot::Player> _player;
+    bool _open = false;
+};
+
+double Percentile(std::vector<double> sorted, double p) {
+    const size_t index = std::min(sorted.size() - 1, static_cast<size_t>(p * sorted.size()));
+    return sorted[index];
+}
+
+void DepotFrames(benchmark::State& state, const std::string& assets, bool render) {
+    Game game(assets, render);
+    if (!game.IsOpen()) {
+        state.SkipWithError("the game did not open");
+        return;
+    }
+    for (int i = 0; i < WarmUpFrames; ++i) {
+        game.Frame();
+    }
+    std::vector<double> frameMs;
+    frameMs.reserve(MeasuredFrames);
+    size_t allocatingFrames = 0;
+    size_t allocations = 0;
+    for (auto _ : state) {
+        double seconds = 0.0;
+        for (int i = 0; i < MeasuredFrames; ++i) {
+            const size_t before = depot::bench::AllocationCount();
+            const auto start = Clock::now();
+            game.Frame();
+            const double frame = std::chrono::duration<double>(Clock::now() - start).count();
+            const size_t made = depot::bench::AllocationCount() - before;
+            allocations += made;
+            allocatingFrames += made > 0 ? 1 : 0;
+            seconds += frame;
+            frameMs.push_back(frame * 1000.0);
+        }
+        state.SetIterationTime(seconds / MeasuredFrames);
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["median_ms"] = Percentile(frameMs, 0.5);
+    state.counters["p99_ms"] = Percentile(frameMs, 0.99);
+    state.counters["worst_ms"] = frameMs.back();
+    state.counters["allocFrames"] = static_cast<double>(allocatingFrames) / frameMs.size();
+    state.counters["allocsPerFrame"] = static_cast<double>(allocations) / frameMs.size();
+}
+
+// Opens the red stop's popup with money for every upgrade, and calls back once per purchase.
+template <class Step>
+void Purchases(benchmark::State& state, Step&& afterClick) {
+    Game game(std::string(DEPOT_SOURCE_DIR) + "/assets", false);
+    if (!game.IsOpen()) {
+        state.SkipWithError("the game did not open");
+        return;
+    }
+    for (int i = 0; i < 60 && game.Binder() == nullptr; ++i) {
+        game.Frame();
+    }
+    engine::core::GameObject* stop =
+        game.GetRuntime().GetActiveScene().Find("Depot/World/Stops/RedStop/Platform");
+    if (game.Binder() == nullptr || stop == nullptr) {
+        state.SkipWithError("no game scene with the red stop");
+        return;
+    }
+    stop->GetComponent<game::economy::FacilityView>()->OnClick();
+    for (int i = 0; i < 60 && game.Popup() == nullptr; ++i) {
+        game.Frame();
+    }
+    game::economy::UpgradeFacilityPopupView* popup = game.Popup();
+    if (popup == nullptr || !popup->upgradeButton) {
+        state.SkipWithError("the popup did not open");
+        return;
+    }
+    auto money = game.Binder()->GetInstance<game::economy::GameDataModel>();
+    for (auto _ : state) {
+        const auto& model = popup->currentFacilityModel;
+        if (model->currentLevel() >= model->facilityScriptable()->MaxLevel) {
+            state.PauseTiming();
+            model->CalculateCurrentData(1);
+            state.ResumeTiming();
+        }
+        money->SetMoney(1.0e9f);
+        popup->upgradeButton->OnClick().Invoke();
+        afterClick(game);
+    }
+}
+
+void Purchase(benchmark::State& state) {
+    Purchases(state, [](Game&) {});
+}
+
+void PurchaseAndFrame(benchmark::State& state) {
+    Purchases(state, [](Game& game) { game.Frame(); });
+}
+
+void RegisterDepotFrames() {
+    const std::vector<std::string> folders = AssetFolders();
+    for (size_t i = 0; i < folders.size(); ++i) {
+        for (bool render : {false, true}) {
+            const std::string name = "DepotFrames/depot:" + std::to_string(i) +
+                                     "/render:" + std::to_string(render ? 1 : 0);
+            benchmark::RegisterBenchmark(name.c_str(), DepotFrames, folders[i], render)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(Purchase)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PurchaseAndFrame)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    RegisterDepotFrames();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
