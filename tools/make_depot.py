@@ -1465,7 +1465,9 @@ def build_scene():
     fields.update(refs)
     fields["chargeParticle"] = particle["id"]
     fields["inBarrier"] = barrier_hinge["id"]
-    fields["toStartDelay"] = 4.0
+    # All buses park on the one place at the end of the exit, 20 s each: buses that enter the
+    # circuit at least 25 s apart reach it one after the other instead of on top of each other.
+    fields["toStartDelay"] = 25.0
     circuit["components"] = [scene.comp("PathControllerView", **fields)]
 
     world = scene.obj("World", children=[
