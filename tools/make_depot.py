@@ -10,6 +10,15 @@ circuit. Run from anywhere; the output is committed, so rerun it after changing 
     tools/make_depot.py --preview FILE  writes a variant with only the engine's own components
                                         (add --markers for posts along the paths, --level N
                                         for the scenery of facilities at level N)
+    tools/make_depot.py --copies N --out FILE
+                                        writes a scene of N whole depots side by side, for
+                                        measuring cost (N=1 is the normal scene)
+    tools/make_depot.py --copies N --assets-out DIR
+                                        writes DIR as an assets folder that boots into that
+                                        scene: build.json, scenes/App.json, scenes/Game.json,
+                                        and links to the real Resources and shaders
+                                        (add --context-per-copy to give each copy its own
+                                        game context, so that every copy keeps running)
 
 Axes: +X east, +Z north, +Y up; metres. A yaw of 0 faces north, 90 faces east. Only the
 standard library is used, and the output is the same on every run.
@@ -19,6 +28,7 @@ import argparse
 import json
 import math
 import os
+import shutil
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -851,8 +861,12 @@ def passenger_template():
 # ----------------------------------------------------------------------------------------------
 # The static depot.
 
+SITE_X0, SITE_Z0, SITE_X1, SITE_Z1 = -48.0, -38.0, 48.0, 40.0  # the grass under one depot
+
+
 def ground(scene):
-    items = [ground_box(scene, "Grass", -48, -38, 48, 40, 0.0, "Grass", thickness=0.2)]
+    items = [ground_box(scene, "Grass", SITE_X0, SITE_Z0, SITE_X1, SITE_Z1, 0.0, "Grass",
+                        thickness=0.2)]
     # Darker verges framing the site.
     for name, x0, z0, x1, z1 in [("VergeSouth", -48, -38, 48, -36), ("VergeNorth", -48, 38, 48, 40),
                                  ("VergeWest", -48, -38, -46, 40), ("VergeEast", 46, -38, 48, 40)]:
@@ -1437,17 +1451,90 @@ def path_object(scene, name, track):
     return o
 
 
-def build_scene():
+def game_root(scene):
+    """The game context's root and its installers: (root component, installer objects)."""
+    my_installer = scene.comp("MyInstaller")
+    windows_installer = scene.comp("WindowsInstaller")
+    root = scene.comp("GameRoot", Installers=[my_installer["id"], windows_installer["id"]])
+    return root, [scene.obj("MyInstaller", comps=[my_installer]),
+                  scene.obj("WindowsInstaller", comps=[windows_installer])]
+
+
+def build_scene(copies=1, context_per_copy=False):
     scene = Scene()
     tracks = build_tracks()
 
-    my_installer = scene.comp("MyInstaller")
-    windows_installer = scene.comp("WindowsInstaller")
-    root = scene.obj("GameRoot", comps=[scene.comp(
-        "GameRoot", Installers=[my_installer["id"], windows_installer["id"]])], children=[
-        scene.obj("MyInstaller", comps=[my_installer]),
-        scene.obj("WindowsInstaller", comps=[windows_installer])])
+    root_comp, installers = game_root(scene)
+    root = scene.obj("GameRoot", comps=[root_comp], children=installers)
 
+    depot = build_depot(scene, tracks)
+
+    # Roots start in file order: the window managers must be there before the game root's boot
+    # opens the money counter.
+    objects = lighting(scene) + camera_rig(scene) + [canvas(scene), root] + [
+        scene.obj("SomeView", comps=[scene.comp("SomeView")]), depot]
+    if copies > 1:
+        objects += scaled_copies(scene, tracks, copies, context_per_copy)
+    return {"name": "Game", "objects": objects}, tracks
+
+
+# Copies for the scaled scenario sit in a grid, west and north of the first one so that the
+# default view looks across them, with a strip of shared ground between neighbours.
+COPY_MARGIN = 8.0
+COPY_PITCH_X = SITE_X1 - SITE_X0 + COPY_MARGIN
+COPY_PITCH_Z = SITE_Z1 - SITE_Z0 + COPY_MARGIN
+
+
+def copy_grid(copies):
+    columns = int(math.ceil(math.sqrt(copies)))
+    rows = int(math.ceil(copies / columns))
+    return columns, rows
+
+
+def copy_offset(index, columns):
+    """Where copy number index (0 is the normal depot) stands."""
+    return (-(index % columns) * COPY_PITCH_X, 0.0, (index // columns) * COPY_PITCH_Z)
+
+
+def scaled_copies(scene, tracks, copies, context_per_copy):
+    """Depots 2..copies, each a fresh build with its own ids, and the ground between them.
+    A bus places itself at the world point of its path as its local position, so each copy's
+    Buses group stays at the world origin while the rest of the copy moves.
+
+    The game's signals reach every listener in a context: in one context, each unload spawner
+    takes the bus that arrived last, so the other copies' buses wait at the unload point for
+    good. With context_per_copy each copy roots its own game context and runs on its own."""
+    columns, rows = copy_grid(copies)
+    out = []
+    for index in range(1, copies):
+        dx, _, dz = copy_offset(index, columns)
+        depot = build_depot(scene, tracks)
+        depot["name"] = "Depot%d" % (index + 1)
+        depot["transform"] = {"position": [r3(dx), 0.0, r3(dz)]}
+        if context_per_copy:
+            root_comp, installers = game_root(scene)
+            depot["components"].insert(0, root_comp)
+            depot["children"] += installers
+        world = depot["children"][0]
+        group = next(o for o in world["children"] if o["name"] == "Buses")
+        group["transform"] = {"position": [r3(-dx), 0.0, r3(-dz)]}
+        for b in group["children"]:
+            # Trace lines name a bus by its object, so each copy's buses get their own names.
+            b["name"] = "%s#%d" % (b["name"], index + 1)
+            x, y, z = b["transform"]["position"]
+            b["transform"]["position"] = [r3(x + dx), y, r3(z + dz)]
+        out.append(depot)
+    west = copy_offset(columns - 1, columns)[0] + SITE_X0
+    north = copy_offset((rows - 1) * columns, columns)[2] + SITE_Z1
+    # Just under each depot's own grass, so it shows only in the strips between them.
+    out.append(scene.obj("SharedGround", children=[
+        ground_box(scene, "Grass", west, SITE_Z0, SITE_X1, north, -0.01, "Verge",
+                   thickness=0.2)]))
+    return out
+
+
+def build_depot(scene, tracks):
+    """One whole depot: its circuit, buses, queues, facilities and scenery."""
     circuit = scene.obj("Circuit")
     paths = {name: path_object(scene, name, track) for name, track in tracks.items()}
     circuit["children"] = list(paths.values())
@@ -1486,13 +1573,7 @@ def build_scene():
         whiteGlowColor=[1.0, 1.0, 1.0, 1.0], intensityChangeSpeed=1.2, intensityLimits=[1.0, 0.6],
         greenTransparentColor=[70, 230, 110, 150], alphaChangeSpeed=160.0,
         alphaLimits=[70.0, 110.0])]
-    depot = scene.obj("Depot", comps=[scene.comp("FacilityEnvManagerView")], children=[world])
-
-    # Roots start in file order: the window managers must be there before the game root's boot
-    # opens the money counter.
-    objects = lighting(scene) + camera_rig(scene) + [canvas(scene), root] + [
-        scene.obj("SomeView", comps=[scene.comp("SomeView")]), depot]
-    return {"name": "Game", "objects": objects}, tracks
+    return scene.obj("Depot", comps=[scene.comp("FacilityEnvManagerView")], children=[world])
 
 
 # ----------------------------------------------------------------------------------------------
@@ -1641,6 +1722,48 @@ def write(path, value):
         f.write(dumps(value) + "\n")
 
 
+def write_scaled(copies, out, assets_out, context_per_copy):
+    """The scaled scene goes only where it is asked to; the committed assets stay untouched."""
+    shipped = os.path.realpath(os.path.join(ASSETS, "scenes", "Game.json"))
+    targets = []
+    if out:
+        targets.append(os.path.abspath(out))
+    if assets_out:
+        folder = os.path.abspath(assets_out)
+        if os.path.realpath(folder) == os.path.realpath(ASSETS):
+            print("make_depot: --assets-out must not be the shipped assets folder", file=sys.stderr)
+            return 1
+        targets.append(os.path.join(folder, "scenes", "Game.json"))
+    for target in targets:
+        if os.path.realpath(target) == shipped:
+            print("make_depot: refusing to overwrite the shipped scene " + target, file=sys.stderr)
+            return 1
+    doc, _ = build_scene(copies, context_per_copy)
+    problems = check(doc)
+    for p in problems:
+        print("make_depot: " + p, file=sys.stderr)
+    if problems:
+        return 1
+    for target in targets:
+        write(target, doc)
+    if assets_out:
+        folder = os.path.abspath(assets_out)
+        # The application scene boots first and loads build index 1, the scaled depot.
+        write(os.path.join(folder, "build.json"),
+              {"scenes": ["scenes/App.json", "scenes/Game.json"]})
+        shutil.copyfile(os.path.join(ASSETS, "scenes", "App.json"),
+                        os.path.join(folder, "scenes", "App.json"))
+        for name in ("Resources", "shaders"):
+            link = os.path.join(folder, name)
+            if os.path.islink(link):
+                os.remove(link)
+            elif os.path.exists(link):
+                print("make_depot: %s exists and is not a link" % link, file=sys.stderr)
+                return 1
+            os.symlink(os.path.join(ASSETS, name), link)
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--check", action="store_true", help="verify, write nothing")
@@ -1649,7 +1772,23 @@ def main():
     parser.add_argument("--level", type=int, default=1, help="facility level shown (preview)")
     parser.add_argument("--view", metavar="X,Z,FOV",
                         help="camera target and field of view (preview)")
+    parser.add_argument("--copies", type=int, default=1, metavar="N",
+                        help="depots side by side (with --out or --assets-out)")
+    parser.add_argument("--out", metavar="FILE", help="write the scene of --copies depots here")
+    parser.add_argument("--assets-out", metavar="DIR",
+                        help="write an assets folder that boots into the scene of --copies depots")
+    parser.add_argument("--context-per-copy", action="store_true",
+                        help="each copy roots its own game context (with --copies)")
     args = parser.parse_args()
+    if args.copies < 1:
+        parser.error("--copies must be at least 1")
+    if (args.copies > 1 or args.context_per_copy) and not (args.out or args.assets_out):
+        parser.error("--copies and --context-per-copy need --out FILE or --assets-out DIR")
+    if (args.out or args.assets_out) and (args.check or args.preview):
+        parser.error("--out and --assets-out do not combine with --check or --preview")
+
+    if args.out or args.assets_out:
+        return write_scaled(args.copies, args.out, args.assets_out, args.context_per_copy)
 
     doc, tracks = build_scene()
     problems = check(doc)
