@@ -29,6 +29,10 @@ BalanceSimulation::BalanceSimulation(std::shared_ptr<engine::core::Resources> re
     _balance->Init();
 }
 
+BalanceSimulation::~BalanceSimulation() {
+    _gameData->Balance.reset();
+}
+
 void BalanceSimulation::Run(float seconds) {
     while (BuyCheapest()) {
     }

@@ -31,10 +31,15 @@ using tools::balance::BalanceSimulation;
 const fs::path kResources = fs::path(DEPOT_SOURCE_DIR) / "assets" / "Resources";
 
 // The shipped resource folder with the loaders the game registers.
+// The loaders read through the registry, so it lives as long as the test program.
 std::shared_ptr<engine::core::Resources> ShippedResources() {
-    engine::serial::ComponentRegistry registry;
-    framework::windows::WindowClassRegistry windowClasses;
-    depot::RegisterComponents(registry, windowClasses);
+    static engine::serial::ComponentRegistry registry;
+    static framework::windows::WindowClassRegistry windowClasses;
+    static const bool registered = [] {
+        depot::RegisterComponents(registry, windowClasses);
+        return true;
+    }();
+    (void)registered;
     auto resources = std::make_shared<engine::core::Resources>(kResources);
     registry.AddAssetLoaders(*resources);
     return resources;
