@@ -1226,7 +1226,8 @@ def stop(scene, colour):
         scene.comp("NavMeshSurface", center=[0, 0, 0], size=[r3(px1 - px0), r3(pz1 - pz0)])])
     shelter = switcher(scene, "Shelter", owner, 1, [
         built(scene, "BackWall", (0, 1.3, 0), (0.12, 2.2, 6.0), "FacilityDefaultGlass", owner),
-        built(scene, "Roof", (0.9, 2.5, 0), (2.2, 0.15, 6.6), "FacilityDefault" + colour, owner),
+        # Narrow enough that the camera, looking down from the south-east, sees the benches.
+        built(scene, "Roof", (0.55, 2.5, 0), (1.4, 0.15, 6.6), "FacilityDefault" + colour, owner),
         built(scene, "PostN", (0, 1.25, 3.1), (0.15, 2.5, 0.15), "FacilityDefaultMetal", owner),
         built(scene, "PostS", (0, 1.25, -3.1), (0.15, 2.5, 0.15), "FacilityDefaultMetal", owner),
     ], pos=(px0 + 0.35, top, STOP_Z + 2.0))
