@@ -6,7 +6,8 @@ same curves the buses drive: every road piece and coloured guide line follows a 
 circuit. Run from anywhere; the output is committed, so rerun it after changing the layout.
 
     tools/make_depot.py                 writes the scene and its assets
-    tools/make_depot.py --check         verifies the circuit and the ids, writes nothing
+    tools/make_depot.py --check         verifies the circuit, the ids and that the committed
+                                        files are what it writes; writes nothing
     tools/make_depot.py --preview FILE  writes a variant with only the engine's own components
                                         (add --markers for posts along the paths, --level N
                                         for the scenery of facilities at level N)
@@ -1717,6 +1718,22 @@ def dumps(value, indent=0):
     return pad + json.dumps(value)
 
 
+def committed_outputs(doc):
+    """Every file the generator writes, by its path under assets/, with its text."""
+    outputs = {os.path.join("scenes", "Game.json"): dumps(doc) + "\n"}
+    for rel, value in generated_assets().items():
+        outputs[os.path.join("Resources", rel)] = dumps(value) + "\n"
+    return outputs
+
+
+def is_written(rel, text):
+    try:
+        with open(os.path.join(ASSETS, rel), encoding="utf-8") as f:
+            return f.read() == text
+    except OSError:
+        return False
+
+
 def write(path, value):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -1767,7 +1784,8 @@ def write_scaled(copies, out, assets_out, context_per_copy):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--check", action="store_true", help="verify, write nothing")
+    parser.add_argument("--check", action="store_true",
+                        help="verify the circuit and that the committed files are up to date")
     parser.add_argument("--preview", metavar="FILE", help="write the engine-only variant")
     parser.add_argument("--markers", action="store_true", help="posts along the paths (preview)")
     parser.add_argument("--level", type=int, default=1, help="facility level shown (preview)")
@@ -1799,7 +1817,11 @@ def main():
         views = find_path_views(doc)
         for name, (anchors, points) in views.items():
             print("%-22s length %6.2f  points %s" % (name, curve_length(anchors), points))
-        return 1 if problems else 0
+        stale = [rel for rel, text in committed_outputs(doc).items() if not is_written(rel, text)]
+        for rel in stale:
+            print("make_depot: %s differs from what the generator writes; rerun it" % rel,
+                  file=sys.stderr)
+        return 1 if problems or stale else 0
     if problems:
         return 1
     if args.preview:
