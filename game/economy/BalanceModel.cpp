@@ -9,15 +9,16 @@ namespace game::economy {
 void BalanceModel::Init() {
     _facilityModels.clear();
     _positions.clear();
-    if (_gdModel == nullptr) {
+    const std::shared_ptr<GameDataModel> gameData = _gdModel.lock();
+    if (gameData == nullptr) {
         throw std::logic_error("BalanceModel::Init without a game data model");
     }
-    for (const auto& definition : _gdModel->FacilityScriptableList()) {
-        auto model = std::make_shared<FacilityModel>(definition, _gdModel, weak_from_this());
+    for (const auto& definition : gameData->FacilityScriptableList()) {
+        auto model = std::make_shared<FacilityModel>(definition, gameData, weak_from_this());
         _positions[&definition->facilityClass] = _facilityModels.size();
         _facilityModels.emplace_back(&definition->facilityClass, std::move(model));
     }
-    const std::vector<int>& levels = _gdModel->LoadedFacilityLevels();
+    const std::vector<int>& levels = gameData->LoadedFacilityLevels();
     for (std::size_t i = 0; i < _facilityModels.size(); ++i) {
         // The game data model gives one level per definition; a shorter list is a fault of the
         // caller, met with the authored starting level.

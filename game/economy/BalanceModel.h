@@ -51,7 +51,8 @@ public:
     const std::vector<Entry>& FacilityModels() const { return _facilityModels; }
 
 private:
-    std::shared_ptr<GameDataModel> _gdModel;
+    // Weak: the game data model holds this model, and a replaced pair must be able to go.
+    std::weak_ptr<GameDataModel> _gdModel;
     std::vector<Entry> _facilityModels;
     std::unordered_map<const FacilityClass*, std::size_t> _positions;
 };

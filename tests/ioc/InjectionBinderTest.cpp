@@ -210,5 +210,38 @@ TEST(InjectionBinderLifetimeTest, SingletonsThatInjectEachOtherGoWithTheirBinder
     EXPECT_EQ(leftAlive, 0);
 }
 
+// A back reference injected weakly: a pair whose binding is replaced goes as soon as nobody
+// else holds it, while its binder lives on.
+int frontAlive = 0;
+struct Back;
+struct Front {
+    Front() { ++frontAlive; }
+    ~Front() { --frontAlive; }
+    std::shared_ptr<Back> back;
+    void Inject(Injector& in) { in(back); }
+};
+struct Back {
+    std::weak_ptr<Front> front;
+    void Inject(Injector& in) { in(front); }
+};
+
+TEST(InjectionBinderLifetimeTest, AWeakBackReferenceLetsAReplacedPairGo) {
+    InjectionBinder binder;
+    binder.Bind<Front>().ToSingleton();
+    binder.Bind<Back>().ToSingleton();
+    std::weak_ptr<Back> back;
+    {
+        auto first = binder.GetInstance<Front>();
+        back = first->back;
+        EXPECT_EQ(first->back->front.lock(), first);
+    }
+    binder.Rebind<Front>().ToSingleton();
+    binder.Rebind<Back>().ToSingleton();
+    EXPECT_TRUE(back.expired());
+    EXPECT_EQ(frontAlive, 0);
+    auto second = binder.GetInstance<Front>();
+    EXPECT_EQ(second->back->front.lock(), second);
+}
+
 }  // namespace
 }  // namespace ioc

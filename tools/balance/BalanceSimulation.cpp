@@ -29,10 +29,6 @@ BalanceSimulation::BalanceSimulation(std::shared_ptr<engine::core::Resources> re
     _balance->Init();
 }
 
-BalanceSimulation::~BalanceSimulation() {
-    _gameData->Balance.reset();
-}
-
 void BalanceSimulation::Run(float seconds) {
     while (BuyCheapest()) {
     }

@@ -29,11 +29,6 @@ public:
 
     // The resources must have the loader of facility definitions.
     explicit BalanceSimulation(std::shared_ptr<engine::core::Resources> resources);
-    // The two models refer to each other, as the game context wires them; the context's binder
-    // breaks that when it goes, the simulation does it here.
-    ~BalanceSimulation();
-    BalanceSimulation(const BalanceSimulation&) = delete;
-    BalanceSimulation& operator=(const BalanceSimulation&) = delete;
 
     // Plays until every facility is at its maximum, until nothing earns and nothing can be
     // bought, or until the game time reaches the limit. The purchases the starting money allows

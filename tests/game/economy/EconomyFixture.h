@@ -81,17 +81,7 @@ protected:
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root / "Resources" / "Facilities");
     }
-    void TearDown() override {
-        ReleaseModels();
-        std::filesystem::remove_all(_root);
-    }
-    // The models refer to each other as the game context wires them; its binder breaks that
-    // when the context goes, the fixture does it here.
-    void ReleaseModels() {
-        if (gameData != nullptr) {
-            gameData->Balance.reset();
-        }
-    }
+    void TearDown() override { std::filesystem::remove_all(_root); }
 
     // Writes Resources/Facilities/<name>.json with the given fields.
     void Define(const std::string& name, const std::string& fields) const {
@@ -101,7 +91,6 @@ protected:
 
     // A new game scene start: fresh models on fresh services over the same folders.
     void Start() {
-        ReleaseModels();
         resources = std::make_shared<engine::core::Resources>(_root / "Resources");
         _registry.AddAssetLoaders(*resources);
         auto service = std::make_shared<framework::save::LocalStorageSaveService>(_root / "Data");

@@ -215,11 +215,11 @@ TEST_F(GameContextTest, ReenteringTheGameSceneGivesFreshModelsLoadedFromTheLastR
     Start(0);
     RunToGameScene();
     ioc::InjectionBinder& first = Game()->GetInjectionBinder();
-    auto oldData = first.GetInstance<GameDataModel>();
-    auto oldBalance = first.GetInstance<BalanceModel>();
+    std::weak_ptr<GameDataModel> oldData = first.GetInstance<GameDataModel>();
+    std::weak_ptr<BalanceModel> oldBalance = first.GetInstance<BalanceModel>();
     auto oldMoneySignal = first.GetInstance<ChangeMoneySignal>();
-    oldData->SetMoney(1234.0f);
-    oldData->Save();
+    oldData.lock()->SetMoney(1234.0f);
+    oldData.lock()->Save();
 
     scenes->LoadScene(1);
     runtime->Frame();
@@ -229,8 +229,10 @@ TEST_F(GameContextTest, ReenteringTheGameSceneGivesFreshModelsLoadedFromTheLastR
     ioc::InjectionBinder& binder = second->GetInjectionBinder();
     auto data = binder.GetInstance<GameDataModel>();
     auto balance = binder.GetInstance<BalanceModel>();
-    EXPECT_NE(data, oldData);
-    EXPECT_NE(balance, oldBalance);
+    // The models of the scene before hold each other only weakly, so they are gone with it
+    // (a stale game data model would also write its record at quit).
+    EXPECT_TRUE(oldData.expired());
+    EXPECT_TRUE(oldBalance.expired());
     EXPECT_TRUE(data->IsLoaded());
     EXPECT_FLOAT_EQ(data->Money(), 1234.0f);
     EXPECT_EQ(balance->FacilityModels().size(), 2u);
