@@ -2,6 +2,7 @@
 // player's taps, the next start restores it, and a bus held on its lift by its popup goes on
 // once the popup closes.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,34 @@ TEST_F(DepotGameRunTest, ABusHeldOnItsLiftByItsPopupGoesOnOnceThePopupCloses) {
     // Without the popup the hold ends 10 s after it starts; with it, right after the close.
     EXPECT_GT(holdEnd, 45.0);
     EXPECT_LT(holdEnd, 46.0);
+}
+
+// Half an hour of play at a coarse fixed step: every bus keeps going round the circuit, none is
+// ever held on one step for long, and passengers keep boarding and getting out.
+TEST_F(DepotGameRunTest, HalfAnHourOfPlayKeepsEveryBusGoingRoundTheCircuit) {
+    ASSERT_EQ(Run("long", "--seconds 1800 --fixed-dt 0.1"), 0) << Read(folder / "long.err");
+    int boarded = 0;
+    int out = 0;
+    for (const Json& event : Events("long")) {
+        boarded += event["event"] == "passenger-boarded" ? 1 : 0;
+        out += event["event"] == "passenger-out" ? 1 : 0;
+    }
+    for (const char* bus : {"RedBus", "BlueBus", "YellowBus"}) {
+        const auto steps = StepsOf("long", bus);
+        ASSERT_FALSE(steps.empty()) << bus;
+        int circuits = 0;
+        double longestStep = 0.0;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            circuits += steps[i].second == "AtStart" ? 1 : 0;
+            const double end = i + 1 < steps.size() ? steps[i + 1].first : 1800.0;
+            longestStep = std::max(longestStep, end - steps[i].first);
+        }
+        // A round takes about 100 s; the longest wait on one step (parking) about 30 s.
+        EXPECT_GE(circuits, 15) << bus;
+        EXPECT_LT(longestStep, 60.0) << bus;
+    }
+    EXPECT_GT(boarded, 100);
+    EXPECT_GT(out, 100);
 }
 
 }  // namespace
