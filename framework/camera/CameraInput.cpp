@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneQueries.h"
 #include "engine/input/InputSystem.h"
 
 namespace framework::camera {
@@ -15,11 +16,9 @@ namespace {
 
 // The first root hierarchy of the scene with a component that answers the over-the-UI test.
 engine::core::Ref<IPointerOverUi> FindEventSystem(const engine::core::Scene& scene) {
-    for (engine::core::GameObject* root : scene.GetRootGameObjects()) {
-        if (auto* found = root->GetComponentInChildren<IPointerOverUi>()) {
-            if (auto* owner = dynamic_cast<engine::core::Object*>(found)) {
-                return engine::core::Ref<IPointerOverUi>(found, *owner);
-            }
+    if (auto* found = engine::core::FindComponentInScene<IPointerOverUi>(scene)) {
+        if (auto* owner = dynamic_cast<engine::core::Object*>(found)) {
+            return engine::core::Ref<IPointerOverUi>(found, *owner);
         }
     }
     return {};

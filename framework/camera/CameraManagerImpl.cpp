@@ -6,23 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneQueries.h"
 #include "framework/camera/MainCamera.h"
 
 namespace framework::camera {
-
-namespace {
-
-template <class T>
-T* FindInScene(const engine::core::Scene& scene) {
-    for (engine::core::GameObject* root : scene.GetRootGameObjects()) {
-        if (T* found = root->GetComponentInChildren<T>()) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 CameraManagerImpl::~CameraManagerImpl() {
     if (_sceneManager && _sceneLoadedListener != 0) {
@@ -42,8 +29,8 @@ void CameraManagerImpl::PostConstruct() {
 }
 
 void CameraManagerImpl::OnSceneLoaded(engine::core::Scene& scene) {
-    _positionCameraController = FindInScene<PositionCameraController>(scene);
-    _zoomCameraController = FindInScene<ZoomCameraController>(scene);
+    _positionCameraController = engine::core::FindComponentInScene<PositionCameraController>(scene);
+    _zoomCameraController = engine::core::FindComponentInScene<ZoomCameraController>(scene);
     _camera = FindMainCamera(scene);
 }
 

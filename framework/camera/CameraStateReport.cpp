@@ -1,28 +1,15 @@
 #include "framework/camera/CameraStateReport.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneQueries.h"
 #include "framework/camera/PositionCameraController.h"
 #include "framework/camera/ZoomCameraController.h"
 
 namespace framework::camera {
 
-namespace {
-
-template <class T>
-const T* FindInScene(const engine::core::Scene& scene) {
-    for (engine::core::GameObject* root : scene.GetRootGameObjects()) {
-        if (const T* found = root->GetComponentInChildren<T>()) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 nlohmann::ordered_json CameraStateReport::Collect(const engine::core::Scene& scene) {
-    const auto* position = FindInScene<PositionCameraController>(scene);
-    const auto* zoom = FindInScene<ZoomCameraController>(scene);
+    const auto* position = engine::core::FindComponentInScene<PositionCameraController>(scene);
+    const auto* zoom = engine::core::FindComponentInScene<ZoomCameraController>(scene);
     if (position == nullptr || zoom == nullptr) {
         return nullptr;
     }

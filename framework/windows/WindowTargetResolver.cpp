@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneQueries.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/Externals.h"
 #include "engine/serial/FieldWriter.h"
@@ -41,9 +42,7 @@ BaseWindow* WindowTargetResolver::FindOpenWindow(std::string_view window) {
     std::vector<BaseWindow*> windows;
     for (engine::core::Scene* scene :
          {&_runtime.GetActiveScene(), &_runtime.GetPersistentScene()}) {
-        for (engine::core::GameObject* root : scene->GetRootGameObjects()) {
-            root->GetComponentsInChildren(windows);
-        }
+        engine::core::FindComponentsInScene(*scene, windows);
     }
     for (BaseWindow* candidate : windows) {
         if (candidate->IsWindowInitialized() && WindowClassName(*candidate) == window) {

@@ -76,6 +76,7 @@ void BusView::Update() {
         }
     }
     inPoint = atPoint;
+    ReportStep();
     if (!onPath || !currentPath) {
         return;
     }

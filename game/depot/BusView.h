@@ -60,8 +60,6 @@ public:
     void EnableAllTriggers(bool state);
     // Stops and clears the stopwatch.
     void ResetStopwatch();
-    // Traces the bus's step and path if they changed since it was last traced.
-    void ReportStep();
 
     template <class V>
     void VisitFields(V& v) {
@@ -86,6 +84,9 @@ protected:
 private:
     // Places the bus on its path at its distance, turned to the path's heading.
     void MoveBus();
+    // Traces the bus's step and path when they changed since they were last traced, so every
+    // change (by the route controller, its delayed calls or its start-up) is traced once.
+    void ReportStep();
 
     PartOfPath _reportedPart = PartOfPath::AtStart;
     const PathView* _reportedPath = nullptr;

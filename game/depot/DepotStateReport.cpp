@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneQueries.h"
 #include "game/depot/BusView.h"
 #include "game/depot/PassengerManagerView.h"
 #include "game/depot/PathControllerView.h"
@@ -11,15 +12,6 @@
 namespace game::depot {
 
 namespace {
-
-template <class T>
-std::vector<T*> FindAll(const engine::core::Scene& scene) {
-    std::vector<T*> found;
-    for (engine::core::GameObject* root : scene.GetRootGameObjects()) {
-        root->GetComponentsInChildren(found, true);
-    }
-    return found;
-}
 
 std::string Name(economy::FacilityModule color) {
     const std::string_view name = engine::serial::EnumName(color);
@@ -30,7 +22,7 @@ std::string Name(economy::FacilityModule color) {
 
 nlohmann::ordered_json DepotStateReport::Buses(const engine::core::Scene& scene) {
     nlohmann::ordered_json buses = nlohmann::ordered_json::array();
-    for (const BusView* bus : FindAll<BusView>(scene)) {
+    for (const BusView* bus : engine::core::FindComponentsInScene<BusView>(scene)) {
         const PathView* path = bus->currentPath.Get();
         nlohmann::ordered_json entry;
         entry["name"] = bus->GetGameObject().GetName();
@@ -48,7 +40,8 @@ nlohmann::ordered_json DepotStateReport::Buses(const engine::core::Scene& scene)
 
 nlohmann::ordered_json DepotStateReport::Queues(const engine::core::Scene& scene) {
     nlohmann::ordered_json queues = nlohmann::ordered_json::object();
-    for (const PassengerManagerView* queue : FindAll<PassengerManagerView>(scene)) {
+    for (const PassengerManagerView* queue :
+         engine::core::FindComponentsInScene<PassengerManagerView>(scene)) {
         const std::string color = Name(queue->color);
         const int before = queues.contains(color) ? queues[color]["passengers"].get<int>() : 0;
         queues[color]["passengers"] = before + queue->currentPassengersCount;
@@ -57,7 +50,8 @@ nlohmann::ordered_json DepotStateReport::Queues(const engine::core::Scene& scene
 }
 
 nlohmann::ordered_json DepotStateReport::Locks(const engine::core::Scene& scene) {
-    const std::vector<PathControllerView*> controllers = FindAll<PathControllerView>(scene);
+    const std::vector<PathControllerView*> controllers =
+        engine::core::FindComponentsInScene<PathControllerView>(scene);
     if (controllers.empty()) {
         return nullptr;
     }

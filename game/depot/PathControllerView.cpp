@@ -141,11 +141,7 @@ bool PathControllerView::StartFirstBus() {
     if (bus.currentPath) {
         return true;
     }
-    if (!BusSetToStart(bus)) {
-        return false;
-    }
-    bus.ReportStep();
-    return true;
+    return BusSetToStart(bus);
 }
 
 bool PathControllerView::BusSetToStart(BusView& bus) {
@@ -193,7 +189,6 @@ void PathControllerView::BusToUnload(BusView& bus) {
     bus.currentPart = PartOfPath::ToUnload;
     busesUnload.emplace_back(&bus);
     Remove(busesAtStart, bus);
-    bus.ReportStep();
     if (busesAtStart.empty()) {
         After(BarrierCloseDelay, GetGameObject(), [this] { RotateBarrier(0.0f); });
     }
@@ -237,7 +232,6 @@ void PathControllerView::BusToWash(BusView& bus) {
     bus.currentPart = PartOfPath::ToWash;
     bus.targetPointOfPath = lane.wash->TargetPoint();
     bus.currentPointOfPath = 0.0f;
-    bus.ReportStep();
 }
 
 void PathControllerView::BusToElevator(BusView& bus) {
@@ -262,7 +256,6 @@ void PathControllerView::BusToElevator(BusView& bus) {
     bus.ResetStopwatch();
     bus.targetPointOfPath = lane.elevator->TargetPoint();
     bus.currentPointOfPath = 0.0f;
-    bus.ReportStep();
 }
 
 void PathControllerView::BusFix(BusView& bus) {
@@ -304,7 +297,6 @@ void PathControllerView::BusFix(BusView& bus) {
         target->currentPart = PartOfPath::ToColorCharge;
         target->EnableAllTriggers(true);
         SetActive(self->LaneOf(target->busColor).crystal, true);
-        target->ReportStep();
     });
 }
 
@@ -328,7 +320,6 @@ void PathControllerView::BusToColorCharge(BusView& bus) {
     bus.currentPart = PartOfPath::ToCharge;
     bus.targetPointOfPath = lane.charge->TargetPoint();
     bus.currentPointOfPath = 0.0f;
-    bus.ReportStep();
 }
 
 void PathControllerView::BusToCharge(BusView& bus) {
@@ -337,7 +328,6 @@ void PathControllerView::BusToCharge(BusView& bus) {
     }
     if (bus.currentPath != toChargePath) {
         SendAlong(bus, *toChargePath);
-        bus.ReportStep();
         return;
     }
     if (!bus.ticking && chargeParticle) {
@@ -356,7 +346,6 @@ void PathControllerView::BusToCharge(BusView& bus) {
         chargeParticle->Stop();
     }
     bus.ResetStopwatch();
-    bus.ReportStep();
 }
 
 void PathControllerView::BusToStopsQueue(BusView& bus) {
@@ -387,7 +376,6 @@ void PathControllerView::BusToStop(BusView& bus) {
     Remove(busesInQueueToStops, bus);
     busesOnStops.emplace_back(&bus);
     lane.stop->isBusy = true;
-    bus.ReportStep();
 }
 
 void PathControllerView::BusFromStopToExit(BusView& bus) {
@@ -424,7 +412,6 @@ void PathControllerView::BusFromStopToExit(BusView& bus) {
     bus.currentPointOfPath = 0.0f;
     Remove(busesOnStops, bus);
     toExitPath->isBusy = true;
-    bus.ReportStep();
 }
 
 void PathControllerView::BusToExit(BusView& bus) {
@@ -435,7 +422,6 @@ void PathControllerView::BusToExit(BusView& bus) {
     bus.currentPart = PartOfPath::ToExit;
     SendAlong(bus, *toExitPath);
     bus.ResetStopwatch();
-    bus.ReportStep();
 }
 
 void PathControllerView::BusToStart(BusView& bus) {
@@ -452,7 +438,6 @@ void PathControllerView::BusToStart(BusView& bus) {
     }
     bus.currentPart = PartOfPath::AtStart;
     bus.ResetStopwatch();
-    bus.ReportStep();
 }
 
 PathControllerView::Lane PathControllerView::LaneOf(FacilityModule color) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneQueries.h"
 #include "engine/render/Camera.h"
 #include "engine/serial/EnumNames.h"
 #include "engine/ui/EventSystem.h"
@@ -20,23 +21,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// An enumeration's name, or its number when it has none.
 template <class E>
-Json EnumName(E value) {
-    for (const auto& [entry, name] : engine::serial::EnumNames<E>::values) {
-        if (entry == value) {
-            return std::string(name);
-        }
-    }
-    return static_cast<int>(value);
-}
-
-std::string PathOf(const engine::core::GameObject& object) {
-    std::string path = object.GetName();
-    for (const engine::core::Transform* at = object.GetTransform().GetParent(); at != nullptr;
-         at = at->GetParent()) {
-        path = at->GetGameObject().GetName() + "/" + path;
-    }
-    return path;
+Json EnumJson(E value) {
+    const std::string_view name = engine::serial::EnumName(value);
+    return name.empty() ? Json(static_cast<int>(value)) : Json(std::string(name));
 }
 
 const FacilityView* FindView(const std::vector<FacilityView*>& views,
@@ -95,10 +84,8 @@ void EconomyStateReport::AddSections(engine::core::StateReport& report,
 
 Json EconomyStateReport::Facilities(engine::core::Runtime& runtime, const BalanceModel& balance) {
     const engine::core::Scene& scene = runtime.GetActiveScene();
-    std::vector<FacilityView*> views;
-    for (engine::core::GameObject* root : scene.GetRootGameObjects()) {
-        root->GetComponentsInChildren(views, true);
-    }
+    const std::vector<FacilityView*> views =
+        engine::core::FindComponentsInScene<FacilityView>(scene, true);
     const engine::render::Camera* camera = framework::camera::FindMainCamera(scene);
     const auto* resources = runtime.GetSystem<engine::core::Resources>();
     Json facilities = Json::array();
@@ -106,8 +93,8 @@ Json EconomyStateReport::Facilities(engine::core::Runtime& runtime, const Balanc
         const FacilityScriptable& definition = *model->facilityScriptable();
         Json entry;
         entry["name"] = FacilityPresentation::Name(resources, definition);
-        entry["module"] = EnumName(facilityClass->module);
-        entry["type"] = EnumName(facilityClass->type);
+        entry["module"] = EnumJson(facilityClass->module);
+        entry["type"] = EnumJson(facilityClass->type);
         entry["index"] = facilityClass->index;
         entry["level"] = model->currentLevel();
         entry["maxLevel"] = definition.MaxLevel;
@@ -115,7 +102,7 @@ Json EconomyStateReport::Facilities(engine::core::Runtime& runtime, const Balanc
         entry["upgradeCost"] = model->currentUpgradeCost();
         entry["income"] = model->currentIncome();
         const FacilityView* view = FindView(views, definition);
-        entry["object"] = view != nullptr ? Json(PathOf(view->GetGameObject())) : Json(nullptr);
+        entry["object"] = view != nullptr ? Json(view->GetTransform().GetPath()) : Json(nullptr);
         entry["screen"] =
             view != nullptr ? ScreenPoint(runtime, camera, view->GetGameObject()) : Json(nullptr);
         facilities.push_back(std::move(entry));

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneQueries.h"
 #include "framework/windows/OpenWindowRequest.h"
 #include "game/economy/BoughtFacilityState.h"
 #include "game/economy/UnboughtFacilityState.h"
@@ -13,23 +13,10 @@
 
 namespace game::economy {
 
-namespace {
-
-framework::camera::PositionCameraController* FindPositionController(
-    const engine::core::Scene& scene) {
-    for (engine::core::GameObject* root : scene.GetRootGameObjects()) {
-        if (auto* found =
-                root->GetComponentInChildren<framework::camera::PositionCameraController>()) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void FacilityMediator::OnRegister() {
-    positionController = FindPositionController(View->GetGameObject().GetScene());
+    positionController =
+        engine::core::FindComponentInScene<framework::camera::PositionCameraController>(
+            View->GetGameObject().GetScene());
     clickable = true;
     View->clickable(true);
     View->OnClickAction = [this] { OnTapped(); };
