@@ -34,9 +34,9 @@ const std::shared_ptr<FacilityModel>& BalanceModel::GetModel(
     return _facilityModels.at(_positions.at(&facilityClass)).second;
 }
 
-const FacilityModel* BalanceModel::FindModel(const FacilityClass& facilityClass) const {
+std::shared_ptr<FacilityModel> BalanceModel::FindModel(const FacilityClass& facilityClass) const {
     const auto found = _positions.find(&facilityClass);
-    return found == _positions.end() ? nullptr : _facilityModels[found->second].second.get();
+    return found == _positions.end() ? nullptr : _facilityModels[found->second].second;
 }
 
 int BalanceModel::GetCurrentLevel(const FacilityClass& facilityClass) const {

@@ -41,7 +41,7 @@ public:
     std::shared_ptr<FacilityModel> GetModelByScriptable(const FacilityScriptable& definition) const;
     const std::shared_ptr<FacilityModel>& GetModel(const FacilityClass& facilityClass) const;
     // For facilities named by scene data, which may be unknown: null when not in the map.
-    const FacilityModel* FindModel(const FacilityClass& facilityClass) const;
+    std::shared_ptr<FacilityModel> FindModel(const FacilityClass& facilityClass) const;
     // Levels above 1 gained over levels that can be gained, 0 to 1. A module where nothing can
     // be upgraded (no facilities, or every MaxLevel 1) shows 1 when every facility is at its
     // maximum and 0 otherwise.

@@ -168,7 +168,7 @@ void FacilityEnvMatControlMediator::OnClosePopup(const FacilityClass*) {
 }
 
 bool FacilityEnvMatControlMediator::IsUnbought(const FacilityClass& facility) const {
-    const FacilityModel* model = _balanceModel->FindModel(facility);
+    const auto model = _balanceModel->FindModel(facility);
     return model != nullptr && model->currentLevel() <= 0;
 }
 

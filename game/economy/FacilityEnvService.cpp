@@ -77,7 +77,7 @@ void FacilityEnvService::SwitchFacilityEnv(const FacilityClass* facility) {
     if (mediators.empty()) {
         return;
     }
-    const FacilityModel* model = _balanceModel->FindModel(*facility);
+    const auto model = _balanceModel->FindModel(*facility);
     if (model == nullptr) {
         return;
     }

@@ -28,7 +28,7 @@ void FacilityEnvSwitcherMediator::CheckLevel() {
     if (!View->facilityScriptable) {
         return;
     }
-    const FacilityModel* model = _balanceModel->FindModel(View->facilityScriptable->facilityClass);
+    const auto model = _balanceModel->FindModel(View->facilityScriptable->facilityClass);
     if (model == nullptr) {
         engine::core::Log::Warning("FacilityEnvSwitcherView on '" +
                                    View->GetGameObject().GetName() + "' follows the facility '" +

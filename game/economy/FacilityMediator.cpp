@@ -1,7 +1,5 @@
 #include "game/economy/FacilityMediator.h"
 
-#include <stdexcept>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneQueries.h"
@@ -30,10 +28,9 @@ void FacilityMediator::OnRegister() {
         engine::core::Log::Warning("FacilityView on '" + View->GetGameObject().GetName() +
                                    "' has no facility definition");
     } else {
-        try {
-            facilityModel = BalanceModel->GetModelByScriptable(*View->facilityScriptable);
-        } catch (const std::out_of_range&) {
-            // A definition from outside the facility folder has no model.
+        facilityModel = BalanceModel->FindModel(View->facilityScriptable->facilityClass);
+        // A definition from outside the facility folder has no model.
+        if (facilityModel == nullptr) {
             engine::core::Log::Warning("FacilityView on '" + View->GetGameObject().GetName() +
                                        "': " + View->facilityScriptable->FacilityName +
                                        " is not one of the game's facilities");

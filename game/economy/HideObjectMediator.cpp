@@ -70,7 +70,7 @@ int HideObjectMediator::LevelOf(const FacilityScriptable* definition) const {
     if (definition == nullptr) {
         return 0;
     }
-    const FacilityModel* model = _balanceModel->FindModel(definition->facilityClass);
+    const auto model = _balanceModel->FindModel(definition->facilityClass);
     return model ? model->currentLevel() : 0;
 }
 

@@ -1,7 +1,5 @@
 #include "game/economy/MoneyCounterUIMediator.h"
 
-#include <stdexcept>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -75,10 +73,8 @@ void MoneyCounterUIMediator::PayIncome() {
         if (definition == nullptr) {
             continue;
         }
-        std::shared_ptr<FacilityModel> model;
-        try {
-            model = BalanceModel->GetModelByScriptable(*definition);
-        } catch (const std::out_of_range&) {
+        const auto model = BalanceModel->FindModel(definition->facilityClass);
+        if (model == nullptr) {
             engine::core::Log::Warning("MoneyCounterUIView: " + definition->FacilityName +
                                        " is not one of the game's facilities; it pays nothing");
             continue;
