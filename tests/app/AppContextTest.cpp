@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/TempFolder.h"
 #include "app/AppContext.h"
 #include "app/AppRoot.h"
 #include "app/LazyInjectEngine.h"
@@ -35,9 +36,7 @@ using engine::core::LogLevel;
 class AppContextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        assets = fs::temp_directory_path() / (std::string("depot-app-") + info->name());
-        fs::remove_all(assets);
+        assets = _temp.Path();
         fs::create_directories(assets / "scenes");
         fs::create_directories(assets / "Resources" / "BuildPipeline");
         std::ofstream(assets / "Resources" / "BuildPipeline" / "buildNumber.txt") << "7";
@@ -81,6 +80,7 @@ protected:
                installers + R"(]}}], "children": [)" + children + "]}]}";
     }
 
+    ::depot::testing::TempFolder _temp{"depot-app"};
     fs::path assets;
     std::unique_ptr<engine::core::Runtime> runtime;
     engine::core::SceneManager* scenes = nullptr;

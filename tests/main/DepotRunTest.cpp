@@ -1,5 +1,6 @@
 // Runs the depot executable as a user would and checks what it leaves behind.
 
+#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -26,9 +27,7 @@ struct Result {
 class DepotRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / (std::string("depot-run-") + info->name());
-        fs::remove_all(folder);
+        folder = _temp.Path();
         fs::create_directories(folder);
     }
     void TearDown() override { fs::remove_all(folder); }
@@ -53,6 +52,7 @@ protected:
         return text.str();
     }
 
+    ::depot::testing::TempFolder _temp{"depot-run"};
     fs::path folder;
 };
 

@@ -3,6 +3,7 @@
 // Headless runs of the depot executable on a data folder of the test's own, with their trace,
 // state report and error output kept apart by run name.
 
+#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -23,10 +24,7 @@ using Json = nlohmann::json;
 class GameRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() /
-                 (std::string("depot-run-") + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(folder);
+        folder = _temp.Path();
         fs::create_directories(folder);
     }
     void TearDown() override { fs::remove_all(folder); }
@@ -67,6 +65,7 @@ protected:
         return nullptr;
     }
 
+    ::depot::testing::TempFolder _temp{"depot-run"};
     fs::path folder;
     // The authored data the runs play: the shipped assets unless a test picks a fixture.
     fs::path assets = fs::path(DEPOT_SOURCE_DIR) / "assets";

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/TempFolder.h"
 #include "RenderTestScene.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Resources.h"
@@ -173,11 +174,8 @@ TEST(CommandBufferTest, RecordsTemporaryTargetsBlitsAndFloatArrays) {
 
 // A resource folder in a temporary directory with the render loaders.
 struct LoaderFixture : ::testing::Test {
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() /
-        ("depot-render-assets-" +
-         std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ::depot::testing::TempFolder temp{"depot-render-assets"};
+    std::filesystem::path root = temp.Path();
     ShaderLibrary shaders{ShaderRoot()};
     std::unique_ptr<core::Resources> resources;
 
@@ -186,7 +184,6 @@ struct LoaderFixture : ::testing::Test {
         resources = std::make_unique<core::Resources>(root);
         AddRenderAssetLoaders(*resources, shaders);
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(root / name, std::ios::binary) << text;
     }

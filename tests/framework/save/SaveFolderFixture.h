@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/TempFolder.h"
 #include "framework/save/LocalStorageSaveService.h"
 
 namespace framework::save::testing {
@@ -16,11 +17,7 @@ namespace framework::save::testing {
 class SaveFolderFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _dataPath = std::filesystem::temp_directory_path() /
-                    (std::string("depot-save-") + info->test_suite_name() + "-" + info->name() +
-                     "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_dataPath);
+        _dataPath = _temp.Path();
         _service = MakeService();
     }
     void TearDown() override { std::filesystem::remove_all(_dataPath); }
@@ -40,6 +37,7 @@ protected:
         std::ofstream(SaveFolder() / name, std::ios::binary) << text;
     }
 
+    ::depot::testing::TempFolder _temp{"depot-save"};
     std::filesystem::path _dataPath;
     std::unique_ptr<LocalStorageSaveService> _service;
 };

@@ -1,3 +1,4 @@
+#include "tests/support/TempFolder.h"
 #include "framework/utilities/DirectoryUtils.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,7 @@ namespace fs = std::filesystem;
 class DirectoryUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _root = fs::temp_directory_path() /
-                ("depot-dirs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_root);
+        _root = _temp.Path();
         fs::create_directories(_root);
     }
     void TearDown() override { fs::remove_all(_root); }
@@ -33,6 +31,7 @@ protected:
     }
     bool Exists(const fs::path& relative) { return fs::exists(_root / relative); }
 
+    ::depot::testing::TempFolder _temp{"depot-dirs"};
     fs::path _root;
 };
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/TempFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -51,10 +52,7 @@ public:
 class WindowsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        assets = fs::temp_directory_path() /
-                 (std::string("depot-windows-") + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(assets);
+        assets = _temp.Path();
         fs::copy(fs::path(DEPOT_SOURCE_DIR) / "tests/data/windows", assets,
                  fs::copy_options::recursive);
         RegisterTypeNames();
@@ -172,6 +170,7 @@ protected:
         return lines;
     }
 
+    ::depot::testing::TempFolder _temp{"depot-windows"};
     fs::path assets;
     engine::core::LogCapture log;
     std::unique_ptr<engine::core::Runtime> runtime;

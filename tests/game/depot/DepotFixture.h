@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/TempFolder.h"
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
@@ -105,12 +106,7 @@ public:
 
 protected:
     DepotFixture() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');  // parameterised names
-        tracePath = (std::filesystem::temp_directory_path() /
-                     ("depot-trace-" + name + "-" + std::to_string(::getpid()) + ".jsonl"))
-                        .string();
+        tracePath = (_temp / "trace.jsonl").string();
         runtime.GetTime().SetFixedDeltaTime(Step);
         runtime.AddSystem(std::make_unique<engine::core::Random>(7));
         runtime.AddSystem(std::make_unique<engine::core::Trace>(runtime.GetTime(), tracePath));
@@ -134,7 +130,6 @@ protected:
 
     ~DepotFixture() override {
         runtime.Shutdown();
-        std::filesystem::remove(tracePath);
     }
 
     template <class T>
@@ -305,6 +300,7 @@ protected:
     }
 
     engine::core::Runtime runtime;
+    ::depot::testing::TempFolder _temp{"depot-trace"};
     std::string tracePath;
     engine::nav::NavigationSystem* navigation = nullptr;
     engine::tween::TweenManager* tweens = nullptr;

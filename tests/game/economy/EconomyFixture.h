@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/serial/ComponentRegistry.h"
@@ -74,11 +75,7 @@ protected:
     EconomyFixture() { _registry.RegisterAsset<FacilityScriptable>("FacilityScriptable"); }
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _root = std::filesystem::temp_directory_path() /
-                (std::string("depot-economy-") + info->test_suite_name() + "-" + info->name() +
-                 "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_root);
+        _root = _temp.Path();
         std::filesystem::create_directories(_root / "Resources" / "Facilities");
     }
     void TearDown() override { std::filesystem::remove_all(_root); }
@@ -131,6 +128,7 @@ protected:
     std::shared_ptr<BalanceModel> balance;
 
 private:
+    ::depot::testing::TempFolder _temp{"depot-economy"};
     std::filesystem::path _root;
     engine::serial::ComponentRegistry _registry;
 };

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -40,11 +41,7 @@ class FacilityEnvFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _assets =
-            fs::temp_directory_path() / (std::string("depot-env-") + info->test_suite_name() + "-" +
-                                         info->name() + "-" + std::to_string(::getpid()));
-        fs::remove_all(_assets);
+        _assets = _temp.Path();
         fs::create_directories(_assets / "scenes");
         fs::create_directories(_assets / "Resources" / "BuildPipeline");
         fs::create_directories(_assets / "Resources" / "Facilities");
@@ -191,6 +188,7 @@ private:
             << R"({"type": "FacilityScriptable", "fields": )" << fields << "}";
     }
 
+    ::depot::testing::TempFolder _temp{"depot-env"};
     std::filesystem::path _assets;
     std::unique_ptr<engine::core::Runtime> _runtime;
     engine::core::SceneManager* _scenes = nullptr;

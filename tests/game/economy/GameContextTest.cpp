@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/TempFolder.h"
 #include "app/AppContext.h"
 #include "app/AppRoot.h"
 #include "engine/core/Application.h"
@@ -60,10 +61,7 @@ using engine::core::LogLevel;
 class GameContextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        assets = fs::temp_directory_path() /
-                 (std::string("depot-game-") + info->name() + "-" + std::to_string(::getpid()));
-        fs::remove_all(assets);
+        assets = _temp.Path();
         fs::create_directories(assets / "scenes");
         fs::create_directories(assets / "Resources" / "BuildPipeline");
         fs::create_directories(assets / "Resources" / "Facilities");
@@ -142,6 +140,7 @@ protected:
         return root ? root->GetComponent<app::AppRoot>()->GetContext() : nullptr;
     }
 
+    ::depot::testing::TempFolder _temp{"depot-game"};
     fs::path assets;
     std::unique_ptr<engine::core::Runtime> runtime;
     engine::core::SceneManager* scenes = nullptr;

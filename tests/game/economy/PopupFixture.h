@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
@@ -48,11 +49,7 @@ namespace fs = std::filesystem;
 class PopupFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        assets =
-            fs::temp_directory_path() / (std::string("depot-popups-") + info->test_suite_name() +
-                                         "-" + info->name() + "-" + std::to_string(::getpid()));
-        fs::remove_all(assets);
+        assets = _temp.Path();
         const fs::path source = fs::path(DEPOT_SOURCE_DIR);
         fs::create_directories(assets / "Resources" / "Facilities");
         fs::copy(source / "tests/data/economy/scenes", assets / "scenes",
@@ -190,6 +187,7 @@ protected:
         return text ? text->GetText() : "<no text>";
     }
 
+    ::depot::testing::TempFolder _temp{"depot-popups"};
     fs::path assets;
     std::unique_ptr<engine::core::Runtime> runtime;
     engine::core::SceneManager* scenes = nullptr;
