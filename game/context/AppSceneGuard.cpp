@@ -1,10 +1,10 @@
-#include "game/economy/AppSceneGuard.h"
+#include "game/context/AppSceneGuard.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 
-namespace game::economy {
+namespace game::context {
 
 bool AppSceneGuard::SwitchIfFirst(app::InstallerContext& context) {
     if (!context.IsFirstContext()) {
@@ -19,4 +19,4 @@ bool AppSceneGuard::SwitchIfFirst(app::InstallerContext& context) {
     return true;
 }
 
-}  // namespace game::economy
+}  // namespace game::context

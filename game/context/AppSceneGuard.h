@@ -4,7 +4,7 @@
 
 #include "app/InstallerContext.h"
 
-namespace game::economy {
+namespace game::context {
 
 // The check both game contexts make: a game context that is the first context of the run was
 // opened without the application scene, so it warns and switches to scene 0, which starts the
@@ -19,4 +19,4 @@ public:
     static bool SwitchIfFirst(app::InstallerContext& context);
 };
 
-}  // namespace game::economy
+}  // namespace game::context

@@ -1,11 +1,11 @@
-#include "game/economy/CoreContext.h"
+#include "game/context/CoreContext.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "game/economy/AppSceneGuard.h"
-#include "game/economy/GameContextStartSignal.h"
+#include "game/context/AppSceneGuard.h"
+#include "game/context/GameContextStartSignal.h"
 
-namespace game::economy {
+namespace game::context {
 
 void CoreContext::mapBindings() {
     InstallerContext::mapBindings();
@@ -32,4 +32,4 @@ void CoreContext::Launch() {
     InstallerContext::Launch();
 }
 
-}  // namespace game::economy
+}  // namespace game::context

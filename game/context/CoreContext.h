@@ -2,7 +2,7 @@
 
 #include "app/InstallerContext.h"
 
-namespace game::economy {
+namespace game::context {
 
 // A persistent variant of the game context: it binds nothing of its own, keeps its root across
 // scene loads, runs an empty start sequence and hands over to the game scene (build index 1).
@@ -19,4 +19,4 @@ protected:
     void mapBindings() override;
 };
 
-}  // namespace game::economy
+}  // namespace game::context

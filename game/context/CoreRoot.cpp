@@ -1,12 +1,12 @@
-#include "game/economy/CoreRoot.h"
+#include "game/context/CoreRoot.h"
 
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "game/economy/CoreContext.h"
+#include "game/context/CoreContext.h"
 #include "ioc/SceneContextRoot.h"
 
-namespace game::economy {
+namespace game::context {
 
 void CoreRoot::Awake() {
     SetContext(ioc::Context::Create<CoreContext>(
@@ -20,4 +20,4 @@ void CoreRoot::Start() {
     }
 }
 
-}  // namespace game::economy
+}  // namespace game::context

@@ -2,7 +2,7 @@
 
 #include "app/InstallerContextView.h"
 
-namespace game::economy {
+namespace game::context {
 
 // The root view of the core scene: builds the core context when created and launches it before
 // its first frame.
@@ -12,4 +12,4 @@ protected:
     void Start() override;
 };
 
-}  // namespace game::economy
+}  // namespace game::context

@@ -1,4 +1,4 @@
-#include "game/economy/EconomyStateReport.h"
+#include "game/context/EconomyStateReport.h"
 
 #include <string>
 #include <string_view>
@@ -12,10 +12,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/camera/MainCamera.h"
-#include "game/economy/FacilityPresentation.h"
-#include "game/economy/FacilityView.h"
+#include "game/facilities/FacilityPresentation.h"
+#include "game/facilities/FacilityView.h"
 
-namespace game::economy {
+namespace game::context {
 
 namespace {
 
@@ -28,9 +28,9 @@ Json EnumJson(E value) {
     return name.empty() ? Json(static_cast<int>(value)) : Json(std::string(name));
 }
 
-const FacilityView* FindView(const std::vector<FacilityView*>& views,
-                             const FacilityScriptable& definition) {
-    for (const FacilityView* view : views) {
+const facilities::FacilityView* FindView(const std::vector<facilities::FacilityView*>& views,
+                                         const facilities::FacilityScriptable& definition) {
+    for (const facilities::FacilityView* view : views) {
         if (view->facilityScriptable.get() == &definition) {
             return view;
         }
@@ -66,8 +66,8 @@ Json ScreenPoint(engine::core::Runtime& runtime, const engine::render::Camera* c
 
 void EconomyStateReport::AddSections(engine::core::StateReport& report,
                                      engine::core::Runtime& runtime,
-                                     std::weak_ptr<GameDataModel> gameData,
-                                     std::weak_ptr<BalanceModel> balance) {
+                                     std::weak_ptr<facilities::GameDataModel> gameData,
+                                     std::weak_ptr<facilities::BalanceModel> balance) {
     report.AddSection("money", [gameData]() -> Json {
         if (auto model = gameData.lock()) {
             return model->Money();
@@ -82,17 +82,18 @@ void EconomyStateReport::AddSections(engine::core::StateReport& report,
     });
 }
 
-Json EconomyStateReport::Facilities(engine::core::Runtime& runtime, const BalanceModel& balance) {
+Json EconomyStateReport::Facilities(engine::core::Runtime& runtime,
+                                    const facilities::BalanceModel& balance) {
     const engine::core::Scene& scene = runtime.GetActiveScene();
-    const std::vector<FacilityView*> views =
-        engine::core::FindComponentsInScene<FacilityView>(scene, true);
+    const std::vector<facilities::FacilityView*> views =
+        engine::core::FindComponentsInScene<facilities::FacilityView>(scene, true);
     const engine::render::Camera* camera = framework::camera::FindMainCamera(scene);
     const auto* resources = runtime.GetSystem<engine::core::Resources>();
     Json facilities = Json::array();
     for (const auto& [facilityClass, model] : balance.FacilityModels()) {
-        const FacilityScriptable& definition = *model->facilityScriptable();
+        const facilities::FacilityScriptable& definition = *model->facilityScriptable();
         Json entry;
-        entry["name"] = FacilityPresentation::Name(resources, definition);
+        entry["name"] = facilities::FacilityPresentation::Name(resources, definition);
         entry["module"] = EnumJson(facilityClass->module);
         entry["type"] = EnumJson(facilityClass->type);
         entry["index"] = facilityClass->index;
@@ -101,7 +102,7 @@ Json EconomyStateReport::Facilities(engine::core::Runtime& runtime, const Balanc
         entry["buyCost"] = definition.BuyCost;
         entry["upgradeCost"] = model->currentUpgradeCost();
         entry["income"] = model->currentIncome();
-        const FacilityView* view = FindView(views, definition);
+        const facilities::FacilityView* view = FindView(views, definition);
         entry["object"] = view != nullptr ? Json(view->GetTransform().GetPath()) : Json(nullptr);
         entry["screen"] =
             view != nullptr ? ScreenPoint(runtime, camera, view->GetGameObject()) : Json(nullptr);
@@ -110,4 +111,4 @@ Json EconomyStateReport::Facilities(engine::core::Runtime& runtime, const Balanc
     return facilities;
 }
 
-}  // namespace game::economy
+}  // namespace game::context

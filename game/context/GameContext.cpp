@@ -1,9 +1,16 @@
-#include "game/economy/GameContext.h"
+#include "game/context/GameContext.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StateReport.h"
+#include "game/context/AppSceneGuard.h"
+#include "game/context/EconomyStateReport.h"
+#include "game/context/GameContextStartSignal.h"
+#include "game/context/InitializeBalanceCommand.h"
+#include "game/context/InitializeGameDataCommand.h"
+#include "game/depot/AddPassengerToBusSignal.h"
 #include "game/depot/BusMediator.h"
+#include "game/depot/BusOnStopInSignal.h"
 #include "game/depot/BusView.h"
 #include "game/depot/OutPassengersSignal.h"
 #include "game/depot/PassengerManagerMediator.h"
@@ -13,36 +20,29 @@
 #include "game/depot/PassengerOutSpawnerView.h"
 #include "game/depot/PassengerView.h"
 #include "game/depot/RemoveFromQueueSignal.h"
-#include "game/economy/AddPassengerToBusSignal.h"
-#include "game/economy/AppSceneGuard.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/BusOnStopInSignal.h"
-#include "game/economy/EconomyStateReport.h"
-#include "game/economy/FacilityBuildAnimationSignal.h"
-#include "game/economy/FacilityEnvManagerMediator.h"
-#include "game/economy/FacilityEnvManagerView.h"
-#include "game/economy/FacilityEnvMatControlMediator.h"
-#include "game/economy/FacilityEnvMatControlView.h"
-#include "game/economy/FacilityEnvModel.h"
-#include "game/economy/FacilityEnvRegistrationSignal.h"
-#include "game/economy/FacilityEnvService.h"
-#include "game/economy/FacilityEnvSwitcherMediator.h"
-#include "game/economy/FacilityEnvSwitcherView.h"
-#include "game/economy/FacilityMediator.h"
-#include "game/economy/FocusAtFacilitySignal.h"
-#include "game/economy/GameContextStartSignal.h"
-#include "game/economy/GameDataModel.h"
-#include "game/economy/HideObjectMediator.h"
-#include "game/economy/HideObjectView.h"
-#include "game/economy/InitializeBalanceCommand.h"
-#include "game/economy/InitializeGameDataCommand.h"
-#include "game/economy/OnCloseFacilityUpgradePopupSignal.h"
-#include "game/economy/OnUpgradeFacilitySignal.h"
-#include "game/economy/SetStatusUnboughtFacilitySignal.h"
-#include "game/economy/SomeMediator.h"
-#include "game/economy/UpdateFacilityUpgradePopupSignal.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/FacilityBuildAnimationSignal.h"
+#include "game/facilities/FacilityEnvManagerMediator.h"
+#include "game/facilities/FacilityEnvManagerView.h"
+#include "game/facilities/FacilityEnvMatControlMediator.h"
+#include "game/facilities/FacilityEnvMatControlView.h"
+#include "game/facilities/FacilityEnvModel.h"
+#include "game/facilities/FacilityEnvRegistrationSignal.h"
+#include "game/facilities/FacilityEnvService.h"
+#include "game/facilities/FacilityEnvSwitcherMediator.h"
+#include "game/facilities/FacilityEnvSwitcherView.h"
+#include "game/facilities/FacilityMediator.h"
+#include "game/facilities/FocusAtFacilitySignal.h"
+#include "game/facilities/GameDataModel.h"
+#include "game/facilities/HideObjectMediator.h"
+#include "game/facilities/HideObjectView.h"
+#include "game/facilities/OnCloseFacilityUpgradePopupSignal.h"
+#include "game/facilities/OnUpgradeFacilitySignal.h"
+#include "game/facilities/SetStatusUnboughtFacilitySignal.h"
+#include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
+#include "game/windows/SomeMediator.h"
 
-namespace game::economy {
+namespace game::context {
 
 void GameContext::mapBindings() {
     InstallerContext::mapBindings();
@@ -66,19 +66,19 @@ void GameContext::Launch() {
 void GameContext::BindInjections() {
     ioc::InjectionBinder& binder = GetInjectionBinder();
     // A reload of the game scene must get fresh models, not those of the scene before.
-    binder.Rebind<GameDataModel>().ToSingleton().CrossContext();
-    binder.Rebind<BalanceModel>().ToSingleton().CrossContext();
-    binder.Bind<FacilityEnvModel>().ToSingleton();
-    binder.Bind<FacilityEnvService>().ToSingleton();
-    binder.Bind<FocusAtFacilitySignal>().ToSingleton();
-    binder.Bind<UpdateFacilityUpgradePopupSignal>().ToSingleton();
-    binder.Bind<OnUpgradeFacilitySignal>().ToSingleton();
-    binder.Bind<FacilityEnvRegistrationSignal>().ToSingleton();
-    binder.Bind<OnCloseFacilityUpgradePopupSignal>().ToSingleton();
-    binder.Bind<SetStatusUnboughtFacilitySignal>().ToSingleton();
-    binder.Bind<FacilityBuildAnimationSignal>().ToSingleton();
-    binder.Bind<AddPassengerToBusSignal>().ToSingleton();
-    binder.Bind<BusOnStopInSignal>().ToSingleton();
+    binder.Rebind<facilities::GameDataModel>().ToSingleton().CrossContext();
+    binder.Rebind<facilities::BalanceModel>().ToSingleton().CrossContext();
+    binder.Bind<facilities::FacilityEnvModel>().ToSingleton();
+    binder.Bind<facilities::FacilityEnvService>().ToSingleton();
+    binder.Bind<facilities::FocusAtFacilitySignal>().ToSingleton();
+    binder.Bind<facilities::UpdateFacilityUpgradePopupSignal>().ToSingleton();
+    binder.Bind<facilities::OnUpgradeFacilitySignal>().ToSingleton();
+    binder.Bind<facilities::FacilityEnvRegistrationSignal>().ToSingleton();
+    binder.Bind<facilities::OnCloseFacilityUpgradePopupSignal>().ToSingleton();
+    binder.Bind<facilities::SetStatusUnboughtFacilitySignal>().ToSingleton();
+    binder.Bind<facilities::FacilityBuildAnimationSignal>().ToSingleton();
+    binder.Bind<depot::AddPassengerToBusSignal>().ToSingleton();
+    binder.Bind<depot::BusOnStopInSignal>().ToSingleton();
     binder.Bind<depot::RemoveFromQueueSignal>().ToSingleton();
     binder.Bind<depot::OutPassengersSignal>().ToSingleton();
 }
@@ -99,23 +99,27 @@ void GameContext::AddStateReport() {
     engine::core::Runtime& runtime = root->GetRuntime();
     if (auto* report = runtime.GetSystem<engine::core::StateReport>()) {
         ioc::InjectionBinder& binder = GetInjectionBinder();
-        EconomyStateReport::AddSections(*report, runtime, binder.GetInstance<GameDataModel>(),
-                                        binder.GetInstance<BalanceModel>());
+        EconomyStateReport::AddSections(*report, runtime,
+                                        binder.GetInstance<facilities::GameDataModel>(),
+                                        binder.GetInstance<facilities::BalanceModel>());
     }
 }
 
 void GameContext::BindMediators() {
     ioc::MediationBinder& mediation = GetMediationBinder();
-    mediation.Bind<FacilityView>().To<FacilityMediator>();
-    mediation.Bind<FacilityEnvSwitcherView>().To<FacilityEnvSwitcherMediator>();
-    mediation.Bind<FacilityEnvManagerView>().To<FacilityEnvManagerMediator>();
-    mediation.Bind<FacilityEnvMatControlView>().To<FacilityEnvMatControlMediator>();
+    mediation.Bind<facilities::FacilityView>().To<facilities::FacilityMediator>();
+    mediation.Bind<facilities::FacilityEnvSwitcherView>()
+        .To<facilities::FacilityEnvSwitcherMediator>();
+    mediation.Bind<facilities::FacilityEnvManagerView>()
+        .To<facilities::FacilityEnvManagerMediator>();
+    mediation.Bind<facilities::FacilityEnvMatControlView>()
+        .To<facilities::FacilityEnvMatControlMediator>();
     mediation.Bind<depot::PassengerManagerView>().To<depot::PassengerManagerMediator>();
     mediation.Bind<depot::BusView>().To<depot::BusMediator>();
     mediation.Bind<depot::PassengerView>().To<depot::PassengerMediator>();
     mediation.Bind<depot::PassengerOutSpawnerView>().To<depot::PassengerOutSpawnerMediator>();
-    mediation.Bind<HideObjectView>().To<HideObjectMediator>();
-    mediation.Bind<SomeView>().To<SomeMediator>();
+    mediation.Bind<facilities::HideObjectView>().To<facilities::HideObjectMediator>();
+    mediation.Bind<windows::SomeView>().To<windows::SomeMediator>();
 }
 
-}  // namespace game::economy
+}  // namespace game::context

@@ -2,7 +2,7 @@
 
 #include "app/InstallerContext.h"
 
-namespace game::economy {
+namespace game::context {
 
 // The game scene's context, a child of the application context: it binds the game's models and
 // signals and runs the start sequence (the saved game loads, then the facility models are
@@ -25,4 +25,4 @@ private:
     void AddStateReport();
 };
 
-}  // namespace game::economy
+}  // namespace game::context

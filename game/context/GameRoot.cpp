@@ -1,12 +1,12 @@
-#include "game/economy/GameRoot.h"
+#include "game/context/GameRoot.h"
 
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "game/economy/GameContext.h"
+#include "game/context/GameContext.h"
 #include "ioc/SceneContextRoot.h"
 
-namespace game::economy {
+namespace game::context {
 
 void GameRoot::Awake() {
     SetContext(ioc::Context::Create<GameContext>(
@@ -20,4 +20,4 @@ void GameRoot::Start() {
     }
 }
 
-}  // namespace game::economy
+}  // namespace game::context

@@ -1,8 +1,8 @@
-#include "game/economy/InitializeBalanceCommand.h"
+#include "game/context/InitializeBalanceCommand.h"
 
 #include <stdexcept>
 
-namespace game::economy {
+namespace game::context {
 
 void InitializeBalanceCommand::Execute() {
     if (BalanceModel == nullptr) {
@@ -11,4 +11,4 @@ void InitializeBalanceCommand::Execute() {
     BalanceModel->Init();
 }
 
-}  // namespace game::economy
+}  // namespace game::context

@@ -1,8 +1,8 @@
-#include "game/economy/InitializeGameDataCommand.h"
+#include "game/context/InitializeGameDataCommand.h"
 
 #include <stdexcept>
 
-namespace game::economy {
+namespace game::context {
 
 void InitializeGameDataCommand::Execute() {
     if (GDModel == nullptr) {
@@ -11,4 +11,4 @@ void InitializeGameDataCommand::Execute() {
     GDModel->Init();
 }
 
-}  // namespace game::economy
+}  // namespace game::context

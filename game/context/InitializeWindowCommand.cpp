@@ -1,11 +1,11 @@
-#include "game/economy/InitializeWindowCommand.h"
+#include "game/context/InitializeWindowCommand.h"
 
 #include "engine/core/Log.h"
 #include "framework/windows/OpenWindowRequest.h"
-#include "game/economy/MoneyCounterUIOptions.h"
-#include "game/economy/MoneyCounterUIView.h"
+#include "game/windows/MoneyCounterUIOptions.h"
+#include "game/windows/MoneyCounterUIView.h"
 
-namespace game::economy {
+namespace game::context {
 
 void InitializeWindowCommand::Execute() {
     if (OpenWindowSignal == nullptr) {
@@ -14,9 +14,9 @@ void InitializeWindowCommand::Execute() {
             "counter with");
         return;
     }
-    auto request = framework::windows::OpenWindowRequest::For<MoneyCounterUIView>();
-    request->WindowOptions = std::make_shared<MoneyCounterUIOptions>();
+    auto request = framework::windows::OpenWindowRequest::For<windows::MoneyCounterUIView>();
+    request->WindowOptions = std::make_shared<windows::MoneyCounterUIOptions>();
     OpenWindowSignal->Dispatch(request);
 }
 
-}  // namespace game::economy
+}  // namespace game::context

@@ -6,7 +6,7 @@
 #include "ioc/Command.h"
 #include "ioc/Injector.h"
 
-namespace game::economy {
+namespace game::context {
 
 // The game's windows boot step: opens the money counter.
 class InitializeWindowCommand : public ioc::Command {
@@ -17,4 +17,4 @@ public:
     void Execute() override;
 };
 
-}  // namespace game::economy
+}  // namespace game::context

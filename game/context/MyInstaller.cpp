@@ -1,18 +1,18 @@
-#include "game/economy/MyInstaller.h"
+#include "game/context/MyInstaller.h"
 
-#include "game/economy/ChangeMoneySignal.h"
-#include "game/economy/GameResetSignal.h"
-#include "game/economy/GrowAllPlantsSignal.h"
-#include "game/economy/SwitchSignaturesSignal.h"
+#include "game/facilities/ChangeMoneySignal.h"
+#include "game/facilities/GameResetSignal.h"
+#include "game/facilities/GrowAllPlantsSignal.h"
+#include "game/facilities/SwitchSignaturesSignal.h"
 #include "ioc/InjectionBinder.h"
 
-namespace game::economy {
+namespace game::context {
 
 void MyInstaller::MapInjections() {
-    injectionBinder->Rebind<ChangeMoneySignal>().ToSingleton().CrossContext();
-    injectionBinder->Rebind<GameResetSignal>().ToSingleton().CrossContext();
-    injectionBinder->Rebind<SwitchSignaturesSignal>().ToSingleton().CrossContext();
-    injectionBinder->Rebind<GrowAllPlantsSignal>().ToSingleton().CrossContext();
+    injectionBinder->Rebind<facilities::ChangeMoneySignal>().ToSingleton().CrossContext();
+    injectionBinder->Rebind<facilities::GameResetSignal>().ToSingleton().CrossContext();
+    injectionBinder->Rebind<facilities::SwitchSignaturesSignal>().ToSingleton().CrossContext();
+    injectionBinder->Rebind<facilities::GrowAllPlantsSignal>().ToSingleton().CrossContext();
 }
 
-}  // namespace game::economy
+}  // namespace game::context

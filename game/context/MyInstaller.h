@@ -2,7 +2,7 @@
 
 #include "ioc/Installer.h"
 
-namespace game::economy {
+namespace game::context {
 
 // The game's shared signals, bound across contexts so that the application context's developer
 // commands and the game's models share one instance of each. No boot commands, no mediators,
@@ -14,4 +14,4 @@ protected:
     void MapCommands() override {}
 };
 
-}  // namespace game::economy
+}  // namespace game::context

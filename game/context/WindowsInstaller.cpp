@@ -1,24 +1,25 @@
-#include "game/economy/WindowsInstaller.h"
+#include "game/context/WindowsInstaller.h"
 
-#include "game/economy/BusBuyPopupMediator.h"
-#include "game/economy/FacilityUIItemMediator.h"
-#include "game/economy/InitializeWindowCommand.h"
-#include "game/economy/MoneyCounterUIMediator.h"
-#include "game/economy/UpgradeFacilityPopupMediator.h"
+#include "game/context/InitializeWindowCommand.h"
+#include "game/windows/BusBuyPopupMediator.h"
+#include "game/windows/FacilityUIItemMediator.h"
+#include "game/windows/MoneyCounterUIMediator.h"
+#include "game/windows/UpgradeFacilityPopupMediator.h"
 #include "ioc/CommandRun.h"
 #include "ioc/MediationBinder.h"
 
-namespace game::economy {
+namespace game::context {
 
 WindowsInstaller::WindowsInstaller() {
     _bootSequenceCommands = {ioc::CommandEntry::Of<InitializeWindowCommand>()};
 }
 
 void WindowsInstaller::MapMediators() {
-    mediationBinder->Bind<UpgradeFacilityPopupView>().To<UpgradeFacilityPopupMediator>();
-    mediationBinder->Bind<MoneyCounterUIView>().To<MoneyCounterUIMediator>();
-    mediationBinder->Bind<FacilityUIItemView>().To<FacilityUIItemMediator>();
-    mediationBinder->Bind<BusBuyPopupView>().To<BusBuyPopupMediator>();
+    mediationBinder->Bind<windows::UpgradeFacilityPopupView>()
+        .To<windows::UpgradeFacilityPopupMediator>();
+    mediationBinder->Bind<windows::MoneyCounterUIView>().To<windows::MoneyCounterUIMediator>();
+    mediationBinder->Bind<windows::FacilityUIItemView>().To<windows::FacilityUIItemMediator>();
+    mediationBinder->Bind<windows::BusBuyPopupView>().To<windows::BusBuyPopupMediator>();
 }
 
-}  // namespace game::economy
+}  // namespace game::context

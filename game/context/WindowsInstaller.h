@@ -2,7 +2,7 @@
 
 #include "ioc/Installer.h"
 
-namespace game::economy {
+namespace game::context {
 
 // The game's windows: their view-mediator pairs, and the boot step that opens the money
 // counter. No injections, no commands.
@@ -16,4 +16,4 @@ protected:
     void MapCommands() override {}
 };
 
-}  // namespace game::economy
+}  // namespace game::context

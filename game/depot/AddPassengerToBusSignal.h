@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/economy/FacilityModule.h"
+#include "game/facilities/FacilityModule.h"
 #include "ioc/Signal.h"
 
-namespace game::economy {
+namespace game::depot {
 
 // A passenger boards the bus of a module.
-class AddPassengerToBusSignal : public ioc::Signal<FacilityModule> {};
+class AddPassengerToBusSignal : public ioc::Signal<facilities::FacilityModule> {};
 
-}  // namespace game::economy
+}  // namespace game::depot

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/economy/FacilityModule.h"
+#include "game/facilities/FacilityModule.h"
 #include "ioc/Signal.h"
 
-namespace game::economy {
+namespace game::depot {
 
 // A bus has stopped at the stop of a module.
-class BusOnStopInSignal : public ioc::Signal<FacilityModule> {};
+class BusOnStopInSignal : public ioc::Signal<facilities::FacilityModule> {};
 
-}  // namespace game::economy
+}  // namespace game::depot

@@ -1,10 +1,10 @@
-#include "game/economy/BalanceModel.h"
+#include "game/facilities/BalanceModel.h"
 
 #include <stdexcept>
 
-#include "game/economy/GameDataModel.h"
+#include "game/facilities/GameDataModel.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 void BalanceModel::Init() {
     _facilityModels.clear();
@@ -84,4 +84,4 @@ float BalanceModel::GetModuleProgress(FacilityModule module) const {
     return static_cast<float>(gained) / static_cast<float>(total - count);
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

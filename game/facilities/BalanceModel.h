@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "framework/api/Model.h"
-#include "game/economy/FacilityClass.h"
-#include "game/economy/FacilityModel.h"
-#include "game/economy/FacilityModule.h"
+#include "game/facilities/FacilityClass.h"
+#include "game/facilities/FacilityModel.h"
+#include "game/facilities/FacilityModule.h"
 #include "ioc/Injector.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 class GameDataModel;
 
@@ -57,4 +57,4 @@ private:
     std::unordered_map<const FacilityClass*, std::size_t> _positions;
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/economy/IFacilityState.h"
+#include "game/facilities/IFacilityState.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 class FacilityMediator;
 
@@ -21,4 +21,4 @@ private:
     FacilityMediator& _mediator;
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -2,9 +2,9 @@
 
 #include "ioc/Signal.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // A developer request on the money: 0 sets it to 0, any other amount is added.
 class ChangeMoneySignal : public ioc::Signal<float> {};
 
-}  // namespace game::economy
+}  // namespace game::facilities

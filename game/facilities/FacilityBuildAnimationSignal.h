@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/economy/FacilityClass.h"
+#include "game/facilities/FacilityClass.h"
 #include "ioc/Signal.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // Plays the build animation of a facility (its identity object).
 class FacilityBuildAnimationSignal : public ioc::Signal<const FacilityClass*> {};
 
-}  // namespace game::economy
+}  // namespace game::facilities

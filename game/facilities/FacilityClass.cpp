@@ -1,6 +1,6 @@
-#include "game/economy/FacilityClass.h"
+#include "game/facilities/FacilityClass.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 void to_json(nlohmann::ordered_json& json, const FacilityClass& facilityClass) {
     json = nlohmann::ordered_json::object();
@@ -15,4 +15,4 @@ void from_json(const nlohmann::ordered_json& json, FacilityClass& facilityClass)
     facilityClass.index = json.at("index").get<int>();
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/economy/FacilityModule.h"
-#include "game/economy/FacilityType.h"
+#include "game/facilities/FacilityModule.h"
+#include "game/facilities/FacilityType.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // The identity of a facility. Each definition owns one FacilityClass object and that object is
 // the facility: lookups and comparisons go by its address, never by the three values, so two
@@ -32,4 +32,4 @@ inline bool IsSameFacility(const FacilityClass& a, const FacilityClass& b) {
 void to_json(nlohmann::ordered_json& json, const FacilityClass& facilityClass);
 void from_json(const nlohmann::ordered_json& json, FacilityClass& facilityClass);
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -1,16 +1,16 @@
-#include "game/economy/FacilityEnvManagerMediator.h"
+#include "game/facilities/FacilityEnvManagerMediator.h"
 
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/economy/FacilityEnvService.h"
-#include "game/economy/FacilityEnvSwitcherMediator.h"
-#include "game/economy/FacilityEnvSwitcherView.h"
-#include "game/economy/SetStatusUnboughtFacilitySignal.h"
+#include "game/facilities/FacilityEnvService.h"
+#include "game/facilities/FacilityEnvSwitcherMediator.h"
+#include "game/facilities/FacilityEnvSwitcherView.h"
+#include "game/facilities/SetStatusUnboughtFacilitySignal.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 void FacilityEnvManagerMediator::Inject(ioc::Injector& in) {
     in(_facilityEnvService);
@@ -50,4 +50,4 @@ void FacilityEnvManagerMediator::SetStatusUnbought(const FacilityClass* facility
     }
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

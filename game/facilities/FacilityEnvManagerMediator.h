@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "game/economy/FacilityClass.h"
-#include "game/economy/FacilityEnvManagerView.h"
+#include "game/facilities/FacilityClass.h"
+#include "game/facilities/FacilityEnvManagerView.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 class FacilityEnvService;
 class SetStatusUnboughtFacilitySignal;
@@ -31,4 +31,4 @@ private:
     std::shared_ptr<SetStatusUnboughtFacilitySignal> _setStatusUnboughtFacilitySignal;
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

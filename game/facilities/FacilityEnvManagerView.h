@@ -2,10 +2,10 @@
 
 #include "ioc/View.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // Sits above the scene's level switchers; its mediator files them all and turns a facility's
 // preview scenery on and off.
 class FacilityEnvManagerView : public ioc::View {};
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -1,10 +1,10 @@
-#include "game/economy/FacilityEnvMatControlMark.h"
+#include "game/facilities/FacilityEnvMatControlMark.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 int FacilityEnvMatControlMark::CountOf(const FacilityClass& facility) const {
     return static_cast<int>(std::count_if(
@@ -20,4 +20,4 @@ engine::render::Renderer* FacilityEnvMatControlMark::GetMarkedRenderer() const {
     return GetComponent<engine::render::SkinnedMeshRenderer>();
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -5,10 +5,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Renderer.h"
-#include "game/economy/FacilityClass.h"
-#include "game/economy/FacilityScriptable.h"
+#include "game/facilities/FacilityClass.h"
+#include "game/facilities/FacilityScriptable.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // Marks a piece of scenery as belonging to facilities, so that it is highlighted while one of
 // them is selected. ignore keeps the piece as it is.
@@ -30,4 +30,4 @@ public:
     }
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -1,4 +1,4 @@
-#include "game/economy/FacilityEnvMatControlMediator.h"
+#include "game/facilities/FacilityEnvMatControlMediator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,14 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Math.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/FocusAtFacilitySignal.h"
-#include "game/economy/GameDataModel.h"
-#include "game/economy/OnCloseFacilityUpgradePopupSignal.h"
-#include "game/economy/OnUpgradeFacilitySignal.h"
-#include "game/economy/SetStatusUnboughtFacilitySignal.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/FocusAtFacilitySignal.h"
+#include "game/facilities/GameDataModel.h"
+#include "game/facilities/OnCloseFacilityUpgradePopupSignal.h"
+#include "game/facilities/OnUpgradeFacilitySignal.h"
+#include "game/facilities/SetStatusUnboughtFacilitySignal.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 namespace {
 
@@ -212,4 +212,4 @@ void FacilityEnvMatControlMediator::Restore(engine::render::Renderer& renderer) 
     }
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

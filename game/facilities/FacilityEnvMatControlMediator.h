@@ -8,13 +8,13 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "game/economy/FacilityClass.h"
-#include "game/economy/FacilityEnvMatControlMark.h"
-#include "game/economy/FacilityEnvMatControlView.h"
+#include "game/facilities/FacilityClass.h"
+#include "game/facilities/FacilityEnvMatControlMark.h"
+#include "game/facilities/FacilityEnvMatControlView.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 class BalanceModel;
 class FocusAtFacilitySignal;
@@ -88,4 +88,4 @@ private:
     uint8_t _alpha = 0;
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

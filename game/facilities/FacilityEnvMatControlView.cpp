@@ -1,8 +1,8 @@
-#include "game/economy/FacilityEnvMatControlView.h"
+#include "game/facilities/FacilityEnvMatControlView.h"
 
 #include "engine/core/Runtime.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 void FacilityEnvMatControlView::Update() {
     if (OnFrame) {
@@ -10,4 +10,4 @@ void FacilityEnvMatControlView::Update() {
     }
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -9,7 +9,7 @@
 #include "engine/render/Material.h"
 #include "ioc/View.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // Highlights the scenery of the selected facility (the marks below this view): bought
 // facilities glow white with a pulsing intensity, unbought ones show a pulsing, see-through
@@ -46,4 +46,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -1,8 +1,8 @@
-#include "game/economy/FacilityEnvModel.h"
+#include "game/facilities/FacilityEnvModel.h"
 
 #include <algorithm>
 
-namespace game::economy {
+namespace game::facilities {
 
 SwitcherObject& FacilityEnvModel::RecordOf(
     const std::shared_ptr<const FacilityScriptable>& definition) {
@@ -32,4 +32,4 @@ std::vector<FacilityEnvSwitcherMediator*> FacilityEnvModel::GetEnvMediators(
     return {};
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "framework/api/Model.h"
-#include "game/economy/FacilityClass.h"
-#include "game/economy/FacilityScriptable.h"
-#include "game/economy/SwitcherObject.h"
+#include "game/facilities/FacilityClass.h"
+#include "game/facilities/FacilityScriptable.h"
+#include "game/facilities/SwitcherObject.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // The game scene's level switchers, one record per facility definition (found by identity).
 class FacilityEnvModel : public framework::api::Model {
@@ -28,4 +28,4 @@ private:
     std::vector<SwitcherObject> _switcherObjects;
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -2,11 +2,11 @@
 
 #include "ioc/Signal.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 class FacilityEnvSwitcherMediator;
 
 // A level switcher's mediator has been filed with the facility environment.
 class FacilityEnvRegistrationSignal : public ioc::Signal<FacilityEnvSwitcherMediator*> {};
 
-}  // namespace game::economy
+}  // namespace game::facilities

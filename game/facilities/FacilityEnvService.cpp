@@ -1,16 +1,16 @@
-#include "game/economy/FacilityEnvService.h"
+#include "game/facilities/FacilityEnvService.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/FacilityEnvModel.h"
-#include "game/economy/FacilityEnvRegistrationSignal.h"
-#include "game/economy/FacilityEnvSwitcherMediator.h"
-#include "game/economy/FacilityEnvSwitcherView.h"
-#include "game/economy/GameDataModel.h"
-#include "game/economy/OnUpgradeFacilitySignal.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/FacilityEnvModel.h"
+#include "game/facilities/FacilityEnvRegistrationSignal.h"
+#include "game/facilities/FacilityEnvSwitcherMediator.h"
+#include "game/facilities/FacilityEnvSwitcherView.h"
+#include "game/facilities/GameDataModel.h"
+#include "game/facilities/OnUpgradeFacilitySignal.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 namespace {
 
@@ -91,4 +91,4 @@ void FacilityEnvService::SwitchFacilityEnv(const FacilityClass* facility) {
     }
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "game/economy/FacilityClass.h"
+#include "game/facilities/FacilityClass.h"
 #include "ioc/Injector.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 class BalanceModel;
 class FacilityEnvModel;
@@ -43,4 +43,4 @@ private:
     std::shared_ptr<FacilityEnvRegistrationSignal> _facilityEnvRegistrationSignal;
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -1,12 +1,12 @@
-#include "game/economy/FacilityEnvSwitcherMediator.h"
+#include "game/facilities/FacilityEnvSwitcherMediator.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/FacilityEnvService.h"
-#include "game/economy/GameDataModel.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/FacilityEnvService.h"
+#include "game/facilities/GameDataModel.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 void FacilityEnvSwitcherMediator::Inject(ioc::Injector& in) {
     in(_balanceModel);
@@ -47,4 +47,4 @@ void FacilityEnvSwitcherMediator::SetVisible(bool visible) {
     View->GetGameObject().SetActive(visible);
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "game/economy/FacilityEnvSwitcherView.h"
+#include "game/facilities/FacilityEnvSwitcherView.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 class BalanceModel;
 class FacilityEnvService;
@@ -32,4 +32,4 @@ private:
     std::shared_ptr<FacilityEnvService> _facilityEnvService;
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -4,10 +4,10 @@
 #include <limits>
 #include <memory>
 
-#include "game/economy/FacilityScriptable.h"
+#include "game/facilities/FacilityScriptable.h"
 #include "ioc/View.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // A piece of scenery that follows one facility's level: it shows from appearLevel on and goes
 // away at disappearLevel. hideOnTap pieces are hidden while the unbought facility is previewed.
@@ -30,4 +30,4 @@ public:
     }
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -1,15 +1,15 @@
-#include "game/economy/FacilityMediator.h"
+#include "game/facilities/FacilityMediator.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneQueries.h"
 #include "framework/windows/OpenWindowRequest.h"
-#include "game/economy/BoughtFacilityState.h"
-#include "game/economy/UnboughtFacilityState.h"
-#include "game/economy/UpgradeFacilityPopupOptions.h"
-#include "game/economy/UpgradeFacilityPopupView.h"
+#include "game/facilities/BoughtFacilityState.h"
+#include "game/facilities/UnboughtFacilityState.h"
+#include "game/windows/UpgradeFacilityPopupOptions.h"
+#include "game/windows/UpgradeFacilityPopupView.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 void FacilityMediator::OnRegister() {
     positionController =
@@ -81,9 +81,10 @@ void FacilityMediator::Focus(const FacilityClass* facilityClass) {
         positionController->Focus(target.GetPosition(), nullptr);
     }
     if (OpenWindowSignal != nullptr) {
-        auto options = std::make_shared<UpgradeFacilityPopupOptions>();
+        auto options = std::make_shared<windows::UpgradeFacilityPopupOptions>();
         options->facilityModel = facilityModel;
-        auto request = framework::windows::OpenWindowRequest::For<UpgradeFacilityPopupView>();
+        auto request =
+            framework::windows::OpenWindowRequest::For<windows::UpgradeFacilityPopupView>();
         request->WindowOptions = options;
         OpenWindowSignal->Dispatch(request);
     }
@@ -99,4 +100,4 @@ void FacilityMediator::OnBuilt(const FacilityClass* facilityClass) {
     }
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -5,18 +5,18 @@
 #include "engine/core/Ref.h"
 #include "framework/camera/PositionCameraController.h"
 #include "framework/windows/WindowSignals.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/FacilityBuildAnimationSignal.h"
-#include "game/economy/FacilityModel.h"
-#include "game/economy/FacilityView.h"
-#include "game/economy/FocusAtFacilitySignal.h"
-#include "game/economy/GameDataModel.h"
-#include "game/economy/IFacilityState.h"
-#include "game/economy/UpdateFacilityUpgradePopupSignal.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/FacilityBuildAnimationSignal.h"
+#include "game/facilities/FacilityModel.h"
+#include "game/facilities/FacilityView.h"
+#include "game/facilities/FocusAtFacilitySignal.h"
+#include "game/facilities/GameDataModel.h"
+#include "game/facilities/IFacilityState.h"
+#include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // Selects its facility when it is tapped: every facility mediator hears the focus signal, the
 // one whose facility it names glides the camera there and opens the upgrade popup for it, the
@@ -42,11 +42,11 @@ public:
     const std::shared_ptr<FacilityModel>& Model() const { return facilityModel; }
 
     std::shared_ptr<GameDataModel> GDModel;
-    std::shared_ptr<economy::BalanceModel> BalanceModel;
+    std::shared_ptr<facilities::BalanceModel> BalanceModel;
     std::shared_ptr<framework::windows::OpenWindowSignal> OpenWindowSignal;
-    std::shared_ptr<economy::UpdateFacilityUpgradePopupSignal> UpdateFacilityUpgradePopupSignal;
-    std::shared_ptr<economy::FacilityBuildAnimationSignal> FacilityBuildAnimationSignal;
-    std::shared_ptr<economy::FocusAtFacilitySignal> FocusAtFacilitySignal;
+    std::shared_ptr<facilities::UpdateFacilityUpgradePopupSignal> UpdateFacilityUpgradePopupSignal;
+    std::shared_ptr<facilities::FacilityBuildAnimationSignal> FacilityBuildAnimationSignal;
+    std::shared_ptr<facilities::FocusAtFacilitySignal> FocusAtFacilitySignal;
 
 private:
     void Focus(const FacilityClass* facilityClass);
@@ -59,4 +59,4 @@ private:
     std::unique_ptr<IFacilityState> state;
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

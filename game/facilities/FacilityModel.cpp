@@ -1,11 +1,11 @@
-#include "game/economy/FacilityModel.h"
+#include "game/facilities/FacilityModel.h"
 
 #include <utility>
 
-#include "game/economy/BalanceModel.h"
-#include "game/economy/GameDataModel.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/GameDataModel.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 FacilityModel::FacilityModel(std::shared_ptr<const FacilityScriptable> definition,
                              std::weak_ptr<GameDataModel> gameData,
@@ -70,4 +70,4 @@ void FacilityModel::GetNextLevel() {
     _onUpgrade.Invoke(_currentLevel);
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

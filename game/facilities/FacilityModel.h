@@ -4,9 +4,9 @@
 
 #include "engine/core/Event.h"
 #include "framework/api/Model.h"
-#include "game/economy/FacilityScriptable.h"
+#include "game/facilities/FacilityScriptable.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 class BalanceModel;
 class GameDataModel;
@@ -53,4 +53,4 @@ private:
     engine::core::Event<> _onBuy;
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

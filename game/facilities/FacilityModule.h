@@ -6,7 +6,7 @@
 
 #include "engine/serial/EnumNames.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // Which part of the depot a facility belongs to; stored and saved as its integer value.
 enum class FacilityModule : int {
@@ -25,23 +25,23 @@ enum class FacilityModule : int {
     YellowBus_2 = 12,
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities
 
 // Authored data may name the values as well as give their integers.
 template <>
-struct engine::serial::EnumNames<game::economy::FacilityModule> {
-    static constexpr std::array<std::pair<game::economy::FacilityModule, std::string_view>, 13>
-        values{{{game::economy::FacilityModule::NoModule, "NoModule"},
-                {game::economy::FacilityModule::RedBus, "RedBus"},
-                {game::economy::FacilityModule::BlueBus, "BlueBus"},
-                {game::economy::FacilityModule::YellowBus, "YellowBus"},
-                {game::economy::FacilityModule::RedStop, "RedStop"},
-                {game::economy::FacilityModule::BlueStop, "BlueStop"},
-                {game::economy::FacilityModule::YellowStop, "YellowStop"},
-                {game::economy::FacilityModule::ChargingStation, "ChargingStation"},
-                {game::economy::FacilityModule::Office, "Office"},
-                {game::economy::FacilityModule::Garage, "Garage"},
-                {game::economy::FacilityModule::RedBus_2, "RedBus_2"},
-                {game::economy::FacilityModule::BlueBus_2, "BlueBus_2"},
-                {game::economy::FacilityModule::YellowBus_2, "YellowBus_2"}}};
+struct engine::serial::EnumNames<game::facilities::FacilityModule> {
+    static constexpr std::array<std::pair<game::facilities::FacilityModule, std::string_view>, 13>
+        values{{{game::facilities::FacilityModule::NoModule, "NoModule"},
+                {game::facilities::FacilityModule::RedBus, "RedBus"},
+                {game::facilities::FacilityModule::BlueBus, "BlueBus"},
+                {game::facilities::FacilityModule::YellowBus, "YellowBus"},
+                {game::facilities::FacilityModule::RedStop, "RedStop"},
+                {game::facilities::FacilityModule::BlueStop, "BlueStop"},
+                {game::facilities::FacilityModule::YellowStop, "YellowStop"},
+                {game::facilities::FacilityModule::ChargingStation, "ChargingStation"},
+                {game::facilities::FacilityModule::Office, "Office"},
+                {game::facilities::FacilityModule::Garage, "Garage"},
+                {game::facilities::FacilityModule::RedBus_2, "RedBus_2"},
+                {game::facilities::FacilityModule::BlueBus_2, "BlueBus_2"},
+                {game::facilities::FacilityModule::YellowBus_2, "YellowBus_2"}}};
 };

@@ -1,10 +1,10 @@
-#include "game/economy/FacilityPresentation.h"
+#include "game/facilities/FacilityPresentation.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Texture2D.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 void FacilityPresentation::ApplyMainImage(engine::ui::Image& image,
                                           const FacilityScriptable& definition) {
@@ -34,4 +34,4 @@ std::string FacilityPresentation::Name(const engine::core::Resources* resources,
     return definition.FacilityName;
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -4,9 +4,9 @@
 
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
-#include "game/economy/FacilityScriptable.h"
+#include "game/facilities/FacilityScriptable.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // How a facility definition shows outside the models: its icon on UI images, and the name
 // traces and the state report give it.
@@ -21,4 +21,4 @@ public:
                             const FacilityScriptable& definition);
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "game/economy/FacilityClass.h"
+#include "game/facilities/FacilityClass.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // The authored definition of one facility, a data asset under the resource folder
 // "Facilities". Its facilityClass member is the facility's identity for the whole game.
@@ -44,4 +44,4 @@ struct FacilityScriptable {
     }
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -6,7 +6,7 @@
 
 #include "engine/serial/EnumNames.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // What kind of facility it is within its module; stored and saved as its integer value.
 enum class FacilityType : int {
@@ -22,20 +22,20 @@ enum class FacilityType : int {
     Lift = 9,
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities
 
 // Authored data may name the values as well as give their integers.
 template <>
-struct engine::serial::EnumNames<game::economy::FacilityType> {
-    static constexpr std::array<std::pair<game::economy::FacilityType, std::string_view>, 10>
-        values{{{game::economy::FacilityType::NoColor, "NoColor"},
-                {game::economy::FacilityType::Seat, "Seat"},
-                {game::economy::FacilityType::StopBuild, "StopBuild"},
-                {game::economy::FacilityType::Bench, "Bench"},
-                {game::economy::FacilityType::ChillRoom, "ChillRoom"},
-                {game::economy::FacilityType::Toilet, "Toilet"},
-                {game::economy::FacilityType::Office, "Office"},
-                {game::economy::FacilityType::ChargingStation, "ChargingStation"},
-                {game::economy::FacilityType::Brush, "Brush"},
-                {game::economy::FacilityType::Lift, "Lift"}}};
+struct engine::serial::EnumNames<game::facilities::FacilityType> {
+    static constexpr std::array<std::pair<game::facilities::FacilityType, std::string_view>, 10>
+        values{{{game::facilities::FacilityType::NoColor, "NoColor"},
+                {game::facilities::FacilityType::Seat, "Seat"},
+                {game::facilities::FacilityType::StopBuild, "StopBuild"},
+                {game::facilities::FacilityType::Bench, "Bench"},
+                {game::facilities::FacilityType::ChillRoom, "ChillRoom"},
+                {game::facilities::FacilityType::Toilet, "Toilet"},
+                {game::facilities::FacilityType::Office, "Office"},
+                {game::facilities::FacilityType::ChargingStation, "ChargingStation"},
+                {game::facilities::FacilityType::Brush, "Brush"},
+                {game::facilities::FacilityType::Lift, "Lift"}}};
 };

@@ -1,6 +1,6 @@
-#include "game/economy/FacilityView.h"
+#include "game/facilities/FacilityView.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 void FacilityView::OnClick() {
     if (OnClickAction) {
@@ -8,4 +8,4 @@ void FacilityView::OnClick() {
     }
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

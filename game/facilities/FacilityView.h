@@ -6,10 +6,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "framework/camera/IClickReceiver.h"
-#include "game/economy/FacilityScriptable.h"
+#include "game/facilities/FacilityScriptable.h"
 #include "ioc/View.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // A facility placed in the depot. The camera's click sender looks for a click receiver among
 // the components of the tapped object, and a mediator is no component, so the view is the
@@ -41,4 +41,4 @@ private:
     bool _clickable = false;
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -1,14 +1,14 @@
-#include "game/economy/GameDataModel.h"
+#include "game/facilities/GameDataModel.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/SaveClass.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/SaveClass.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 GameDataModel::~GameDataModel() {
     // The signals live across contexts and outlast this model.
@@ -154,4 +154,4 @@ void GameDataModel::ResetProgress() {
     Save();
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

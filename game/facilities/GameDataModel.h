@@ -11,12 +11,12 @@
 #include "framework/api/Model.h"
 #include "framework/api/providers/IAppEventsProvider.h"
 #include "framework/save/ISaveService.h"
-#include "game/economy/ChangeMoneySignal.h"
-#include "game/economy/FacilityScriptable.h"
-#include "game/economy/GameResetSignal.h"
+#include "game/facilities/ChangeMoneySignal.h"
+#include "game/facilities/FacilityScriptable.h"
+#include "game/facilities/GameResetSignal.h"
 #include "ioc/Injector.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 class BalanceModel;
 
@@ -79,4 +79,4 @@ private:
     framework::api::ListenerId _resetListener{};
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -2,9 +2,9 @@
 
 #include "ioc/Signal.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // A developer request to reset all progress to a new game.
 class GameResetSignal : public ioc::Signal<> {};
 
-}  // namespace game::economy
+}  // namespace game::facilities

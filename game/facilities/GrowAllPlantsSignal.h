@@ -2,9 +2,9 @@
 
 #include "ioc/Signal.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // A developer request to grow every plant of the depot at once.
 class GrowAllPlantsSignal : public ioc::Signal<> {};
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -1,15 +1,15 @@
-#include "game/economy/HideObjectMediator.h"
+#include "game/facilities/HideObjectMediator.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/GameDataModel.h"
-#include "game/economy/OnUpgradeFacilitySignal.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/GameDataModel.h"
+#include "game/facilities/OnUpgradeFacilitySignal.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 void HideObjectMediator::Inject(ioc::Injector& in) {
     in(_balanceModel);
@@ -74,4 +74,4 @@ int HideObjectMediator::LevelOf(const FacilityScriptable* definition) const {
     return model ? model->currentLevel() : 0;
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

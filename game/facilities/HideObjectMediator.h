@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "game/economy/FacilityClass.h"
-#include "game/economy/HideObjectView.h"
+#include "game/facilities/FacilityClass.h"
+#include "game/facilities/HideObjectView.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 class BalanceModel;
 class OnUpgradeFacilitySignal;
@@ -32,4 +32,4 @@ private:
     std::shared_ptr<OnUpgradeFacilitySignal> _onUpgradeFacilitySignal;
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

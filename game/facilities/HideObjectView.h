@@ -5,11 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/economy/FacilityScriptable.h"
-#include "game/economy/HideConfiguration.h"
+#include "game/facilities/FacilityScriptable.h"
+#include "game/facilities/HideConfiguration.h"
 #include "ioc/View.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // A hide rule: shows or hides hideObject once the facilities of hideWhenItBought are bought
 // or upgraded, as its configuration says.
@@ -27,4 +27,4 @@ public:
     }
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace game::economy {
+namespace game::facilities {
 
 // What a facility mediator does on selection and purchase, by whether its facility is bought.
 class IFacilityState {
@@ -12,4 +12,4 @@ public:
     virtual void Buy() = 0;
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

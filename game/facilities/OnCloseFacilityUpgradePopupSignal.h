@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/economy/FacilityClass.h"
+#include "game/facilities/FacilityClass.h"
 #include "ioc/Signal.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // The upgrade popup of a facility (its identity object) has closed.
 class OnCloseFacilityUpgradePopupSignal : public ioc::Signal<const FacilityClass*> {};
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -1,6 +1,6 @@
-#include "game/economy/SaveClass.h"
+#include "game/facilities/SaveClass.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 void to_json(nlohmann::ordered_json& json, const SaveClass& save) {
     json = nlohmann::ordered_json::object();
@@ -15,4 +15,4 @@ void from_json(const nlohmann::ordered_json& json, SaveClass& save) {
     json.at("facilityLevelsVal").get_to(save.facilityLevelsVal);
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/economy/FacilityClass.h"
+#include "game/facilities/FacilityClass.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // The saved game: the money and, position by position, each definition's class and level.
 struct SaveClass {
@@ -19,4 +19,4 @@ struct SaveClass {
 void to_json(nlohmann::ordered_json& json, const SaveClass& save);
 void from_json(const nlohmann::ordered_json& json, SaveClass& save);
 
-}  // namespace game::economy
+}  // namespace game::facilities

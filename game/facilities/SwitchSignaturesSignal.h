@@ -2,9 +2,9 @@
 
 #include "ioc/Signal.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 // A developer request to show or hide the facility signatures.
 class SwitchSignaturesSignal : public ioc::Signal<> {};
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/economy/FacilityScriptable.h"
+#include "game/facilities/FacilityScriptable.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 class FacilityEnvSwitcherMediator;
 class FacilityEnvSwitcherView;
@@ -18,4 +18,4 @@ struct SwitcherObject {
     std::vector<FacilityEnvSwitcherMediator*> switcherMediators;
 };
 
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -1,15 +1,15 @@
-#include "game/economy/UnboughtFacilityState.h"
+#include "game/facilities/UnboughtFacilityState.h"
 
 #include <memory>
 
-#include "game/economy/BoughtFacilityState.h"
-#include "game/economy/FacilityMediator.h"
+#include "game/facilities/BoughtFacilityState.h"
+#include "game/facilities/FacilityMediator.h"
 
-namespace game::economy {
+namespace game::facilities {
 
 void UnboughtFacilityState::Buy() {
     FacilityMediator& mediator = _mediator;
     mediator.SetState(std::make_unique<BoughtFacilityState>(mediator));
 }
 
-}  // namespace game::economy
+}  // namespace game::facilities

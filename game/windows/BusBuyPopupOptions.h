@@ -2,9 +2,9 @@
 
 #include "framework/windows/WindowOptions.h"
 
-namespace game::economy {
+namespace game::windows {
 
 // The bus popup opens without data.
 class BusBuyPopupOptions : public framework::windows::WindowOptions {};
 
-}  // namespace game::economy
+}  // namespace game::windows

@@ -1,6 +1,6 @@
-#include "game/economy/BusBuyPopupView.h"
+#include "game/windows/BusBuyPopupView.h"
 
-namespace game::economy {
+namespace game::windows {
 
 void BusBuyPopupView::Start() {
     BaseOptionsWindow::Start();
@@ -32,4 +32,4 @@ void BusBuyPopupView::Paint(const Colour& colour) const {
     }
 }
 
-}  // namespace game::economy
+}  // namespace game::windows

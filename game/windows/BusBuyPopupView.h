@@ -8,9 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/windows/BaseOptionsWindow.h"
-#include "game/economy/BusBuyPopupOptions.h"
+#include "game/windows/BusBuyPopupOptions.h"
 
-namespace game::economy {
+namespace game::windows {
 
 // The popup that offers the three bus colours: a colour's button paints that colour's front
 // and back pictures with the authored front and back colours.
@@ -66,4 +66,4 @@ private:
     std::array<Colour, 3> _colours;
 };
 
-}  // namespace game::economy
+}  // namespace game::windows

@@ -2,7 +2,7 @@
 
 #include "framework/windows/BaseWindowManager.h"
 
-namespace game::economy {
+namespace game::windows {
 
 // Owns the layer of the bus colour popup.
 class BuyBusPopupManager final : public framework::windows::BaseWindowManager {
@@ -12,4 +12,4 @@ public:
     }
 };
 
-}  // namespace game::economy
+}  // namespace game::windows

@@ -1,12 +1,12 @@
-#include "game/economy/FacilityUIItemMediator.h"
+#include "game/windows/FacilityUIItemMediator.h"
 
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/economy/FacilityPresentation.h"
+#include "game/facilities/FacilityPresentation.h"
 
-namespace game::economy {
+namespace game::windows {
 
 void FacilityUIItemMediator::OnRegister() {
     if (engine::ui::Button* button = View->GetButton()) {
@@ -18,7 +18,7 @@ void FacilityUIItemMediator::OnRegister() {
     if (OnUpgradeFacilitySignal != nullptr) {
         OnUpgradeFacilitySignal->AddListener(this, &FacilityUIItemMediator::Refresh);
     }
-    View->OnSetNewFacilityClass = [this](const FacilityClass* facilityClass) {
+    View->OnSetNewFacilityClass = [this](const facilities::FacilityClass* facilityClass) {
         Refresh(facilityClass);
     };
     View->OnDisableAction = [this] { RemoveButtonListeners(); };
@@ -49,12 +49,13 @@ void FacilityUIItemMediator::RemoveButtonListeners() {
     _click = 0;
 }
 
-void FacilityUIItemMediator::Refresh(const FacilityClass* facilityClass) {
+void FacilityUIItemMediator::Refresh(const facilities::FacilityClass* facilityClass) {
     if (facilityClass == nullptr || facilityClass != View->facilityClass() ||
         BalanceModel == nullptr) {
         return;
     }
-    const std::shared_ptr<FacilityModel>& model = BalanceModel->GetModel(*facilityClass);
+    const std::shared_ptr<facilities::FacilityModel>& model =
+        BalanceModel->GetModel(*facilityClass);
     if (View->plusSign) {
         View->plusSign->SetActive(!model->IsBought());
     }
@@ -62,8 +63,9 @@ void FacilityUIItemMediator::Refresh(const FacilityClass* facilityClass) {
         View->levelText->SetText(std::to_string(model->currentLevel()));
     }
     if (View->upgradableImage) {
-        FacilityPresentation::ApplyMainImage(*View->upgradableImage, *model->facilityScriptable());
+        facilities::FacilityPresentation::ApplyMainImage(*View->upgradableImage,
+                                                         *model->facilityScriptable());
     }
 }
 
-}  // namespace game::economy
+}  // namespace game::windows

@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "engine/core/Event.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/FacilityUIItemView.h"
-#include "game/economy/FocusAtFacilitySignal.h"
-#include "game/economy/GameDataModel.h"
-#include "game/economy/OnUpgradeFacilitySignal.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/FocusAtFacilitySignal.h"
+#include "game/facilities/GameDataModel.h"
+#include "game/facilities/OnUpgradeFacilitySignal.h"
+#include "game/windows/FacilityUIItemView.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
 
-namespace game::economy {
+namespace game::windows {
 
 // Keeps a list item's icon, level and plus sign in line with its facility, and selects the
 // facility when the item is tapped.
@@ -27,17 +27,17 @@ public:
     void OnRegister() override;
     void OnRemove() override;
 
-    std::shared_ptr<economy::BalanceModel> BalanceModel;
-    std::shared_ptr<GameDataModel> GDModel;
-    std::shared_ptr<economy::FocusAtFacilitySignal> FocusAtFacilitySignal;
-    std::shared_ptr<economy::OnUpgradeFacilitySignal> OnUpgradeFacilitySignal;
+    std::shared_ptr<facilities::BalanceModel> BalanceModel;
+    std::shared_ptr<facilities::GameDataModel> GDModel;
+    std::shared_ptr<facilities::FocusAtFacilitySignal> FocusAtFacilitySignal;
+    std::shared_ptr<facilities::OnUpgradeFacilitySignal> OnUpgradeFacilitySignal;
 
 private:
-    void Refresh(const FacilityClass* facilityClass);
+    void Refresh(const facilities::FacilityClass* facilityClass);
     void OnItemClicked();
     void RemoveButtonListeners();
 
     engine::core::Event<>::Id _click = 0;
 };
 
-}  // namespace game::economy
+}  // namespace game::windows

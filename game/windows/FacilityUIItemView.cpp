@@ -1,8 +1,8 @@
-#include "game/economy/FacilityUIItemView.h"
+#include "game/windows/FacilityUIItemView.h"
 
-namespace game::economy {
+namespace game::windows {
 
-void FacilityUIItemView::SetFacilityClass(const FacilityClass* value) {
+void FacilityUIItemView::SetFacilityClass(const facilities::FacilityClass* value) {
     _facilityClass = value;
     if (OnSetNewFacilityClass) {
         OnSetNewFacilityClass(value);
@@ -19,4 +19,4 @@ void FacilityUIItemView::OnDisable() {
     }
 }
 
-}  // namespace game::economy
+}  // namespace game::windows

@@ -7,18 +7,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/FacilityClass.h"
+#include "game/facilities/FacilityClass.h"
 #include "ioc/View.h"
 
-namespace game::economy {
+namespace game::windows {
 
 // One entry of the upgrade popup's facility list: the facility's icon and level, on an object
 // that carries a UI button.
 class FacilityUIItemView final : public ioc::View {
 public:
     // Stores the facility and tells OnSetNewFacilityClass.
-    void SetFacilityClass(const FacilityClass* value);
-    const FacilityClass* facilityClass() const { return _facilityClass; }
+    void SetFacilityClass(const facilities::FacilityClass* value);
+    const facilities::FacilityClass* facilityClass() const { return _facilityClass; }
     // The button beside the view; null (logged once the mediator asks) when it has none.
     engine::ui::Button* GetButton() const;
 
@@ -39,14 +39,14 @@ public:
     engine::core::Ref<engine::core::GameObject> lockImage;
     engine::core::Ref<engine::core::GameObject> switchableGO;
 
-    std::function<void(const FacilityClass*)> OnSetNewFacilityClass;
+    std::function<void(const facilities::FacilityClass*)> OnSetNewFacilityClass;
     std::function<void()> OnDisableAction;
 
 protected:
     void OnDisable() override;
 
 private:
-    const FacilityClass* _facilityClass = nullptr;
+    const facilities::FacilityClass* _facilityClass = nullptr;
 };
 
-}  // namespace game::economy
+}  // namespace game::windows

@@ -1,4 +1,4 @@
-#include "game/economy/MoneyCounterUIMediator.h"
+#include "game/windows/MoneyCounterUIMediator.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -6,7 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "framework/utilities/StringFormatter.h"
 
-namespace game::economy {
+namespace game::windows {
 
 void MoneyCounterUIMediator::OnRegister() {
     if (GDModel != nullptr) {
@@ -86,4 +86,4 @@ void MoneyCounterUIMediator::PayIncome() {
     }
 }
 
-}  // namespace game::economy
+}  // namespace game::windows

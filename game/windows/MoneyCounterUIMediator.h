@@ -4,13 +4,13 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/GameDataModel.h"
-#include "game/economy/MoneyCounterUIView.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/GameDataModel.h"
+#include "game/windows/MoneyCounterUIView.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
 
-namespace game::economy {
+namespace game::windows {
 
 // Shows the money in short form and pays the depot's passive income: every 20 seconds of
 // scaled game time each bought facility on the counter's list adds its income. In development
@@ -30,8 +30,8 @@ public:
 
     void UpdateMoneyCounter(float money);
 
-    std::shared_ptr<GameDataModel> GDModel;
-    std::shared_ptr<economy::BalanceModel> BalanceModel;
+    std::shared_ptr<facilities::GameDataModel> GDModel;
+    std::shared_ptr<facilities::BalanceModel> BalanceModel;
 
 private:
     // The routines run on the view and end with it being disabled; they start again when it is
@@ -46,4 +46,4 @@ private:
     engine::core::RoutineHandle _keys;
 };
 
-}  // namespace game::economy
+}  // namespace game::windows

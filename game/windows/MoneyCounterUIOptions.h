@@ -2,9 +2,9 @@
 
 #include "framework/windows/WindowOptions.h"
 
-namespace game::economy {
+namespace game::windows {
 
 // The money counter opens without data.
 class MoneyCounterUIOptions : public framework::windows::WindowOptions {};
 
-}  // namespace game::economy
+}  // namespace game::windows

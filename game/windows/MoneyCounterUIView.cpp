@@ -1,6 +1,6 @@
-#include "game/economy/MoneyCounterUIView.h"
+#include "game/windows/MoneyCounterUIView.h"
 
-namespace game::economy {
+namespace game::windows {
 
 void MoneyCounterUIView::OnEnable() {
     BaseOptionsWindow::OnEnable();
@@ -9,4 +9,4 @@ void MoneyCounterUIView::OnEnable() {
     }
 }
 
-}  // namespace game::economy
+}  // namespace game::windows

@@ -7,10 +7,10 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "framework/windows/BaseOptionsWindow.h"
-#include "game/economy/FacilityScriptable.h"
-#include "game/economy/MoneyCounterUIOptions.h"
+#include "game/facilities/FacilityScriptable.h"
+#include "game/windows/MoneyCounterUIOptions.h"
 
-namespace game::economy {
+namespace game::windows {
 
 // The always-visible money display, and the list of facilities whose income its mediator pays.
 class MoneyCounterUIView final
@@ -28,7 +28,7 @@ public:
     }
 
     engine::core::Ref<engine::ui::Text> moneyText;
-    std::vector<std::shared_ptr<const FacilityScriptable>> facilityForMoney;
+    std::vector<std::shared_ptr<const facilities::FacilityScriptable>> facilityForMoney;
     // Run when the view is enabled again after it was disabled.
     std::function<void()> OnEnableAction;
 
@@ -36,4 +36,4 @@ protected:
     void OnEnable() override;
 };
 
-}  // namespace game::economy
+}  // namespace game::windows

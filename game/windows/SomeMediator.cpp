@@ -1,10 +1,10 @@
-#include "game/economy/SomeMediator.h"
+#include "game/windows/SomeMediator.h"
 
 #include "framework/windows/OpenWindowRequest.h"
-#include "game/economy/BusBuyPopupOptions.h"
-#include "game/economy/BusBuyPopupView.h"
+#include "game/windows/BusBuyPopupOptions.h"
+#include "game/windows/BusBuyPopupView.h"
 
-namespace game::economy {
+namespace game::windows {
 
 void SomeMediator::OnRegister() {
     if (GrowAllPlantsSignal != nullptr) {
@@ -28,4 +28,4 @@ void SomeMediator::OpenBusPopup() {
     OpenWindowSignal->Dispatch(request);
 }
 
-}  // namespace game::economy
+}  // namespace game::windows

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "framework/windows/WindowSignals.h"
-#include "game/economy/GrowAllPlantsSignal.h"
-#include "game/economy/SomeView.h"
+#include "game/facilities/GrowAllPlantsSignal.h"
+#include "game/windows/SomeView.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
 
-namespace game::economy {
+namespace game::windows {
 
 // Opens the bus popup whenever the grow-all-plants signal fires.
 class SomeMediator final : public ioc::ViewMediator<SomeView> {
@@ -21,11 +21,11 @@ public:
     void OnRegister() override;
     void OnRemove() override;
 
-    std::shared_ptr<economy::GrowAllPlantsSignal> GrowAllPlantsSignal;
+    std::shared_ptr<facilities::GrowAllPlantsSignal> GrowAllPlantsSignal;
     std::shared_ptr<framework::windows::OpenWindowSignal> OpenWindowSignal;
 
 private:
     void OpenBusPopup();
 };
 
-}  // namespace game::economy
+}  // namespace game::windows

@@ -2,9 +2,9 @@
 
 #include "ioc/View.h"
 
-namespace game::economy {
+namespace game::windows {
 
 // A marker in the game scene whose mediator opens the bus popup on the grow-all-plants signal.
 class SomeView final : public ioc::View {};
 
-}  // namespace game::economy
+}  // namespace game::windows

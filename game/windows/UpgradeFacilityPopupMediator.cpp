@@ -1,4 +1,4 @@
-#include "game/economy/UpgradeFacilityPopupMediator.h"
+#include "game/windows/UpgradeFacilityPopupMediator.h"
 
 #include <string>
 
@@ -7,9 +7,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/serial/SceneReader.h"
 #include "framework/utilities/StringFormatter.h"
-#include "game/economy/FacilityPresentation.h"
+#include "game/facilities/FacilityPresentation.h"
 
-namespace game::economy {
+namespace game::windows {
 
 namespace {
 
@@ -28,7 +28,7 @@ void SetActive(const engine::core::Ref<engine::core::GameObject>& object, bool a
 }
 
 // The price the next tap pays: the purchase for a facility not bought, its upgrade otherwise.
-float NextPrice(const FacilityModel& model) {
+float NextPrice(const facilities::FacilityModel& model) {
     return model.currentLevel() <= 0 ? model.facilityScriptable()->BuyCost
                                      : model.currentUpgradeCost();
 }
@@ -74,7 +74,7 @@ void UpgradeFacilityPopupMediator::Close() {
     DestroyItems();
 }
 
-void UpgradeFacilityPopupMediator::Show(const FacilityClass* facilityClass) {
+void UpgradeFacilityPopupMediator::Show(const facilities::FacilityClass* facilityClass) {
     if (facilityClass == nullptr || BalanceModel == nullptr) {
         return;
     }
@@ -84,14 +84,14 @@ void UpgradeFacilityPopupMediator::Show(const FacilityClass* facilityClass) {
 }
 
 void UpgradeFacilityPopupMediator::RefreshInfoPanel() {
-    const std::shared_ptr<FacilityModel>& model = View->currentFacilityModel;
+    const std::shared_ptr<facilities::FacilityModel>& model = View->currentFacilityModel;
     if (model == nullptr) {
         return;
     }
-    const FacilityScriptable& definition = *model->facilityScriptable();
+    const facilities::FacilityScriptable& definition = *model->facilityScriptable();
     const int level = model->currentLevel();
     if (View->upgradableMainImage) {
-        FacilityPresentation::ApplyMainImage(*View->upgradableMainImage, definition);
+        facilities::FacilityPresentation::ApplyMainImage(*View->upgradableMainImage, definition);
     }
     SetText(View->mainTitleText, definition.ModuleTitle);
     SetText(View->upgradableTitleText, definition.FacilityName);
@@ -110,7 +110,7 @@ void UpgradeFacilityPopupMediator::RefreshInfoPanel() {
 }
 
 void UpgradeFacilityPopupMediator::RefreshProgressBar() {
-    const std::shared_ptr<FacilityModel>& model = View->currentFacilityModel;
+    const std::shared_ptr<facilities::FacilityModel>& model = View->currentFacilityModel;
     if (model == nullptr || BalanceModel == nullptr) {
         return;
     }
@@ -125,7 +125,7 @@ void UpgradeFacilityPopupMediator::RefreshProgressBar() {
 
 void UpgradeFacilityPopupMediator::SpawnItems() {
     DestroyItems();
-    const std::shared_ptr<FacilityModel>& model = View->currentFacilityModel;
+    const std::shared_ptr<facilities::FacilityModel>& model = View->currentFacilityModel;
     if (model == nullptr || BalanceModel == nullptr) {
         return;
     }
@@ -163,7 +163,7 @@ void UpgradeFacilityPopupMediator::DestroyItems() {
 }
 
 void UpgradeFacilityPopupMediator::OnUpgradeButton() {
-    const std::shared_ptr<FacilityModel> model = View->currentFacilityModel;
+    const std::shared_ptr<facilities::FacilityModel> model = View->currentFacilityModel;
     if (model == nullptr) {
         return;
     }
@@ -176,7 +176,7 @@ void UpgradeFacilityPopupMediator::OnUpgradeButton() {
         return;
     }
     EmitPurchase(*model, isBuy, price);
-    const FacilityClass* facilityClass = &model->facilityScriptable()->facilityClass;
+    const facilities::FacilityClass* facilityClass = &model->facilityScriptable()->facilityClass;
     if (OnUpgradeFacilitySignal != nullptr) {
         OnUpgradeFacilitySignal->Dispatch(facilityClass);
     }
@@ -185,16 +185,17 @@ void UpgradeFacilityPopupMediator::OnUpgradeButton() {
     }
 }
 
-void UpgradeFacilityPopupMediator::EmitPurchase(const FacilityModel& model, bool isBuy,
+void UpgradeFacilityPopupMediator::EmitPurchase(const facilities::FacilityModel& model, bool isBuy,
                                                 float price) const {
     if (Trace == nullptr) {
         return;
     }
     const auto* resources = View->GetRuntime().GetSystem<engine::core::Resources>();
     Trace->Emit(isBuy ? "facility-bought" : "facility-upgraded",
-                {{"facility", FacilityPresentation::Name(resources, *model.facilityScriptable())},
+                {{"facility",
+                  facilities::FacilityPresentation::Name(resources, *model.facilityScriptable())},
                  {"level", model.currentLevel()},
                  {"price", price}});
 }
 
-}  // namespace game::economy
+}  // namespace game::windows

@@ -6,18 +6,18 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Trace.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/FacilityBuildAnimationSignal.h"
-#include "game/economy/FacilityUIItemView.h"
-#include "game/economy/GameDataModel.h"
-#include "game/economy/OnCloseFacilityUpgradePopupSignal.h"
-#include "game/economy/OnUpgradeFacilitySignal.h"
-#include "game/economy/UpdateFacilityUpgradePopupSignal.h"
-#include "game/economy/UpgradeFacilityPopupView.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/FacilityBuildAnimationSignal.h"
+#include "game/facilities/GameDataModel.h"
+#include "game/facilities/OnCloseFacilityUpgradePopupSignal.h"
+#include "game/facilities/OnUpgradeFacilitySignal.h"
+#include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
+#include "game/windows/FacilityUIItemView.h"
+#include "game/windows/UpgradeFacilityPopupView.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
 
-namespace game::economy {
+namespace game::windows {
 
 // Fills the upgrade popup for its facility (picture, texts, level, price, module progress),
 // lists the facilities of the module, and buys or upgrades on the button.
@@ -36,12 +36,13 @@ public:
     void OnRegister() override;
     void OnRemove() override;
 
-    std::shared_ptr<GameDataModel> GDModel;
-    std::shared_ptr<economy::BalanceModel> BalanceModel;
-    std::shared_ptr<economy::OnUpgradeFacilitySignal> OnUpgradeFacilitySignal;
-    std::shared_ptr<economy::UpdateFacilityUpgradePopupSignal> UpdateFacilityUpgradePopupSignal;
-    std::shared_ptr<economy::OnCloseFacilityUpgradePopupSignal> OnCloseFacilityUpgradePopupSignal;
-    std::shared_ptr<economy::FacilityBuildAnimationSignal> FacilityBuildAnimationSignal;
+    std::shared_ptr<facilities::GameDataModel> GDModel;
+    std::shared_ptr<facilities::BalanceModel> BalanceModel;
+    std::shared_ptr<facilities::OnUpgradeFacilitySignal> OnUpgradeFacilitySignal;
+    std::shared_ptr<facilities::UpdateFacilityUpgradePopupSignal> UpdateFacilityUpgradePopupSignal;
+    std::shared_ptr<facilities::OnCloseFacilityUpgradePopupSignal>
+        OnCloseFacilityUpgradePopupSignal;
+    std::shared_ptr<facilities::FacilityBuildAnimationSignal> FacilityBuildAnimationSignal;
     std::shared_ptr<engine::core::Trace> Trace;
 
 private:
@@ -49,16 +50,16 @@ private:
     void Open();
     // The window closes.
     void Close();
-    void Show(const FacilityClass* facilityClass);
+    void Show(const facilities::FacilityClass* facilityClass);
     void RefreshInfoPanel();
     void RefreshProgressBar();
     void SpawnItems();
     void DestroyItems();
     void OnUpgradeButton();
-    void EmitPurchase(const FacilityModel& model, bool isBuy, float price) const;
+    void EmitPurchase(const facilities::FacilityModel& model, bool isBuy, float price) const;
 
     std::vector<engine::core::Ref<FacilityUIItemView>> _items;
     engine::core::Event<>::Id _upgradeClick = 0;
 };
 
-}  // namespace game::economy
+}  // namespace game::windows

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "framework/windows/WindowOptions.h"
-#include "game/economy/FacilityModel.h"
+#include "game/facilities/FacilityModel.h"
 
-namespace game::economy {
+namespace game::windows {
 
 // What the upgrade popup opens with: the facility to show.
 class UpgradeFacilityPopupOptions : public framework::windows::WindowOptions {
 public:
-    std::shared_ptr<FacilityModel> facilityModel;
+    std::shared_ptr<facilities::FacilityModel> facilityModel;
 };
 
-}  // namespace game::economy
+}  // namespace game::windows

@@ -1,8 +1,8 @@
-#include "game/economy/UpgradeFacilityPopupView.h"
+#include "game/windows/UpgradeFacilityPopupView.h"
 
 #include "engine/core/Log.h"
 
-namespace game::economy {
+namespace game::windows {
 
 void UpgradeFacilityPopupView::OnEnable() {
     BaseOptionsWindow::OnEnable();
@@ -38,4 +38,4 @@ void UpgradeFacilityPopupView::OnDisable() {
     BaseOptionsWindow::OnDisable();
 }
 
-}  // namespace game::economy
+}  // namespace game::windows

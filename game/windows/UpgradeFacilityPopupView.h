@@ -11,10 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/windows/BaseOptionsWindow.h"
-#include "game/economy/FacilityModel.h"
-#include "game/economy/UpgradeFacilityPopupOptions.h"
+#include "game/facilities/FacilityModel.h"
+#include "game/windows/UpgradeFacilityPopupOptions.h"
 
-namespace game::economy {
+namespace game::windows {
 
 // The popup that buys and upgrades one facility and lists the facilities of its module.
 //
@@ -71,7 +71,7 @@ public:
     engine::core::Ref<engine::core::Transform> buttonsParent;
     std::shared_ptr<const engine::serial::Template> facilityUIItemTemplate;
 
-    std::shared_ptr<FacilityModel> currentFacilityModel;
+    std::shared_ptr<facilities::FacilityModel> currentFacilityModel;
     // Run at each enabling, after the facility was taken from the options.
     std::function<void()> OnEnableAction;
     // Run at each disabling (the window closes).
@@ -86,4 +86,4 @@ private:
     bool _started = false;
 };
 
-}  // namespace game::economy
+}  // namespace game::windows

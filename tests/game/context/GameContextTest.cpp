@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/TempFolder.h"
 #include "app/AppContext.h"
 #include "app/AppRoot.h"
 #include "engine/core/Application.h"
@@ -20,36 +19,37 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
 #include "framework/save/SavePackageInstaller.h"
+#include "game/context/AppSceneGuard.h"
+#include "game/context/CoreContext.h"
+#include "game/context/CoreRoot.h"
+#include "game/context/GameContext.h"
+#include "game/context/GameContextStartSignal.h"
+#include "game/context/GameRoot.h"
+#include "game/context/MyInstaller.h"
+#include "game/depot/AddPassengerToBusSignal.h"
+#include "game/depot/BusOnStopInSignal.h"
 #include "game/depot/BusView.h"
 #include "game/depot/OutPassengersSignal.h"
 #include "game/depot/PassengerManagerView.h"
 #include "game/depot/PassengerOutSpawnerView.h"
 #include "game/depot/PassengerView.h"
 #include "game/depot/RemoveFromQueueSignal.h"
-#include "game/economy/AddPassengerToBusSignal.h"
-#include "game/economy/AppSceneGuard.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/BusOnStopInSignal.h"
-#include "game/economy/ChangeMoneySignal.h"
-#include "game/economy/CoreContext.h"
-#include "game/economy/CoreRoot.h"
-#include "game/economy/FacilityBuildAnimationSignal.h"
-#include "game/economy/FacilityScriptable.h"
-#include "game/economy/FocusAtFacilitySignal.h"
-#include "game/economy/GameContext.h"
-#include "game/economy/GameContextStartSignal.h"
-#include "game/economy/GameDataModel.h"
-#include "game/economy/GameResetSignal.h"
-#include "game/economy/GameRoot.h"
-#include "game/economy/GrowAllPlantsSignal.h"
-#include "game/economy/MyInstaller.h"
-#include "game/economy/OnCloseFacilityUpgradePopupSignal.h"
-#include "game/economy/OnUpgradeFacilitySignal.h"
-#include "game/economy/SetStatusUnboughtFacilitySignal.h"
-#include "game/economy/SwitchSignaturesSignal.h"
-#include "game/economy/UpdateFacilityUpgradePopupSignal.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/ChangeMoneySignal.h"
+#include "game/facilities/FacilityBuildAnimationSignal.h"
+#include "game/facilities/FacilityScriptable.h"
+#include "game/facilities/FocusAtFacilitySignal.h"
+#include "game/facilities/GameDataModel.h"
+#include "game/facilities/GameResetSignal.h"
+#include "game/facilities/GrowAllPlantsSignal.h"
+#include "game/facilities/OnCloseFacilityUpgradePopupSignal.h"
+#include "game/facilities/OnUpgradeFacilitySignal.h"
+#include "game/facilities/SetStatusUnboughtFacilitySignal.h"
+#include "game/facilities/SwitchSignaturesSignal.h"
+#include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
+#include "tests/support/TempFolder.h"
 
-namespace game::economy {
+namespace game::context {
 namespace {
 
 namespace fs = std::filesystem;
@@ -108,7 +108,7 @@ protected:
         registry.Register<GameRoot>("GameRoot");
         registry.Register<MyInstaller>("MyInstaller");
         registry.Register<CoreRoot>("CoreRoot");
-        registry.RegisterAsset<FacilityScriptable>("FacilityScriptable");
+        registry.RegisterAsset<facilities::FacilityScriptable>("FacilityScriptable");
         auto& resources =
             runtime->AddSystem(std::make_unique<engine::core::Resources>(assets / "Resources"));
         auto& reader = runtime->AddSystem(
@@ -163,45 +163,50 @@ TEST_F(GameContextTest, TheGameContextIsAChildOfTheAppContextAndResolvesTheGameB
     EXPECT_FALSE(game->IsFirstContext());
 
     ioc::InjectionBinder& binder = game->GetInjectionBinder();
-    ExpectOneSingleton<GameDataModel>(binder);
-    ExpectOneSingleton<BalanceModel>(binder);
-    ExpectOneSingleton<FocusAtFacilitySignal>(binder);
-    ExpectOneSingleton<UpdateFacilityUpgradePopupSignal>(binder);
-    ExpectOneSingleton<OnUpgradeFacilitySignal>(binder);
-    ExpectOneSingleton<OnCloseFacilityUpgradePopupSignal>(binder);
-    ExpectOneSingleton<SetStatusUnboughtFacilitySignal>(binder);
-    ExpectOneSingleton<FacilityBuildAnimationSignal>(binder);
-    ExpectOneSingleton<AddPassengerToBusSignal>(binder);
-    ExpectOneSingleton<BusOnStopInSignal>(binder);
+    ExpectOneSingleton<facilities::GameDataModel>(binder);
+    ExpectOneSingleton<facilities::BalanceModel>(binder);
+    ExpectOneSingleton<facilities::FocusAtFacilitySignal>(binder);
+    ExpectOneSingleton<facilities::UpdateFacilityUpgradePopupSignal>(binder);
+    ExpectOneSingleton<facilities::OnUpgradeFacilitySignal>(binder);
+    ExpectOneSingleton<facilities::OnCloseFacilityUpgradePopupSignal>(binder);
+    ExpectOneSingleton<facilities::SetStatusUnboughtFacilitySignal>(binder);
+    ExpectOneSingleton<facilities::FacilityBuildAnimationSignal>(binder);
+    ExpectOneSingleton<depot::AddPassengerToBusSignal>(binder);
+    ExpectOneSingleton<depot::BusOnStopInSignal>(binder);
 
     // The models and MyInstaller's signals are shared with the application context; the game's
     // own signals stay in the game context.
     ioc::InjectionBinder& app = App()->GetInjectionBinder();
-    EXPECT_EQ(app.GetInstance<GameDataModel>(), binder.GetInstance<GameDataModel>());
-    EXPECT_EQ(app.GetInstance<BalanceModel>(), binder.GetInstance<BalanceModel>());
-    EXPECT_EQ(app.GetInstance<ChangeMoneySignal>(), binder.GetInstance<ChangeMoneySignal>());
-    EXPECT_EQ(app.GetInstance<GameResetSignal>(), binder.GetInstance<GameResetSignal>());
-    EXPECT_NE(app.GetInstance<SwitchSignaturesSignal>(), nullptr);
-    EXPECT_NE(app.GetInstance<GrowAllPlantsSignal>(), nullptr);
-    EXPECT_FALSE(app.HasBinding<FocusAtFacilitySignal>());
+    EXPECT_EQ(app.GetInstance<facilities::GameDataModel>(),
+              binder.GetInstance<facilities::GameDataModel>());
+    EXPECT_EQ(app.GetInstance<facilities::BalanceModel>(),
+              binder.GetInstance<facilities::BalanceModel>());
+    EXPECT_EQ(app.GetInstance<facilities::ChangeMoneySignal>(),
+              binder.GetInstance<facilities::ChangeMoneySignal>());
+    EXPECT_EQ(app.GetInstance<facilities::GameResetSignal>(),
+              binder.GetInstance<facilities::GameResetSignal>());
+    EXPECT_NE(app.GetInstance<facilities::SwitchSignaturesSignal>(), nullptr);
+    EXPECT_NE(app.GetInstance<facilities::GrowAllPlantsSignal>(), nullptr);
+    EXPECT_FALSE(app.HasBinding<facilities::FocusAtFacilitySignal>());
     auto* signals = runtime->GetActiveScene().Find("GameRoot/Signals");
     ASSERT_NE(signals, nullptr);
     auto* installer = signals->GetComponent<MyInstaller>();
     ASSERT_NE(installer, nullptr);
     EXPECT_TRUE(installer->BootSequenceCommands().empty());
     // The game data model listens to the very money signal the application context resolves.
-    app.GetInstance<ChangeMoneySignal>()->Dispatch(5.0f);
-    EXPECT_FLOAT_EQ(binder.GetInstance<GameDataModel>()->Money(), GameDataModel::StartMoney + 5.0f);
+    app.GetInstance<facilities::ChangeMoneySignal>()->Dispatch(5.0f);
+    EXPECT_FLOAT_EQ(binder.GetInstance<facilities::GameDataModel>()->Money(),
+                    facilities::GameDataModel::StartMoney + 5.0f);
 }
 
 TEST_F(GameContextTest, TheStartSequenceLoadsTheRecordAndBuildsOneFacilityModelPerDefinition) {
     Start(0);
     RunToGameScene();
     ioc::InjectionBinder& binder = Game()->GetInjectionBinder();
-    auto gameData = binder.GetInstance<GameDataModel>();
-    auto balance = binder.GetInstance<BalanceModel>();
+    auto gameData = binder.GetInstance<facilities::GameDataModel>();
+    auto balance = binder.GetInstance<facilities::BalanceModel>();
     EXPECT_TRUE(gameData->IsLoaded());
-    EXPECT_FLOAT_EQ(gameData->Money(), GameDataModel::StartMoney);
+    EXPECT_FLOAT_EQ(gameData->Money(), facilities::GameDataModel::StartMoney);
     ASSERT_EQ(gameData->FacilityScriptableList().size(), 2u);
     ASSERT_EQ(balance->FacilityModels().size(), 2u);
     for (const auto& definition : gameData->FacilityScriptableList()) {
@@ -214,9 +219,11 @@ TEST_F(GameContextTest, ReenteringTheGameSceneGivesFreshModelsLoadedFromTheLastR
     Start(0);
     RunToGameScene();
     ioc::InjectionBinder& first = Game()->GetInjectionBinder();
-    std::weak_ptr<GameDataModel> oldData = first.GetInstance<GameDataModel>();
-    std::weak_ptr<BalanceModel> oldBalance = first.GetInstance<BalanceModel>();
-    auto oldMoneySignal = first.GetInstance<ChangeMoneySignal>();
+    std::weak_ptr<facilities::GameDataModel> oldData =
+        first.GetInstance<facilities::GameDataModel>();
+    std::weak_ptr<facilities::BalanceModel> oldBalance =
+        first.GetInstance<facilities::BalanceModel>();
+    auto oldMoneySignal = first.GetInstance<facilities::ChangeMoneySignal>();
     oldData.lock()->SetMoney(1234.0f);
     oldData.lock()->Save();
 
@@ -226,8 +233,8 @@ TEST_F(GameContextTest, ReenteringTheGameSceneGivesFreshModelsLoadedFromTheLastR
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Parent(), App());
     ioc::InjectionBinder& binder = second->GetInjectionBinder();
-    auto data = binder.GetInstance<GameDataModel>();
-    auto balance = binder.GetInstance<BalanceModel>();
+    auto data = binder.GetInstance<facilities::GameDataModel>();
+    auto balance = binder.GetInstance<facilities::BalanceModel>();
     // The models of the scene before hold each other only weakly, so they are gone with it
     // (a stale game data model would also write its record at quit).
     EXPECT_TRUE(oldData.expired());
@@ -236,8 +243,8 @@ TEST_F(GameContextTest, ReenteringTheGameSceneGivesFreshModelsLoadedFromTheLastR
     EXPECT_FLOAT_EQ(data->Money(), 1234.0f);
     EXPECT_EQ(balance->FacilityModels().size(), 2u);
     // The application context now sees the new models and a new money signal.
-    EXPECT_EQ(App()->GetInjectionBinder().GetInstance<GameDataModel>(), data);
-    auto moneySignal = App()->GetInjectionBinder().GetInstance<ChangeMoneySignal>();
+    EXPECT_EQ(App()->GetInjectionBinder().GetInstance<facilities::GameDataModel>(), data);
+    auto moneySignal = App()->GetInjectionBinder().GetInstance<facilities::ChangeMoneySignal>();
     EXPECT_NE(moneySignal, oldMoneySignal);
     moneySignal->Dispatch(0.0f);
     EXPECT_FLOAT_EQ(data->Money(), 0.0f);
@@ -249,8 +256,8 @@ TEST_F(GameContextTest, OpeningTheGameSceneFirstWarnsOnceAndSwitchesToTheAppScen
     GameContext* refused = Game();
     ASSERT_NE(refused, nullptr);
     EXPECT_TRUE(refused->IsFirstContext());
-    EXPECT_FALSE(refused->GetInjectionBinder().HasBinding<GameDataModel>());
-    EXPECT_FALSE(refused->GetInjectionBinder().HasBinding<BalanceModel>());
+    EXPECT_FALSE(refused->GetInjectionBinder().HasBinding<facilities::GameDataModel>());
+    EXPECT_FALSE(refused->GetInjectionBinder().HasBinding<facilities::BalanceModel>());
     EXPECT_EQ(scenes->GetActiveSceneBuildIndex(), 1);
 
     runtime->Frame();
@@ -261,7 +268,7 @@ TEST_F(GameContextTest, OpeningTheGameSceneFirstWarnsOnceAndSwitchesToTheAppScen
     // The application then boots as usual and opens the game scene as its child.
     RunToGameScene();
     EXPECT_EQ(Game()->Parent(), App());
-    EXPECT_TRUE(Game()->GetInjectionBinder().GetInstance<GameDataModel>()->IsLoaded());
+    EXPECT_TRUE(Game()->GetInjectionBinder().GetInstance<facilities::GameDataModel>()->IsLoaded());
     const auto warnings = log.Texts(LogLevel::Warning);
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), std::string(AppSceneGuard::Warning)), 1);
 }
@@ -275,13 +282,13 @@ TEST_F(GameContextTest, TheCoreSceneStaysLoadedAndHandsOverToTheGameScene) {
     EXPECT_EQ(core->Parent(), App());
     // Its start signal is bound (to nothing) in its own context only.
     EXPECT_TRUE(core->GetInjectionBinder().HasBinding<GameContextStartSignal>());
-    EXPECT_FALSE(core->GetInjectionBinder().HasBinding<FocusAtFacilitySignal>());
+    EXPECT_FALSE(core->GetInjectionBinder().HasBinding<facilities::FocusAtFacilitySignal>());
 
     runtime->Frame();
     EXPECT_EQ(scenes->GetActiveSceneBuildIndex(), CoreContext::GameSceneIndex);
     EXPECT_EQ(Core(), core);
     ASSERT_NE(Game(), nullptr);
-    EXPECT_TRUE(Game()->GetInjectionBinder().GetInstance<GameDataModel>()->IsLoaded());
+    EXPECT_TRUE(Game()->GetInjectionBinder().GetInstance<facilities::GameDataModel>()->IsLoaded());
 }
 
 TEST_F(GameContextTest, OpeningTheCoreSceneFirstWarnsOnceAndSwitchesToTheAppScene) {
@@ -311,7 +318,7 @@ TEST_F(GameContextTest, TheDepotsViewsGetTheirMediatorsOverTheGameContextsSignal
 
     engine::core::Scene& scene = runtime->GetActiveScene();
     auto& bus = scene.CreateGameObject("Bus").AddComponent<depot::BusView>();
-    bus.busColor = FacilityModule::RedBus;
+    bus.busColor = facilities::FacilityModule::RedBus;
     auto& queue = scene.CreateGameObject("Queue").AddComponent<depot::PassengerManagerView>();
     auto& passenger = scene.CreateGameObject("Passenger").AddComponent<depot::PassengerView>();
     auto& spawner = scene.CreateGameObject("Out").AddComponent<depot::PassengerOutSpawnerView>();
@@ -322,11 +329,12 @@ TEST_F(GameContextTest, TheDepotsViewsGetTheirMediatorsOverTheGameContextsSignal
     EXPECT_TRUE(mediation.IsRegistered(passenger));
     EXPECT_TRUE(mediation.IsRegistered(spawner));
 
-    binder.GetInstance<AddPassengerToBusSignal>()->Dispatch(FacilityModule::RedBus);
+    binder.GetInstance<depot::AddPassengerToBusSignal>()->Dispatch(
+        facilities::FacilityModule::RedBus);
     EXPECT_EQ(bus.currentPassengersCount, 1);
     binder.GetInstance<depot::OutPassengersSignal>()->Dispatch(&bus);
     EXPECT_EQ(spawner.currentBus, &bus);
 }
 
 }  // namespace
-}  // namespace game::economy
+}  // namespace game::context

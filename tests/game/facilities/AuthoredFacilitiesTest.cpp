@@ -16,13 +16,13 @@
 #include "engine/core/Resources.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "framework/windows/WindowClassRegistry.h"
-#include "game/economy/FacilityScriptable.h"
-#include "game/economy/GameDataModel.h"
+#include "game/facilities/FacilityScriptable.h"
+#include "game/facilities/GameDataModel.h"
 #include "main/Components.h"
-#include "tests/game/economy/EconomyFixture.h"
+#include "tests/game/facilities/EconomyFixture.h"
 #include "tools/balance/BalanceSimulation.h"
 
-namespace game::economy {
+namespace game::facilities {
 namespace {
 
 namespace fs = std::filesystem;
@@ -228,4 +228,4 @@ TEST_F(BalanceSimulationTest, PaysEveryTickAndBuysTheCheapestAllowedPurchaseAtOn
 }
 
 }  // namespace
-}  // namespace game::economy
+}  // namespace game::facilities

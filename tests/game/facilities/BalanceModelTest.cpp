@@ -1,4 +1,4 @@
-#include "game/economy/BalanceModel.h"
+#include "game/facilities/BalanceModel.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/economy/EconomyFixture.h"
+#include "tests/game/facilities/EconomyFixture.h"
 
-namespace game::economy {
+namespace game::facilities {
 namespace {
 
 using BalanceModelTest = testing::EconomyFixture;
@@ -79,4 +79,4 @@ TEST_F(BalanceModelTest, ModuleProgressCountsLevelsAboveOneOverTheLevelsThatCanB
 }
 
 }  // namespace
-}  // namespace game::economy
+}  // namespace game::facilities

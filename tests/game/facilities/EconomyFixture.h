@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "framework/save/LocalStorageSaveService.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/GameDataModel.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/GameDataModel.h"
 #include "ioc/Signal.h"
+#include "tests/support/TempFolder.h"
 
-namespace game::economy::testing {
+namespace game::facilities::testing {
 
 // Hands the quit notification to the test; focus and pause are never raised.
 class QuitEventsProvider final : public framework::api::providers::IAppEventsProvider {
@@ -133,4 +133,4 @@ private:
     engine::serial::ComponentRegistry _registry;
 };
 
-}  // namespace game::economy::testing
+}  // namespace game::facilities::testing

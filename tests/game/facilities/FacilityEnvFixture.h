@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -25,14 +24,15 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
 #include "framework/windows/WindowClassRegistry.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/GameDataModel.h"
-#include "game/economy/GameRoot.h"
-#include "game/economy/OnUpgradeFacilitySignal.h"
+#include "game/context/GameRoot.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/GameDataModel.h"
+#include "game/facilities/OnUpgradeFacilitySignal.h"
 #include "ioc/Context.h"
 #include "main/Components.h"
+#include "tests/support/TempFolder.h"
 
-namespace game::economy::testing {
+namespace game::facilities::testing {
 
 // A game started the way the player starts it (application scene, then the game scene with its
 // context) over a temporary assets folder: the facilities Bus, Seat (its dependent) and Stop,
@@ -129,7 +129,7 @@ protected:
 
     ioc::InjectionBinder& Binder() {
         auto* root = _runtime->GetActiveScene().Find("GameRoot");
-        return root->GetComponent<GameRoot>()->GetContext()->GetInjectionBinder();
+        return root->GetComponent<context::GameRoot>()->GetContext()->GetInjectionBinder();
     }
     template <class T>
     std::shared_ptr<T> Get() {
@@ -194,4 +194,4 @@ private:
     engine::core::SceneManager* _scenes = nullptr;
 };
 
-}  // namespace game::economy::testing
+}  // namespace game::facilities::testing

@@ -12,17 +12,17 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/FacilityEnvMatControlMediator.h"
-#include "game/economy/FacilityEnvMatControlView.h"
-#include "game/economy/FocusAtFacilitySignal.h"
-#include "game/economy/OnCloseFacilityUpgradePopupSignal.h"
-#include "game/economy/OnUpgradeFacilitySignal.h"
-#include "game/economy/SetStatusUnboughtFacilitySignal.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/FacilityEnvMatControlMediator.h"
+#include "game/facilities/FacilityEnvMatControlView.h"
+#include "game/facilities/FocusAtFacilitySignal.h"
+#include "game/facilities/OnCloseFacilityUpgradePopupSignal.h"
+#include "game/facilities/OnUpgradeFacilitySignal.h"
+#include "game/facilities/SetStatusUnboughtFacilitySignal.h"
 #include "ioc/InjectionBinder.h"
-#include "tests/game/economy/FacilityEnvFixture.h"
+#include "tests/game/facilities/FacilityEnvFixture.h"
 
-namespace game::economy {
+namespace game::facilities {
 namespace {
 
 using engine::math::Color;
@@ -286,4 +286,4 @@ TEST_F(FacilityEnvMatControlMediatorTest, AViewWithoutItsMaterialsHighlightsNoth
 }
 
 }  // namespace
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/economy/FacilityEnvModel.h"
-#include "game/economy/FacilityEnvRegistrationSignal.h"
-#include "game/economy/FacilityEnvService.h"
-#include "game/economy/FacilityEnvSwitcherView.h"
-#include "game/economy/SetStatusUnboughtFacilitySignal.h"
-#include "tests/game/economy/FacilityEnvFixture.h"
+#include "game/facilities/FacilityEnvModel.h"
+#include "game/facilities/FacilityEnvRegistrationSignal.h"
+#include "game/facilities/FacilityEnvService.h"
+#include "game/facilities/FacilityEnvSwitcherView.h"
+#include "game/facilities/SetStatusUnboughtFacilitySignal.h"
+#include "tests/game/facilities/FacilityEnvFixture.h"
 
-namespace game::economy {
+namespace game::facilities {
 namespace {
 
 using engine::core::LogCapture;
@@ -154,4 +154,4 @@ TEST_F(FacilityEnvSwitcherTest, PiecesAreFiledPerDefinitionAndForgottenWhenTheyG
 }
 
 }  // namespace
-}  // namespace game::economy
+}  // namespace game::facilities

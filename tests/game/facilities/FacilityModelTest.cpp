@@ -1,13 +1,13 @@
-#include "game/economy/FacilityModel.h"
+#include "game/facilities/FacilityModel.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "tests/game/economy/EconomyFixture.h"
+#include "tests/game/facilities/EconomyFixture.h"
 
-namespace game::economy {
+namespace game::facilities {
 namespace {
 
 // Prices and incomes are accumulated one level at a time in single precision, so level 5 earns
@@ -142,4 +142,4 @@ TEST_F(PurchaseTest, ADependentIsGatedByItsMastersLevel) {
 }
 
 }  // namespace
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -1,4 +1,4 @@
-#include "game/economy/GameDataModel.h"
+#include "game/facilities/GameDataModel.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/economy/SaveClass.h"
-#include "tests/game/economy/EconomyFixture.h"
+#include "game/facilities/SaveClass.h"
+#include "tests/game/facilities/EconomyFixture.h"
 
-namespace game::economy {
+namespace game::facilities {
 namespace {
 
 class GameDataModelTest : public testing::EconomyFixture {
@@ -146,4 +146,4 @@ TEST_F(GameDataModelTest, AnUnreadableRecordStartsANewGame) {
 }
 
 }  // namespace
-}  // namespace game::economy
+}  // namespace game::facilities

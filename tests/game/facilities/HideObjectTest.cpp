@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "tests/game/economy/FacilityEnvFixture.h"
+#include "tests/game/facilities/FacilityEnvFixture.h"
 
-namespace game::economy {
+namespace game::facilities {
 namespace {
 
 // One rule of each kind, each over its own object: a fence that goes once the bus or its seat
@@ -93,4 +93,4 @@ TEST_F(HideObjectTest, ARuleWithoutAnObjectOrWithAnEmptyEntryIsReportedAndHarmle
 }
 
 }  // namespace
-}  // namespace game::economy
+}  // namespace game::facilities

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "game/economy/MoneyCounterUIMediator.h"
-#include "tests/game/economy/PopupFixture.h"
+#include "game/windows/MoneyCounterUIMediator.h"
+#include "tests/game/windows/PopupFixture.h"
 
-namespace game::economy {
+namespace game::windows {
 namespace {
 
 // Steps of a quarter second: 80 frames make one income period.
@@ -22,10 +22,10 @@ protected:
         ASSERT_NE(Counter(), nullptr);
         Counter()->facilityForMoney = {Model("Facilities/RedBus")->facilityScriptable(),
                                        Model("Facilities/Office")->facilityScriptable()};
-        Get<GameDataModel>()->OnMoneyChange().Add([this](float) { ++changes; });
+        Get<facilities::GameDataModel>()->OnMoneyChange().Add([this](float) { ++changes; });
     }
     std::string Text() { return TextOf(Counter()->moneyText); }
-    float Money() { return Get<GameDataModel>()->Money(); }
+    float Money() { return Get<facilities::GameDataModel>()->Money(); }
 
     int changes = 0;
 };
@@ -77,7 +77,7 @@ TEST_F(MoneyCounterTest, TheMKeyAddsAHundred) {
     press.key.keysym.sym = SDLK_m;
     input->GetInput().PushEvent(press);
     Frames(2);
-    EXPECT_FLOAT_EQ(Get<GameDataModel>()->Money(), 2100.0f);
+    EXPECT_FLOAT_EQ(Get<facilities::GameDataModel>()->Money(), 2100.0f);
     EXPECT_EQ(TextOf(Counter()->moneyText), "2.1K");
 }
 
@@ -92,4 +92,4 @@ TEST_F(MoneyCounterTest, AHiddenCounterPaysAgainOnceItIsShownAgain) {
 }
 
 }  // namespace
-}  // namespace game::economy
+}  // namespace game::windows

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
@@ -30,15 +29,16 @@
 #include "framework/api/windows/IWindowsModel.h"
 #include "framework/windows/WindowClassRegistry.h"
 #include "framework/windows/WindowSignals.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/FacilityView.h"
-#include "game/economy/GameDataModel.h"
-#include "game/economy/GameRoot.h"
-#include "game/economy/MoneyCounterUIView.h"
-#include "game/economy/UpgradeFacilityPopupView.h"
+#include "game/context/GameRoot.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/FacilityView.h"
+#include "game/facilities/GameDataModel.h"
+#include "game/windows/MoneyCounterUIView.h"
+#include "game/windows/UpgradeFacilityPopupView.h"
 #include "main/Components.h"
+#include "tests/support/TempFolder.h"
 
-namespace game::economy::testing {
+namespace game::windows::testing {
 
 namespace fs = std::filesystem;
 
@@ -136,7 +136,7 @@ protected:
 
     ioc::InjectionBinder& Binder() {
         auto* root = runtime->GetActiveScene().Find("GameRoot");
-        return root->GetComponent<GameRoot>()->GetContext()->GetInjectionBinder();
+        return root->GetComponent<context::GameRoot>()->GetContext()->GetInjectionBinder();
     }
     template <class T>
     std::shared_ptr<T> Get() {
@@ -164,14 +164,15 @@ protected:
         EXPECT_NE(object, nullptr) << path;
         return *object;
     }
-    FacilityView& Facility(const std::string& name) {
-        return *Object("Depot/" + name).GetComponent<FacilityView>();
+    facilities::FacilityView& Facility(const std::string& name) {
+        return *Object("Depot/" + name).GetComponent<facilities::FacilityView>();
     }
     // The model of a definition by its resource path, e.g. "Facilities/RedBus".
-    std::shared_ptr<FacilityModel> Model(const std::string& path) {
+    std::shared_ptr<facilities::FacilityModel> Model(const std::string& path) {
         auto definition =
-            runtime->GetSystem<engine::core::Resources>()->Load<FacilityScriptable>(path);
-        return Get<BalanceModel>()->GetModelByScriptable(*definition);
+            runtime->GetSystem<engine::core::Resources>()->Load<facilities::FacilityScriptable>(
+                path);
+        return Get<facilities::BalanceModel>()->GetModelByScriptable(*definition);
     }
 
     // A tap on a facility in the depot, then the frame in which the popup's mediator registers.
@@ -199,4 +200,4 @@ private:
         (fs::path(DEPOT_SOURCE_DIR) / "assets/shaders").string()};
 };
 
-}  // namespace game::economy::testing
+}  // namespace game::windows::testing

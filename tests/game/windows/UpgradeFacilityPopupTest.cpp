@@ -7,16 +7,16 @@
 #include "framework/camera/PositionCameraController.h"
 #include "framework/windows/OpenWindowRequest.h"
 #include "framework/windows/WindowTargetResolver.h"
-#include "game/economy/BusBuyPopupView.h"
-#include "game/economy/FacilityBuildAnimationSignal.h"
-#include "game/economy/FacilityUIItemView.h"
-#include "game/economy/GrowAllPlantsSignal.h"
-#include "game/economy/OnCloseFacilityUpgradePopupSignal.h"
-#include "game/economy/OnUpgradeFacilitySignal.h"
-#include "game/economy/UpgradeFacilityPopupOptions.h"
-#include "tests/game/economy/PopupFixture.h"
+#include "game/facilities/FacilityBuildAnimationSignal.h"
+#include "game/facilities/GrowAllPlantsSignal.h"
+#include "game/facilities/OnCloseFacilityUpgradePopupSignal.h"
+#include "game/facilities/OnUpgradeFacilitySignal.h"
+#include "game/windows/BusBuyPopupView.h"
+#include "game/windows/FacilityUIItemView.h"
+#include "game/windows/UpgradeFacilityPopupOptions.h"
+#include "tests/game/windows/PopupFixture.h"
 
-namespace game::economy {
+namespace game::windows {
 namespace {
 
 using framework::windows::WindowLayers;
@@ -25,10 +25,10 @@ class UpgradeFacilityPopupTest : public testing::PopupFixture {
 protected:
     // Counts the facility signals the popup sends.
     void Listen() {
-        Get<OnUpgradeFacilitySignal>()->AddListener(
-            [this](const FacilityClass* facility) { upgraded.push_back(facility); });
-        Get<FacilityBuildAnimationSignal>()->AddListener(
-            [this](const FacilityClass* facility) { built.push_back(facility); });
+        Get<facilities::OnUpgradeFacilitySignal>()->AddListener(
+            [this](const facilities::FacilityClass* facility) { upgraded.push_back(facility); });
+        Get<facilities::FacilityBuildAnimationSignal>()->AddListener(
+            [this](const facilities::FacilityClass* facility) { built.push_back(facility); });
     }
 
     // What the popup's texts say, in one line, for comparisons that read well.
@@ -54,12 +54,12 @@ protected:
         return items;
     }
 
-    const FacilityClass* ClassOf(const std::string& path) {
+    const facilities::FacilityClass* ClassOf(const std::string& path) {
         return &Model(path)->facilityScriptable()->facilityClass;
     }
 
-    std::vector<const FacilityClass*> upgraded;
-    std::vector<const FacilityClass*> built;
+    std::vector<const facilities::FacilityClass*> upgraded;
+    std::vector<const facilities::FacilityClass*> built;
 };
 
 TEST_F(UpgradeFacilityPopupTest, BuyingALevelZeroFacilityTurnsTheButtonIntoItsFirstUpgrade) {
@@ -73,9 +73,10 @@ TEST_F(UpgradeFacilityPopupTest, BuyingALevelZeroFacilityTurnsTheButtonIntoItsFi
 
     Click(Popup()->upgradeButton);
     EXPECT_EQ(Panel(), "Red Line | Red Bus | lvl. 1 | 1 -> 2 | UPGRADE 50");
-    EXPECT_FLOAT_EQ(Get<GameDataModel>()->Money(), 1500.0f);
-    EXPECT_EQ(upgraded, std::vector<const FacilityClass*>{ClassOf("Facilities/RedBus")});
-    EXPECT_EQ(built, std::vector<const FacilityClass*>{ClassOf("Facilities/RedBus")});
+    EXPECT_FLOAT_EQ(Get<facilities::GameDataModel>()->Money(), 1500.0f);
+    EXPECT_EQ(upgraded,
+              std::vector<const facilities::FacilityClass*>{ClassOf("Facilities/RedBus")});
+    EXPECT_EQ(built, std::vector<const facilities::FacilityClass*>{ClassOf("Facilities/RedBus")});
 
     // The next tap upgrades: no build signal, the price grows by its factor.
     Click(Popup()->upgradeButton);
@@ -100,7 +101,8 @@ TEST_F(UpgradeFacilityPopupTest, AtTheMaximumTheMaxTemplatesShowAndTheButtonDoes
     Click(popup->upgradeButton);
     EXPECT_EQ(Panel(), before);
     EXPECT_EQ(Model("Facilities/Office")->currentLevel(), 20);
-    EXPECT_FLOAT_EQ(Get<GameDataModel>()->Money(), GameDataModel::StartMoney);
+    EXPECT_FLOAT_EQ(Get<facilities::GameDataModel>()->Money(),
+                    facilities::GameDataModel::StartMoney);
     EXPECT_TRUE(upgraded.empty());
 }
 
@@ -108,12 +110,12 @@ TEST_F(UpgradeFacilityPopupTest, ATapWithoutEnoughMoneyOnlyRefreshesThePanel) {
     Start();
     Listen();
     TapFacility("RedBus");
-    Get<GameDataModel>()->SetMoney(10.0f);
+    Get<facilities::GameDataModel>()->SetMoney(10.0f);
     // Changed behind the popup's back: only a refresh shows it.
     Model("Facilities/RedBus")->CalculateCurrentData(3);
     Click(Popup()->upgradeButton);
     EXPECT_EQ(Panel(), "Red Line | Red Bus | lvl. 3 | 3 -> 4 | UPGRADE 66");
-    EXPECT_FLOAT_EQ(Get<GameDataModel>()->Money(), 10.0f);
+    EXPECT_FLOAT_EQ(Get<facilities::GameDataModel>()->Money(), 10.0f);
     EXPECT_TRUE(upgraded.empty());
     EXPECT_TRUE(built.empty());
 }
@@ -162,8 +164,8 @@ TEST_F(UpgradeFacilityPopupTest, ModuleProgressCountsLevelsAboveOneOverThoseThat
         float fill;
     };
     for (const Case& c : {Case{1, "0%", 0.0f}, Case{20, "25%", 0.25f}}) {
-        for (const auto& [facility, model] : Get<BalanceModel>()->FacilityModels()) {
-            if (facility->module == FacilityModule::RedBus) {
+        for (const auto& [facility, model] : Get<facilities::BalanceModel>()->FacilityModels()) {
+            if (facility->module == facilities::FacilityModule::RedBus) {
                 model->CalculateCurrentData(1);
             }
         }
@@ -182,15 +184,15 @@ TEST_F(UpgradeFacilityPopupTest, ModuleProgressCountsLevelsAboveOneOverThoseThat
 
 TEST_F(UpgradeFacilityPopupTest, ClosingSignalsTheFacilityAndReopeningListsTheModuleAgain) {
     Start();
-    std::vector<const FacilityClass*> closed;
-    Get<OnCloseFacilityUpgradePopupSignal>()->AddListener(
-        [&](const FacilityClass* facility) { closed.push_back(facility); });
+    std::vector<const facilities::FacilityClass*> closed;
+    Get<facilities::OnCloseFacilityUpgradePopupSignal>()->AddListener(
+        [&](const facilities::FacilityClass* facility) { closed.push_back(facility); });
     TapFacility("RedBus");
     ASSERT_EQ(Items().size(), 2u);
     Click(Popup()->CloseButton);
     Frames(1);
     EXPECT_EQ(Popup(), nullptr);
-    EXPECT_EQ(closed, std::vector<const FacilityClass*>{ClassOf("Facilities/RedBus")});
+    EXPECT_EQ(closed, std::vector<const facilities::FacilityClass*>{ClassOf("Facilities/RedBus")});
 
     TapFacility("Office");
     ASSERT_NE(Popup(), nullptr);
@@ -253,7 +255,7 @@ TEST_F(UpgradeFacilityPopupTest, TapUiFindsTheOpenWindowsAuthoredReferenceByFiel
 
 TEST_F(UpgradeFacilityPopupTest, GrowingAllPlantsOpensTheBusPopupWhoseButtonsPaintTheirColour) {
     Start();
-    Get<GrowAllPlantsSignal>()->Dispatch();
+    Get<facilities::GrowAllPlantsSignal>()->Dispatch();
     Frames(1);
     auto* popup = dynamic_cast<BusBuyPopupView*>(OpenWindow(WindowLayers::BusBuyPopup));
     ASSERT_NE(popup, nullptr);
@@ -265,4 +267,4 @@ TEST_F(UpgradeFacilityPopupTest, GrowingAllPlantsOpensTheBusPopupWhoseButtonsPai
 }
 
 }  // namespace
-}  // namespace game::economy
+}  // namespace game::windows
