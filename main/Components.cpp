@@ -8,11 +8,11 @@
 #include "app/LogBootSequenceCommand.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/math/BezierCurve.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/path/BezierCurve.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -125,7 +125,7 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<game::facilities::FacilityEnvMatControlView>("FacilityEnvMatControlView");
     registry.Register<game::facilities::FacilityEnvMatControlMark>("FacilityEnvMatControlMark");
     registry.Register<game::facilities::HideObjectView>("HideObjectView");
-    registry.Register<engine::math::BezierCurve>("BezierCurve");
+    registry.Register<engine::path::BezierCurve>("BezierCurve");
     registry.Register<game::depot::PathView>("PathView");
     registry.Register<game::depot::PathControllerView>("PathControllerView");
     registry.Register<game::depot::BusView>("BusView");

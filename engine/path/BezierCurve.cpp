@@ -1,4 +1,4 @@
-#include "engine/math/BezierCurve.h"
+#include "engine/path/BezierCurve.h"
 
 #include <utility>
 
@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
-namespace engine::math {
+namespace engine::path {
+
+using math::Vector3;
 
 const VertexPath& BezierCurve::Path() const {
     const uint64_t version = GetTransform().Version();
@@ -57,4 +59,4 @@ void BezierCurve::Rebuild() const {
     _warned = false;
 }
 
-}  // namespace engine::math
+}  // namespace engine::path

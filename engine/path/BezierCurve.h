@@ -5,9 +5,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
-#include "engine/math/VertexPath.h"
+#include "engine/path/VertexPath.h"
 
-namespace engine::math {
+namespace engine::path {
 
 // A curve authored on a scene object: a smooth path through `anchors`, or the full
 // anchor/control layout of `points` when that is given, both in the object's local space. It
@@ -18,11 +18,11 @@ public:
     // The world-space path; one vertex at the origin when the data make no curve.
     const VertexPath& Path() const;
 
-    const std::vector<Vector3>& GetAnchors() const { return _anchors; }
-    void SetAnchors(std::vector<Vector3> anchors);
-    const std::vector<Vector3>& GetPoints() const { return _points; }
+    const std::vector<math::Vector3>& GetAnchors() const { return _anchors; }
+    void SetAnchors(std::vector<math::Vector3> anchors);
+    const std::vector<math::Vector3>& GetPoints() const { return _points; }
     // Anchor, control, control, anchor, ... (see BezierPath); used in place of the anchors.
-    void SetPoints(std::vector<Vector3> points);
+    void SetPoints(std::vector<math::Vector3> points);
     bool IsClosed() const { return _isClosed; }
     void SetIsClosed(bool isClosed);
 
@@ -38,8 +38,8 @@ public:
 private:
     void Rebuild() const;
 
-    std::vector<Vector3> _anchors;
-    std::vector<Vector3> _points;
+    std::vector<math::Vector3> _anchors;
+    std::vector<math::Vector3> _points;
     bool _isClosed = false;
     mutable VertexPath _path;
     mutable bool _built = false;
@@ -47,4 +47,4 @@ private:
     mutable uint64_t _builtVersion = 0;
 };
 
-}  // namespace engine::math
+}  // namespace engine::path

@@ -1,9 +1,11 @@
-#include "engine/math/BezierPath.h"
+#include "engine/path/BezierPath.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace engine::math {
+namespace engine::path {
+
+using math::Vector3;
 
 BezierPath::BezierPath(std::vector<Vector3> points, bool isClosed)
     : _points(std::move(points)), _isClosed(isClosed) {}
@@ -104,4 +106,4 @@ Vector3 BezierPath::CubicDerivative(const std::array<Vector3, 4>& p, float t) {
            3.0f * t * t * (p[3] - p[2]);
 }
 
-}  // namespace engine::math
+}  // namespace engine::path

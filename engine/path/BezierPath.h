@@ -5,7 +5,7 @@
 
 #include "engine/math/Math.h"
 
-namespace engine::math {
+namespace engine::path {
 
 // A chain of cubic Bezier segments through authored anchors, open or closed.
 //
@@ -15,30 +15,30 @@ namespace engine::math {
 class BezierPath {
 public:
     BezierPath() = default;
-    BezierPath(std::vector<Vector3> points, bool isClosed);
+    BezierPath(std::vector<math::Vector3> points, bool isClosed);
 
     // A smooth path through the anchors; each control lies a third of the way towards the
     // neighbouring anchors along the tangent the two neighbours give.
-    static BezierPath FromAnchors(const std::vector<Vector3>& anchors, bool isClosed);
+    static BezierPath FromAnchors(const std::vector<math::Vector3>& anchors, bool isClosed);
 
     bool IsClosed() const { return _isClosed; }
     // Whether the point count fits the layout and gives at least one segment.
     bool IsValid() const;
 
-    const std::vector<Vector3>& Points() const { return _points; }
+    const std::vector<math::Vector3>& Points() const { return _points; }
     int NumPoints() const { return static_cast<int>(_points.size()); }
     // Zero while the path is not valid.
     int NumSegments() const;
     int NumAnchors() const;
 
     // The four points of a segment in [0, NumSegments()): anchor, control, control, anchor.
-    std::array<Vector3, 4> GetPointsInSegment(int segment) const;
-    Vector3 Evaluate(int segment, float t) const;
+    std::array<math::Vector3, 4> GetPointsInSegment(int segment) const;
+    math::Vector3 Evaluate(int segment, float t) const;
     // First derivative with respect to t.
-    Vector3 Derivative(int segment, float t) const;
+    math::Vector3 Derivative(int segment, float t) const;
 
-    static Vector3 EvaluateCubic(const std::array<Vector3, 4>& p, float t);
-    static Vector3 CubicDerivative(const std::array<Vector3, 4>& p, float t);
+    static math::Vector3 EvaluateCubic(const std::array<math::Vector3, 4>& p, float t);
+    static math::Vector3 CubicDerivative(const std::array<math::Vector3, 4>& p, float t);
 
     template <class V>
     void VisitFields(V& v) {
@@ -47,8 +47,8 @@ public:
     }
 
 private:
-    std::vector<Vector3> _points;
+    std::vector<math::Vector3> _points;
     bool _isClosed = false;
 };
 
-}  // namespace engine::math
+}  // namespace engine::path

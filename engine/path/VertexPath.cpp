@@ -1,10 +1,13 @@
-#include "engine/math/VertexPath.h"
+#include "engine/path/VertexPath.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace engine::math {
+namespace engine::path {
+
+using math::Quaternion;
+using math::Vector3;
 
 namespace {
 
@@ -50,7 +53,7 @@ VertexPath::VertexPath(const BezierPath& path, float maxAngleErrorDegrees, float
         ComputeNormals();
         return;
     }
-    const float cosMaxAngle = std::cos(std::max(maxAngleErrorDegrees, 1e-3f) * Deg2Rad);
+    const float cosMaxAngle = std::cos(std::max(maxAngleErrorDegrees, 1e-3f) * math::Deg2Rad);
     const float spacing = std::max(minVertexSpacing, 0.0f);
     for (int s = 0; s < path.NumSegments(); ++s) {
         const std::array<Vector3, 4> p = path.GetPointsInSegment(s);
@@ -169,7 +172,7 @@ VertexPath::Place VertexPath::Locate(float distance, EndOfPathInstruction end) c
         std::min(static_cast<size_t>(std::max<std::ptrdiff_t>(after - _distances.begin() - 1, 0)),
                  _vertices.size() - 2);
     const float edge = _distances[index + 1] - _distances[index];
-    return {index, Clamp01((d - _distances[index]) / edge)};
+    return {index, math::Clamp01((d - _distances[index]) / edge)};
 }
 
 Vector3 VertexPath::GetPointAtDistance(float distance, EndOfPathInstruction end) const {
@@ -203,7 +206,8 @@ Vector3 VertexPath::GetNormalAtDistance(float distance, EndOfPathInstruction end
 }
 
 Quaternion VertexPath::GetRotationAtDistance(float distance, EndOfPathInstruction end) const {
-    return LookRotation(GetDirectionAtDistance(distance, end), GetNormalAtDistance(distance, end));
+    return math::LookRotation(GetDirectionAtDistance(distance, end),
+                              GetNormalAtDistance(distance, end));
 }
 
 float VertexPath::GetClosestDistanceAlongPath(const Vector3& point) const {
@@ -211,7 +215,7 @@ float VertexPath::GetClosestDistanceAlongPath(const Vector3& point) const {
     float bestDistance = 0.0f;
     for (size_t i = 0; i + 1 < _vertices.size(); ++i) {
         const Vector3 edge = _vertices[i + 1] - _vertices[i];
-        const float t = Clamp01(glm::dot(point - _vertices[i], edge) / glm::dot(edge, edge));
+        const float t = math::Clamp01(glm::dot(point - _vertices[i], edge) / glm::dot(edge, edge));
         const Vector3 offset = point - (_vertices[i] + edge * t);
         const float squared = glm::dot(offset, offset);
         if (squared < best) {
@@ -226,4 +230,4 @@ Vector3 VertexPath::GetClosestPointOnPath(const Vector3& point) const {
     return GetPointAtDistance(GetClosestDistanceAlongPath(point), EndOfPathInstruction::Stop);
 }
 
-}  // namespace engine::math
+}  // namespace engine::path

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/math/BezierPath.h"
 #include "engine/math/Math.h"
+#include "engine/path/BezierPath.h"
 
-namespace engine::math {
+namespace engine::path {
 
 // What sampling does with a distance beyond either end of a path.
 enum class EndOfPathInstruction {
@@ -31,26 +31,28 @@ public:
     float Length() const { return _length; }
     bool IsClosed() const { return _isClosed; }
     int NumPoints() const { return static_cast<int>(_vertices.size()); }
-    const Vector3& GetPoint(int index) const { return _vertices[static_cast<size_t>(index)]; }
-    const Vector3& GetTangent(int index) const { return _tangents[static_cast<size_t>(index)]; }
-    const Vector3& GetNormal(int index) const { return _normals[static_cast<size_t>(index)]; }
+    const math::Vector3& GetPoint(int index) const { return _vertices[static_cast<size_t>(index)]; }
+    const math::Vector3& GetTangent(int index) const {
+        return _tangents[static_cast<size_t>(index)];
+    }
+    const math::Vector3& GetNormal(int index) const { return _normals[static_cast<size_t>(index)]; }
     // Distance along the path from the start to the vertex.
     float GetCumulativeDistance(int index) const { return _distances[static_cast<size_t>(index)]; }
 
-    Vector3 GetPointAtDistance(float distance,
-                               EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
-    // Unit forward direction of the path there (a reversing sample still faces forward).
-    Vector3 GetDirectionAtDistance(float distance,
-                                   EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
-    Vector3 GetNormalAtDistance(float distance,
-                                EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
-    // Turns +Z along the path's direction and +Y towards its normal.
-    Quaternion GetRotationAtDistance(float distance,
+    math::Vector3 GetPointAtDistance(float distance,
                                      EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
+    // Unit forward direction of the path there (a reversing sample still faces forward).
+    math::Vector3 GetDirectionAtDistance(
+        float distance, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
+    math::Vector3 GetNormalAtDistance(float distance,
+                                      EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
+    // Turns +Z along the path's direction and +Y towards its normal.
+    math::Quaternion GetRotationAtDistance(
+        float distance, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
 
     // Distance along the path of the point on it nearest to the given point.
-    float GetClosestDistanceAlongPath(const Vector3& point) const;
-    Vector3 GetClosestPointOnPath(const Vector3& point) const;
+    float GetClosestDistanceAlongPath(const math::Vector3& point) const;
+    math::Vector3 GetClosestPointOnPath(const math::Vector3& point) const;
 
 private:
     // Where a distance falls: the vertex before it and the fraction towards the next.
@@ -61,15 +63,15 @@ private:
 
     float WrapDistance(float distance, EndOfPathInstruction end) const;
     Place Locate(float distance, EndOfPathInstruction end) const;
-    void AddVertex(const Vector3& point, const Vector3& tangent);
+    void AddVertex(const math::Vector3& point, const math::Vector3& tangent);
     void ComputeNormals();
 
-    std::vector<Vector3> _vertices;
-    std::vector<Vector3> _tangents;
-    std::vector<Vector3> _normals;
+    std::vector<math::Vector3> _vertices;
+    std::vector<math::Vector3> _tangents;
+    std::vector<math::Vector3> _normals;
     std::vector<float> _distances;
     float _length = 0.0f;
     bool _isClosed = false;
 };
 
-}  // namespace engine::math
+}  // namespace engine::path

@@ -1,4 +1,4 @@
-#include "engine/math/BezierCurve.h"
+#include "engine/path/BezierCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
-namespace engine::math {
+namespace engine::path {
 namespace {
+
+using math::Vector3;
 
 void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -62,4 +64,4 @@ TEST_F(BezierCurveTest, DataThatMakeNoCurveGiveAnEmptyPathAndOneWarning) {
 }
 
 }  // namespace
-}  // namespace engine::math
+}  // namespace engine::path

@@ -1,11 +1,13 @@
-#include "engine/math/BezierPath.h"
+#include "engine/path/BezierPath.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/serial/FieldReader.h"
 
-namespace engine::math {
+namespace engine::path {
 namespace {
+
+using math::Vector3;
 
 TEST(BezierPathTest, PointCountsGiveSegmentsOnlyWhenTheyFitTheLayout) {
     struct Case {
@@ -72,4 +74,4 @@ TEST(BezierPathTest, FieldsReadFromAuthoredData) {
 }
 
 }  // namespace
-}  // namespace engine::math
+}  // namespace engine::path

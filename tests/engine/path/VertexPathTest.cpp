@@ -1,11 +1,14 @@
-#include "engine/math/VertexPath.h"
+#include "engine/path/VertexPath.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace engine::math {
+namespace engine::path {
 namespace {
+
+using math::Quaternion;
+using math::Vector3;
 
 constexpr float Kappa = 0.5522847f;  // control distance of a cubic quarter circle, per radius
 
@@ -187,4 +190,4 @@ TEST(VertexPathTest, UnusablePathsSampleToASinglePoint) {
 }
 
 }  // namespace
-}  // namespace engine::math
+}  // namespace engine::path

@@ -56,7 +56,7 @@ TEST_F(BusTest, ANewPathGivenInTheCallbackIsDrivenFromItsStartInTheSameFrame) {
 TEST_F(BusTest, TheBusTakesOnlyThePathsHeadingPlusItsOwnTurn) {
     PathControllerView& controller = MakeController();
     GameObject& slopeObject = MakeObject("Slope");
-    auto& curve = slopeObject.AddComponent<engine::math::BezierCurve>();
+    auto& curve = slopeObject.AddComponent<engine::path::BezierCurve>();
     curve.SetAnchors({{0, 0, 0}, {0, 5, 10}});  // climbs while heading +Z
     auto& slope = slopeObject.AddComponent<PathView>();
     slope.pathCurve = &curve;

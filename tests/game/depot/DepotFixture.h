@@ -26,8 +26,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
-#include "engine/math/BezierCurve.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/path/BezierCurve.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -175,7 +175,7 @@ protected:
     PathView& MakePath(const std::string& name, const Vector3& from,
                        std::vector<float> points = {PathLength}) {
         GameObject& object = runtime.CreateGameObject(name);
-        auto& curve = object.AddComponent<engine::math::BezierCurve>();
+        auto& curve = object.AddComponent<engine::path::BezierCurve>();
         curve.SetAnchors({from, from + Vector3(PathLength, 0.0f, 0.0f)});
         auto& path = object.AddComponent<PathView>();
         path.pathCurve = &curve;
