@@ -41,6 +41,7 @@
 #include "game/facilities/SetStatusUnboughtFacilitySignal.h"
 #include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
 #include "game/windows/SomeMediator.h"
+#include "game/windows/UpgradePopupRequestFactory.h"
 
 namespace game::context {
 
@@ -70,6 +71,9 @@ void GameContext::BindInjections() {
     binder.Rebind<facilities::BalanceModel>().ToSingleton().CrossContext();
     binder.Bind<facilities::FacilityEnvModel>().ToSingleton();
     binder.Bind<facilities::FacilityEnvService>().ToSingleton();
+    binder.Bind<facilities::IUpgradePopupRequestFactory>()
+        .To<windows::UpgradePopupRequestFactory>()
+        .ToSingleton();
     binder.Bind<facilities::FocusAtFacilitySignal>().ToSingleton();
     binder.Bind<facilities::UpdateFacilityUpgradePopupSignal>().ToSingleton();
     binder.Bind<facilities::OnUpgradeFacilitySignal>().ToSingleton();

@@ -3,11 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneQueries.h"
-#include "framework/windows/OpenWindowRequest.h"
 #include "game/facilities/BoughtFacilityState.h"
 #include "game/facilities/UnboughtFacilityState.h"
-#include "game/windows/UpgradeFacilityPopupOptions.h"
-#include "game/windows/UpgradeFacilityPopupView.h"
 
 namespace game::facilities {
 
@@ -80,13 +77,8 @@ void FacilityMediator::Focus(const FacilityClass* facilityClass) {
             View->focusPoint ? *View->focusPoint : View->GetTransform();
         positionController->Focus(target.GetPosition(), nullptr);
     }
-    if (OpenWindowSignal != nullptr) {
-        auto options = std::make_shared<windows::UpgradeFacilityPopupOptions>();
-        options->facilityModel = facilityModel;
-        auto request =
-            framework::windows::OpenWindowRequest::For<windows::UpgradeFacilityPopupView>();
-        request->WindowOptions = options;
-        OpenWindowSignal->Dispatch(request);
+    if (OpenWindowSignal != nullptr && UpgradePopupRequestFactory != nullptr) {
+        OpenWindowSignal->Dispatch(UpgradePopupRequestFactory->Create(facilityModel));
     }
     if (UpdateFacilityUpgradePopupSignal != nullptr) {
         UpdateFacilityUpgradePopupSignal->Dispatch(facilityClass);

@@ -12,6 +12,7 @@
 #include "game/facilities/FocusAtFacilitySignal.h"
 #include "game/facilities/GameDataModel.h"
 #include "game/facilities/IFacilityState.h"
+#include "game/facilities/IUpgradePopupRequestFactory.h"
 #include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
@@ -27,6 +28,7 @@ public:
         in(GDModel);
         in(BalanceModel);
         in(OpenWindowSignal);
+        in(UpgradePopupRequestFactory);
         in(UpdateFacilityUpgradePopupSignal);
         in(FacilityBuildAnimationSignal);
         in(FocusAtFacilitySignal);
@@ -44,6 +46,7 @@ public:
     std::shared_ptr<GameDataModel> GDModel;
     std::shared_ptr<facilities::BalanceModel> BalanceModel;
     std::shared_ptr<framework::windows::OpenWindowSignal> OpenWindowSignal;
+    std::shared_ptr<IUpgradePopupRequestFactory> UpgradePopupRequestFactory;
     std::shared_ptr<facilities::UpdateFacilityUpgradePopupSignal> UpdateFacilityUpgradePopupSignal;
     std::shared_ptr<facilities::FacilityBuildAnimationSignal> FacilityBuildAnimationSignal;
     std::shared_ptr<facilities::FocusAtFacilitySignal> FocusAtFacilitySignal;
