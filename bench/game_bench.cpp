@@ -32,6 +32,7 @@
 #include "game/context/GameRoot.h"
 #include "game/facilities/FacilityView.h"
 #include "game/facilities/GameDataModel.h"
+#include "game/windows/GameWindowLayers.h"
 #include "game/windows/UpgradeFacilityPopupView.h"
 #include "main/Player.h"
 
@@ -102,8 +103,7 @@ public:
         }
         auto windows = binder->GetInstance<framework::api::windows::IWindowsModel>();
         return dynamic_cast<game::windows::UpgradeFacilityPopupView*>(
-            windows->GetOpenWindows(framework::windows::WindowLayers::UpgradeFacilitiesPopup)
-                .Get());
+            windows->GetOpenWindows(game::windows::GameWindowLayers::UpgradeFacilitiesPopup).Get());
     }
 
 private:

@@ -73,6 +73,7 @@
 #include "game/windows/BusBuyPopupView.h"
 #include "game/windows/BuyBusPopupManager.h"
 #include "game/windows/FacilityUIItemView.h"
+#include "game/windows/GameWindowLayers.h"
 #include "game/windows/MoneyCounterManager.h"
 #include "game/windows/MoneyCounterUIView.h"
 #include "game/windows/SomeView.h"
@@ -191,6 +192,7 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
 void RegisterTypeNames() {
     framework::api::RegisterTypeNames();
     framework::windows::RegisterTypeNames();
+    game::windows::GameWindowLayers::RegisterNames();
     ioc::RegisterTypeName<app::AppRoot>("Core.App.AppRoot");
     ioc::RegisterTypeName<app::LoadNextSceneCommand>("Core.App.LoadNextSceneCommand");
     ioc::RegisterTypeName<app::LogBootSequenceCommand>("Core.Installers.LogBootSequenceCommand");

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "framework/windows/BaseOptionsWindow.h"
 #include "game/windows/BusBuyPopupOptions.h"
+#include "game/windows/GameWindowLayers.h"
 
 namespace game::windows {
 
@@ -17,7 +18,7 @@ namespace game::windows {
 class BusBuyPopupView final : public framework::windows::BaseOptionsWindow<BusBuyPopupOptions> {
 public:
     framework::windows::WindowLayers WindowLayer() const override {
-        return framework::windows::WindowLayers::BusBuyPopup;
+        return GameWindowLayers::BusBuyPopup;
     }
 
     template <class V>

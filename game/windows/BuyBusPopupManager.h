@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/windows/BaseWindowManager.h"
+#include "game/windows/GameWindowLayers.h"
 
 namespace game::windows {
 
@@ -8,7 +9,7 @@ namespace game::windows {
 class BuyBusPopupManager final : public framework::windows::BaseWindowManager {
 public:
     framework::windows::WindowLayers WindowLayer() const override {
-        return framework::windows::WindowLayers::BusBuyPopup;
+        return GameWindowLayers::BusBuyPopup;
     }
 };
 

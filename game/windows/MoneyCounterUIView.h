@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/windows/BaseOptionsWindow.h"
 #include "game/facilities/FacilityScriptable.h"
+#include "game/windows/GameWindowLayers.h"
 #include "game/windows/MoneyCounterUIOptions.h"
 
 namespace game::windows {
@@ -17,7 +18,7 @@ class MoneyCounterUIView final
     : public framework::windows::BaseOptionsWindow<MoneyCounterUIOptions> {
 public:
     framework::windows::WindowLayers WindowLayer() const override {
-        return framework::windows::WindowLayers::MoneyCounter;
+        return GameWindowLayers::MoneyCounter;
     }
 
     template <class V>

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/windows/BaseOptionsWindow.h"
 #include "game/facilities/FacilityModel.h"
+#include "game/windows/GameWindowLayers.h"
 #include "game/windows/UpgradeFacilityPopupOptions.h"
 
 namespace game::windows {
@@ -26,7 +27,7 @@ class UpgradeFacilityPopupView final
     : public framework::windows::BaseOptionsWindow<UpgradeFacilityPopupOptions> {
 public:
     framework::windows::WindowLayers WindowLayer() const override {
-        return framework::windows::WindowLayers::UpgradeFacilitiesPopup;
+        return GameWindowLayers::UpgradeFacilitiesPopup;
     }
 
     template <class V>

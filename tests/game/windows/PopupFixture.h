@@ -33,6 +33,7 @@
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/FacilityView.h"
 #include "game/facilities/GameDataModel.h"
+#include "game/windows/GameWindowLayers.h"
 #include "game/windows/MoneyCounterUIView.h"
 #include "game/windows/UpgradeFacilityPopupView.h"
 #include "main/Components.h"
@@ -118,12 +119,11 @@ protected:
         scenes = &runtime->AddSystem(
             std::make_unique<engine::core::SceneManager>(*runtime, assets, reader));
         scenes->LoadScene(0);
-        for (int i = 0;
-             i < 10 && OpenWindow(framework::windows::WindowLayers::MoneyCounter) == nullptr; ++i) {
+        for (int i = 0; i < 10 && OpenWindow(GameWindowLayers::MoneyCounter) == nullptr; ++i) {
             runtime->Frame();
         }
         ASSERT_EQ(scenes->GetActiveSceneBuildIndex(), 1);
-        ASSERT_NE(OpenWindow(framework::windows::WindowLayers::MoneyCounter), nullptr);
+        ASSERT_NE(OpenWindow(GameWindowLayers::MoneyCounter), nullptr);
         // The counter's mediator registers as the view starts, on the next frame.
         runtime->Frame();
     }
@@ -152,11 +152,10 @@ protected:
     }
     UpgradeFacilityPopupView* Popup() {
         return dynamic_cast<UpgradeFacilityPopupView*>(
-            OpenWindow(framework::windows::WindowLayers::UpgradeFacilitiesPopup));
+            OpenWindow(GameWindowLayers::UpgradeFacilitiesPopup));
     }
     MoneyCounterUIView* Counter() {
-        return dynamic_cast<MoneyCounterUIView*>(
-            OpenWindow(framework::windows::WindowLayers::MoneyCounter));
+        return dynamic_cast<MoneyCounterUIView*>(OpenWindow(GameWindowLayers::MoneyCounter));
     }
 
     engine::core::GameObject& Object(const std::string& path) {

@@ -13,13 +13,12 @@
 #include "game/facilities/OnUpgradeFacilitySignal.h"
 #include "game/windows/BusBuyPopupView.h"
 #include "game/windows/FacilityUIItemView.h"
+#include "game/windows/GameWindowLayers.h"
 #include "game/windows/UpgradeFacilityPopupOptions.h"
 #include "tests/game/windows/PopupFixture.h"
 
 namespace game::windows {
 namespace {
-
-using framework::windows::WindowLayers;
 
 class UpgradeFacilityPopupTest : public testing::PopupFixture {
 protected:
@@ -172,7 +171,7 @@ TEST_F(UpgradeFacilityPopupTest, ModuleProgressCountsLevelsAboveOneOverThoseThat
         Model("Facilities/RedBus")->CalculateCurrentData(c.busLevel);
         if (Popup() != nullptr) {
             Get<framework::windows::CloseWindowSignal>()->Dispatch(
-                WindowLayers::UpgradeFacilitiesPopup);
+                GameWindowLayers::UpgradeFacilitiesPopup);
             Frames(1);
         }
         TapFacility("RedBus");
@@ -219,7 +218,8 @@ TEST_F(UpgradeFacilityPopupTest, APopupOpenedWithoutAFacilityWaitsForOneBeforeIt
     ASSERT_NE(Popup(), nullptr);
     EXPECT_FALSE(Popup()->IsRegistered());
     EXPECT_TRUE(Items().empty());
-    Get<framework::windows::CloseWindowSignal>()->Dispatch(WindowLayers::UpgradeFacilitiesPopup);
+    Get<framework::windows::CloseWindowSignal>()->Dispatch(
+        GameWindowLayers::UpgradeFacilitiesPopup);
     Frames(1);
 
     TapFacility("RedBus");
@@ -257,7 +257,7 @@ TEST_F(UpgradeFacilityPopupTest, GrowingAllPlantsOpensTheBusPopupWhoseButtonsPai
     Start();
     Get<facilities::GrowAllPlantsSignal>()->Dispatch();
     Frames(1);
-    auto* popup = dynamic_cast<BusBuyPopupView*>(OpenWindow(WindowLayers::BusBuyPopup));
+    auto* popup = dynamic_cast<BusBuyPopupView*>(OpenWindow(GameWindowLayers::BusBuyPopup));
     ASSERT_NE(popup, nullptr);
     const engine::math::Vector4 redFront = popup->redFrontImg->GetColor();
     popup->blueBusButton->OnClick().Invoke();
