@@ -29,10 +29,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "framework/api/windows/IWindowsModel.h"
-#include "game/economy/FacilityView.h"
-#include "game/economy/GameDataModel.h"
-#include "game/economy/GameRoot.h"
-#include "game/economy/UpgradeFacilityPopupView.h"
+#include "game/context/GameRoot.h"
+#include "game/facilities/FacilityView.h"
+#include "game/facilities/GameDataModel.h"
+#include "game/windows/GameWindowLayers.h"
+#include "game/windows/UpgradeFacilityPopupView.h"
 #include "main/Player.h"
 
 namespace {
@@ -90,20 +91,19 @@ public:
 
     ioc::InjectionBinder* Binder() {
         engine::core::GameObject* root = GetRuntime().GetActiveScene().Find("GameRoot");
-        auto* view = root != nullptr ? root->GetComponent<game::economy::GameRoot>() : nullptr;
+        auto* view = root != nullptr ? root->GetComponent<game::context::GameRoot>() : nullptr;
         return view != nullptr && view->GetContext() != nullptr
                    ? &view->GetContext()->GetInjectionBinder()
                    : nullptr;
     }
-    game::economy::UpgradeFacilityPopupView* Popup() {
+    game::windows::UpgradeFacilityPopupView* Popup() {
         ioc::InjectionBinder* binder = Binder();
         if (binder == nullptr) {
             return nullptr;
         }
         auto windows = binder->GetInstance<framework::api::windows::IWindowsModel>();
-        return dynamic_cast<game::economy::UpgradeFacilityPopupView*>(
-            windows->GetOpenWindows(framework::windows::WindowLayers::UpgradeFacilitiesPopup)
-                .Get());
+        return dynamic_cast<game::windows::UpgradeFacilityPopupView*>(
+            windows->GetOpenWindows(game::windows::GameWindowLayers::UpgradeFacilitiesPopup).Get());
     }
 
 private:
@@ -170,16 +170,16 @@ void Purchases(benchmark::State& state, Step&& afterClick) {
         state.SkipWithError("no game scene with the red stop");
         return;
     }
-    stop->GetComponent<game::economy::FacilityView>()->OnClick();
+    stop->GetComponent<game::facilities::FacilityView>()->OnClick();
     for (int i = 0; i < 60 && game.Popup() == nullptr; ++i) {
         game.Frame();
     }
-    game::economy::UpgradeFacilityPopupView* popup = game.Popup();
+    game::windows::UpgradeFacilityPopupView* popup = game.Popup();
     if (popup == nullptr || !popup->upgradeButton) {
         state.SkipWithError("the popup did not open");
         return;
     }
-    auto money = game.Binder()->GetInstance<game::economy::GameDataModel>();
+    auto money = game.Binder()->GetInstance<game::facilities::GameDataModel>();
     for (auto _ : state) {
         const auto& model = popup->currentFacilityModel;
         if (model->currentLevel() >= model->facilityScriptable()->MaxLevel) {

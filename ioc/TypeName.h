@@ -9,7 +9,7 @@ namespace ioc {
 
 // Type names for log lines. A type registered with its full name (such as
 // "Core.WindowsManager.Installer.WindowsInitializeCommand") prints that name; any other type
-// prints its C++ name with "::" written as ".", e.g. "game.economy.FacilityModel".
+// prints its C++ name with "::" written as ".", e.g. "game.facilities.FacilityModel".
 
 // Records the full name of a type; a later registration replaces an earlier one.
 void RegisterTypeName(std::type_index type, std::string fullName);

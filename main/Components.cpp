@@ -8,11 +8,11 @@
 #include "app/LogBootSequenceCommand.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/math/BezierCurve.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/path/BezierCurve.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -51,8 +51,11 @@
 #include "framework/windows/RegisterTypeNames.h"
 #include "framework/windows/WindowClassRegistry.h"
 #include "framework/windows/WindowsPackageInstaller.h"
-#include "game/economy/BusBuyPopupView.h"
-#include "game/economy/BuyBusPopupManager.h"
+#include "game/context/CoreRoot.h"
+#include "game/context/GameRoot.h"
+#include "game/context/InitializeWindowCommand.h"
+#include "game/context/MyInstaller.h"
+#include "game/context/WindowsInstaller.h"
 #include "game/depot/BusView.h"
 #include "game/depot/PassengerManagerView.h"
 #include "game/depot/PassengerOutSpawnerView.h"
@@ -60,24 +63,22 @@
 #include "game/depot/PassengerView.h"
 #include "game/depot/PathControllerView.h"
 #include "game/depot/PathView.h"
-#include "game/economy/CoreRoot.h"
-#include "game/economy/FacilityEnvManagerView.h"
-#include "game/economy/FacilityEnvMatControlMark.h"
-#include "game/economy/FacilityEnvMatControlView.h"
-#include "game/economy/FacilityEnvSwitcherView.h"
-#include "game/economy/FacilityScriptable.h"
-#include "game/economy/FacilityUIItemView.h"
-#include "game/economy/FacilityView.h"
-#include "game/economy/GameRoot.h"
-#include "game/economy/InitializeWindowCommand.h"
-#include "game/economy/MoneyCounterManager.h"
-#include "game/economy/MoneyCounterUIView.h"
-#include "game/economy/HideObjectView.h"
-#include "game/economy/MyInstaller.h"
-#include "game/economy/SomeView.h"
-#include "game/economy/UpgradeFacilitiesPopupManager.h"
-#include "game/economy/UpgradeFacilityPopupView.h"
-#include "game/economy/WindowsInstaller.h"
+#include "game/facilities/FacilityEnvManagerView.h"
+#include "game/facilities/FacilityEnvMatControlMark.h"
+#include "game/facilities/FacilityEnvMatControlView.h"
+#include "game/facilities/FacilityEnvSwitcherView.h"
+#include "game/facilities/FacilityScriptable.h"
+#include "game/facilities/FacilityView.h"
+#include "game/facilities/HideObjectView.h"
+#include "game/windows/BusBuyPopupView.h"
+#include "game/windows/BuyBusPopupManager.h"
+#include "game/windows/FacilityUIItemView.h"
+#include "game/windows/GameWindowLayers.h"
+#include "game/windows/MoneyCounterManager.h"
+#include "game/windows/MoneyCounterUIView.h"
+#include "game/windows/SomeView.h"
+#include "game/windows/UpgradeFacilitiesPopupManager.h"
+#include "game/windows/UpgradeFacilityPopupView.h"
 #include "ioc/InjectCommand.h"
 #include "ioc/TypeName.h"
 #include "main/UiDemo.h"
@@ -102,30 +103,30 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
     registry.Register<framework::api::general::GeneralConfigInstaller>("GeneralConfigInstaller");
     registry.Register<framework::utilities::UtilitiesPackageInstaller>("UtilitiesPackageInstaller");
     registry.Register<framework::windows::WindowsPackageInstaller>("WindowsPackageInstaller");
-    registry.Register<game::economy::GameRoot>("GameRoot");
-    registry.Register<game::economy::CoreRoot>("CoreRoot");
-    registry.Register<game::economy::MyInstaller>("MyInstaller");
-    registry.RegisterAsset<game::economy::FacilityScriptable>("FacilityScriptable");
-    registry.Register<game::economy::WindowsInstaller>("WindowsInstaller");
-    registry.Register<game::economy::FacilityView>("FacilityView");
-    registry.Register<game::economy::SomeView>("SomeView");
-    registry.Register<game::economy::FacilityUIItemView>("FacilityUIItemView");
-    registry.Register<game::economy::UpgradeFacilitiesPopupManager>(
+    registry.Register<game::context::GameRoot>("GameRoot");
+    registry.Register<game::context::CoreRoot>("CoreRoot");
+    registry.Register<game::context::MyInstaller>("MyInstaller");
+    registry.RegisterAsset<game::facilities::FacilityScriptable>("FacilityScriptable");
+    registry.Register<game::context::WindowsInstaller>("WindowsInstaller");
+    registry.Register<game::facilities::FacilityView>("FacilityView");
+    registry.Register<game::windows::SomeView>("SomeView");
+    registry.Register<game::windows::FacilityUIItemView>("FacilityUIItemView");
+    registry.Register<game::windows::UpgradeFacilitiesPopupManager>(
         "UpgradeFacilitiesPopupManager");
-    registry.Register<game::economy::BuyBusPopupManager>("BuyBusPopupManager");
-    registry.Register<game::economy::MoneyCounterManager>("MoneyCounterManager");
-    registry.Register<game::economy::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
-    registry.Register<game::economy::BusBuyPopupView>("BusBuyPopupView");
-    registry.Register<game::economy::MoneyCounterUIView>("MoneyCounterUIView");
-    windowClasses.Register<game::economy::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
-    windowClasses.Register<game::economy::BusBuyPopupView>("BusBuyPopupView");
-    windowClasses.Register<game::economy::MoneyCounterUIView>("MoneyCounterUIView");
-    registry.Register<game::economy::FacilityEnvSwitcherView>("FacilityEnvSwitcherView");
-    registry.Register<game::economy::FacilityEnvManagerView>("FacilityEnvManagerView");
-    registry.Register<game::economy::FacilityEnvMatControlView>("FacilityEnvMatControlView");
-    registry.Register<game::economy::FacilityEnvMatControlMark>("FacilityEnvMatControlMark");
-    registry.Register<game::economy::HideObjectView>("HideObjectView");
-    registry.Register<engine::math::BezierCurve>("BezierCurve");
+    registry.Register<game::windows::BuyBusPopupManager>("BuyBusPopupManager");
+    registry.Register<game::windows::MoneyCounterManager>("MoneyCounterManager");
+    registry.Register<game::windows::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
+    registry.Register<game::windows::BusBuyPopupView>("BusBuyPopupView");
+    registry.Register<game::windows::MoneyCounterUIView>("MoneyCounterUIView");
+    windowClasses.Register<game::windows::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
+    windowClasses.Register<game::windows::BusBuyPopupView>("BusBuyPopupView");
+    windowClasses.Register<game::windows::MoneyCounterUIView>("MoneyCounterUIView");
+    registry.Register<game::facilities::FacilityEnvSwitcherView>("FacilityEnvSwitcherView");
+    registry.Register<game::facilities::FacilityEnvManagerView>("FacilityEnvManagerView");
+    registry.Register<game::facilities::FacilityEnvMatControlView>("FacilityEnvMatControlView");
+    registry.Register<game::facilities::FacilityEnvMatControlMark>("FacilityEnvMatControlMark");
+    registry.Register<game::facilities::HideObjectView>("HideObjectView");
+    registry.Register<engine::path::BezierCurve>("BezierCurve");
     registry.Register<game::depot::PathView>("PathView");
     registry.Register<game::depot::PathControllerView>("PathControllerView");
     registry.Register<game::depot::BusView>("BusView");
@@ -191,6 +192,7 @@ void RegisterComponents(engine::serial::ComponentRegistry& registry,
 void RegisterTypeNames() {
     framework::api::RegisterTypeNames();
     framework::windows::RegisterTypeNames();
+    game::windows::GameWindowLayers::RegisterNames();
     ioc::RegisterTypeName<app::AppRoot>("Core.App.AppRoot");
     ioc::RegisterTypeName<app::LoadNextSceneCommand>("Core.App.LoadNextSceneCommand");
     ioc::RegisterTypeName<app::LogBootSequenceCommand>("Core.Installers.LogBootSequenceCommand");
@@ -203,10 +205,10 @@ void RegisterTypeNames() {
         "Core.Camera.Installer.CameraManagerInstaller");
     ioc::RegisterTypeName<framework::utilities::UtilitiesPackageInstaller>(
         "Core.Utilities.Installer.UtilitiesPackageInstaller");
-    ioc::RegisterTypeName<game::economy::WindowsInstaller>("Game.Economy.WindowsInstaller");
-    ioc::RegisterTypeName<game::economy::MyInstaller>("Game.Economy.MyInstaller");
-    ioc::RegisterTypeName<game::economy::InitializeWindowCommand>(
-        "Game.Economy.InitializeWindowCommand");
+    ioc::RegisterTypeName<game::context::WindowsInstaller>("Game.Context.WindowsInstaller");
+    ioc::RegisterTypeName<game::context::MyInstaller>("Game.Context.MyInstaller");
+    ioc::RegisterTypeName<game::context::InitializeWindowCommand>(
+        "Game.Context.InitializeWindowCommand");
 }
 
 }  // namespace depot

@@ -15,7 +15,8 @@ namespace depot {
 // where a type becomes available to authored data.
 void RegisterComponents(engine::serial::ComponentRegistry& registry,
                         framework::windows::WindowClassRegistry& windowClasses);
-// Gives the framework's types the full names its log lines print.
+// Gives the framework's and the game's types the full names log lines print, and the game's
+// window layers their names.
 void RegisterTypeNames();
 
 }  // namespace depot

@@ -489,7 +489,7 @@ class Track:
 
 
 def bezier_points(anchors):
-    """The control layout of engine/math/BezierPath.cpp FromAnchors for an open path."""
+    """The control layout of engine/path/BezierPath.cpp FromAnchors for an open path."""
     n = len(anchors)
 
     def sub(a, b):

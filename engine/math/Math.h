@@ -4,7 +4,6 @@
 // left-handed frame the authored data assumes); rotations are unit quaternions and Euler angles
 // are degrees applied Z first, then X, then Y.
 
-#define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

@@ -4,18 +4,20 @@
 
 namespace framework::windows {
 
-// The window slots of the game, each holding at most one open window. None and All belong to
-// the window system; the others are the game's and are maintained with its windows.
+// The window slots of a game, each holding at most one open window. None and All belong to the
+// window system; a game's own layers are further values of this type, which the game defines
+// and names with RegisterWindowLayerName.
 enum class WindowLayers : int {
     None = 0,
     All = 1,
-    UpgradeFacilitiesPopup = 2,
-    MoneyCounter = 3,
-    BusBuyPopup = 4,
 };
 
-// The member's name, as log lines and the state report print a layer; the number for a value
-// that is no member.
+// Gives a game's layer the name log lines, traces and the state report print for it. A later
+// registration replaces an earlier one; None and All keep their own names (asking to rename
+// them is refused with a log line).
+void RegisterWindowLayerName(WindowLayers layer, std::string name);
+
+// None, All, a registered name, or the number of a layer that has none.
 std::string WindowLayerName(WindowLayers layer);
 
 }  // namespace framework::windows

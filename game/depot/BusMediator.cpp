@@ -42,7 +42,7 @@ void BusMediator::OnRemove() {
     View->OnBusOnOutStop.Remove(_onOutStop);
 }
 
-void BusMediator::AddPassenger(economy::FacilityModule busColor) {
+void BusMediator::AddPassenger(facilities::FacilityModule busColor) {
     if (busColor != View->busColor) {
         return;
     }
@@ -57,7 +57,7 @@ void BusMediator::AddPassenger(economy::FacilityModule busColor) {
     }
 }
 
-void BusMediator::OnPopupShows(const economy::FacilityClass* facility) {
+void BusMediator::OnPopupShows(const facilities::FacilityClass* facility) {
     if (facility == nullptr || facility->module != View->busColor) {
         return;
     }
@@ -71,7 +71,7 @@ void BusMediator::OnPopupShows(const economy::FacilityClass* facility) {
     }
 }
 
-void BusMediator::OnPopupCloses(const economy::FacilityClass* facility) {
+void BusMediator::OnPopupCloses(const facilities::FacilityClass* facility) {
     if (facility == nullptr || facility->module != View->busColor) {
         return;
     }

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "game/depot/AddPassengerToBusSignal.h"
+#include "game/depot/BusOnStopInSignal.h"
 #include "game/depot/BusView.h"
 #include "game/depot/OutPassengersSignal.h"
-#include "game/economy/AddPassengerToBusSignal.h"
-#include "game/economy/BusOnStopInSignal.h"
-#include "game/economy/FacilityClass.h"
-#include "game/economy/OnCloseFacilityUpgradePopupSignal.h"
-#include "game/economy/UpdateFacilityUpgradePopupSignal.h"
+#include "game/facilities/FacilityClass.h"
+#include "game/facilities/OnCloseFacilityUpgradePopupSignal.h"
+#include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
 
@@ -20,11 +20,12 @@ namespace game::depot {
 // holds the bus while the upgrade popup shows a facility of the bus's colour.
 class BusMediator final : public ioc::ViewMediator<BusView> {
 public:
-    std::shared_ptr<economy::AddPassengerToBusSignal> addPassengerToBusSignal;
-    std::shared_ptr<economy::BusOnStopInSignal> busOnStopInSignal;
+    std::shared_ptr<AddPassengerToBusSignal> addPassengerToBusSignal;
+    std::shared_ptr<BusOnStopInSignal> busOnStopInSignal;
     std::shared_ptr<OutPassengersSignal> outPassengersSignal;
-    std::shared_ptr<economy::UpdateFacilityUpgradePopupSignal> updateFacilityUpgradePopupSignal;
-    std::shared_ptr<economy::OnCloseFacilityUpgradePopupSignal> onCloseFacilityUpgradePopupSignal;
+    std::shared_ptr<facilities::UpdateFacilityUpgradePopupSignal> updateFacilityUpgradePopupSignal;
+    std::shared_ptr<facilities::OnCloseFacilityUpgradePopupSignal>
+        onCloseFacilityUpgradePopupSignal;
 
     void Inject(ioc::Injector& in) {
         in(addPassengerToBusSignal);
@@ -37,11 +38,11 @@ public:
     void OnRegister() override;
     void OnRemove() override;
 
-    void AddPassenger(economy::FacilityModule busColor);
+    void AddPassenger(facilities::FacilityModule busColor);
 
 private:
-    void OnPopupShows(const economy::FacilityClass* facility);
-    void OnPopupCloses(const economy::FacilityClass* facility);
+    void OnPopupShows(const facilities::FacilityClass* facility);
+    void OnPopupCloses(const facilities::FacilityClass* facility);
 
     engine::core::Event<>::Id _onStop = 0;
     engine::core::Event<>::Id _onOutStop = 0;

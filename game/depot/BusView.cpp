@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
-#include "engine/math/VertexPath.h"
+#include "engine/path/VertexPath.h"
 #include "game/depot/PathControllerView.h"
 
 namespace game::depot {
@@ -86,12 +86,12 @@ void BusView::Update() {
 }
 
 void BusView::MoveBus() {
-    const engine::math::BezierCurve* curve = currentPath->pathCurve.Get();
+    const engine::path::BezierCurve* curve = currentPath->pathCurve.Get();
     if (curve == nullptr) {
         return;
     }
-    using engine::math::EndOfPathInstruction;
-    const engine::math::VertexPath& path = curve->Path();
+    using engine::path::EndOfPathInstruction;
+    const engine::path::VertexPath& path = curve->Path();
     GetTransform().SetLocalPosition(
         path.GetPointAtDistance(currentPointOfPath, EndOfPathInstruction::Stop));
     const engine::math::Quaternion along =

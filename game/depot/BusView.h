@@ -12,7 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "game/depot/PartOfPath.h"
 #include "game/depot/PathView.h"
-#include "game/economy/FacilityModule.h"
+#include "game/facilities/FacilityModule.h"
 #include "ioc/View.h"
 
 namespace game::depot {
@@ -27,7 +27,7 @@ public:
     // Authored.
     engine::core::Ref<PathControllerView> pathController;
     float speed = 1.0f;
-    economy::FacilityModule busColor = economy::FacilityModule::NoModule;
+    facilities::FacilityModule busColor = facilities::FacilityModule::NoModule;
     engine::math::Vector3 additionalRotate{0.0f};
     int maxPassengersCount = 1;
     engine::core::Ref<engine::anim::Animator> busAnimator;

@@ -13,7 +13,7 @@ namespace game::depot {
 
 namespace {
 
-std::string Name(economy::FacilityModule color) {
+std::string Name(facilities::FacilityModule color) {
     const std::string_view name = engine::serial::EnumName(color);
     return name.empty() ? std::to_string(static_cast<int>(color)) : std::string(name);
 }

@@ -26,7 +26,7 @@ void PassengerManagerMediator::OnRemove() {
     View->OnUpdate.Remove(_onUpdate);
 }
 
-void PassengerManagerMediator::SendPassengerToBus(economy::FacilityModule busColor) {
+void PassengerManagerMediator::SendPassengerToBus(facilities::FacilityModule busColor) {
     if (busColor != View->color) {
         return;
     }

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "game/depot/BusOnStopInSignal.h"
 #include "game/depot/PassengerManagerView.h"
-#include "game/economy/BusOnStopInSignal.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
 
@@ -16,14 +16,14 @@ namespace game::depot {
 // next passenger who spawns, so a bus waiting with its door open is not forgotten.
 class PassengerManagerMediator final : public ioc::ViewMediator<PassengerManagerView> {
 public:
-    std::shared_ptr<economy::BusOnStopInSignal> busOnStopInSignal;
+    std::shared_ptr<BusOnStopInSignal> busOnStopInSignal;
 
     void Inject(ioc::Injector& in) { in(busOnStopInSignal); }
 
     void OnRegister() override;
     void OnRemove() override;
 
-    void SendPassengerToBus(economy::FacilityModule busColor);
+    void SendPassengerToBus(facilities::FacilityModule busColor);
     // A bus asked while the line was empty and has not been answered yet.
     bool HasWaitingRequest() const { return _waitingRequest; }
 

@@ -10,7 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/serial/Template.h"
 #include "game/depot/PassengerView.h"
-#include "game/economy/FacilityModule.h"
+#include "game/facilities/FacilityModule.h"
 #include "ioc/View.h"
 
 namespace game::depot {
@@ -25,7 +25,7 @@ public:
     std::shared_ptr<const engine::serial::Template> passengerTemplate;
     int maxPassengersCount = 0;
     float spawnDelay = 1.0f;
-    economy::FacilityModule color = economy::FacilityModule::NoModule;
+    facilities::FacilityModule color = facilities::FacilityModule::NoModule;
     std::shared_ptr<const engine::render::Material> charMat;
     // Waiting places, head first.
     std::vector<engine::core::Ref<engine::core::Transform>> queuePoints;

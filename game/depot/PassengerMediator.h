@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "game/depot/AddPassengerToBusSignal.h"
 #include "game/depot/PassengerView.h"
-#include "game/economy/AddPassengerToBusSignal.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
 
@@ -13,7 +13,7 @@ namespace game::depot {
 // Announces a passenger who sat down in a bus, by its colour.
 class PassengerMediator final : public ioc::ViewMediator<PassengerView> {
 public:
-    std::shared_ptr<economy::AddPassengerToBusSignal> addPassengerToBusSignal;
+    std::shared_ptr<AddPassengerToBusSignal> addPassengerToBusSignal;
 
     void Inject(ioc::Injector& in) { in(addPassengerToBusSignal); }
 

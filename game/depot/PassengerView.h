@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Renderer.h"
-#include "game/economy/FacilityModule.h"
+#include "game/facilities/FacilityModule.h"
 #include "ioc/View.h"
 
 namespace game::depot {
@@ -23,7 +23,7 @@ public:
     engine::core::Ref<engine::anim::Animator> animator;
     // Whether the passenger steers its agent.
     bool canMove = true;
-    economy::FacilityModule color = economy::FacilityModule::NoModule;
+    facilities::FacilityModule color = facilities::FacilityModule::NoModule;
     // A driver figure never walks.
     bool isDriver = false;
 

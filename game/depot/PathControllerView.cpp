@@ -16,8 +16,8 @@ namespace game::depot {
 
 namespace {
 
-using economy::FacilityModule;
 using engine::core::Ref;
+using facilities::FacilityModule;
 
 // Timings of the circuit, in seconds.
 constexpr float InitialStartWait = 2.0f;
@@ -440,10 +440,10 @@ void PathControllerView::BusToStart(BusView& bus) {
     bus.ResetStopwatch();
 }
 
-PathControllerView::Lane PathControllerView::LaneOf(FacilityModule color) {
+PathControllerView::Lane PathControllerView::LaneOf(facilities::FacilityModule color) {
     Lane lane;
     switch (color) {
-        case FacilityModule::RedBus:
+        case facilities::FacilityModule::RedBus:
             lane = {toWashRedPath.Get(),
                     toElevatorRedPath.Get(),
                     toChargeRedPath.Get(),
@@ -458,7 +458,7 @@ PathControllerView::Lane PathControllerView::LaneOf(FacilityModule color) {
                     &busOnRedStop,
                     true};
             break;
-        case FacilityModule::BlueBus:
+        case facilities::FacilityModule::BlueBus:
             lane = {toWashBluePath.Get(),
                     toElevatorBluePath.Get(),
                     toChargeBluePath.Get(),
@@ -473,7 +473,7 @@ PathControllerView::Lane PathControllerView::LaneOf(FacilityModule color) {
                     &busOnBlueStop,
                     true};
             break;
-        case FacilityModule::YellowBus:
+        case facilities::FacilityModule::YellowBus:
             lane = {toWashYellowPath.Get(),
                     toElevatorYellowPath.Get(),
                     toChargeYellowPath.Get(),

@@ -12,7 +12,7 @@
 #include "engine/math/Math.h"
 #include "game/depot/BusView.h"
 #include "game/depot/PathView.h"
-#include "game/economy/FacilityModule.h"
+#include "game/facilities/FacilityModule.h"
 #include "ioc/View.h"
 
 namespace engine::tween {
@@ -125,7 +125,7 @@ private:
         BusList* stopList = nullptr;
         bool known = false;
     };
-    Lane LaneOf(economy::FacilityModule color);
+    Lane LaneOf(facilities::FacilityModule color);
 
     // Sets the first bus of allBuses to the start; false while the gate is closed.
     bool StartFirstBus();

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/math/BezierCurve.h"
+#include "engine/path/BezierCurve.h"
 
 namespace game::depot {
 
@@ -14,7 +14,7 @@ namespace game::depot {
 // occupancy flag the route controller uses as a lock.
 class PathView final : public engine::core::Component {
 public:
-    engine::core::Ref<engine::math::BezierCurve> pathCurve;
+    engine::core::Ref<engine::path::BezierCurve> pathCurve;
     std::vector<float> pointsOnPath;
     bool isBusy = false;
 

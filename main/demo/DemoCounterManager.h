@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/windows/BaseWindowManager.h"
+#include "game/windows/GameWindowLayers.h"
 
 namespace depot::demo {
 
@@ -8,7 +9,7 @@ namespace depot::demo {
 class DemoCounterManager final : public framework::windows::BaseWindowManager {
 public:
     framework::windows::WindowLayers WindowLayer() const override {
-        return framework::windows::WindowLayers::MoneyCounter;
+        return game::windows::GameWindowLayers::MoneyCounter;
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/windows/BaseWindow.h"
+#include "game/windows/GameWindowLayers.h"
 
 namespace depot::demo {
 
@@ -8,7 +9,7 @@ namespace depot::demo {
 class DemoOtherPopupWindow final : public framework::windows::BaseWindow {
 public:
     framework::windows::WindowLayers WindowLayer() const override {
-        return framework::windows::WindowLayers::UpgradeFacilitiesPopup;
+        return game::windows::GameWindowLayers::UpgradeFacilitiesPopup;
     }
 };
 

@@ -40,7 +40,7 @@ std::string Clock(float seconds) {
 }
 
 std::string ShortName(const BalanceSimulation& simulation,
-                      const game::economy::FacilityModel& facility) {
+                      const game::facilities::FacilityModel& facility) {
     const std::string path = simulation.PathOf(facility);
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -49,7 +49,7 @@ std::string ShortName(const BalanceSimulation& simulation,
 // When the simulated player bought level 1 and when it reached the maximum; "start" for a level
 // the new game already has, "-" for never.
 std::string Reached(const BalanceSimulation& simulation,
-                    const game::economy::FacilityModel& facility, int level) {
+                    const game::facilities::FacilityModel& facility, int level) {
     if (facility.facilityScriptable()->CurrentLevel >= level) {
         return "start";
     }

@@ -5,7 +5,7 @@
 
 namespace tools::balance {
 
-using game::economy::FacilityModel;
+using game::facilities::FacilityModel;
 
 namespace {
 
@@ -19,8 +19,8 @@ float PriceOf(const FacilityModel& facility) {
 
 BalanceSimulation::BalanceSimulation(std::shared_ptr<engine::core::Resources> resources)
     : _resources(std::move(resources)),
-      _gameData(std::make_shared<game::economy::GameDataModel>()),
-      _balance(std::make_shared<game::economy::BalanceModel>()) {
+      _gameData(std::make_shared<game::facilities::GameDataModel>()),
+      _balance(std::make_shared<game::facilities::BalanceModel>()) {
     // Wired the way the game context wires them, without a save: always a new game.
     _gameData->FacilityResources = _resources;
     _gameData->Balance = _balance;

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
-#include "game/economy/BalanceModel.h"
-#include "game/economy/GameDataModel.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/GameDataModel.h"
 
 namespace tools::balance {
 
 // One purchase of the simulated player.
 struct Purchase {
     float time = 0.0f;  // game seconds since the start
-    std::shared_ptr<game::economy::FacilityModel> facility;
+    std::shared_ptr<game::facilities::FacilityModel> facility;
     int level = 0;  // the level the purchase reached
     float price = 0.0f;
     float incomePerTick = 0.0f;  // the whole depot's income per tick after the purchase
@@ -51,18 +51,18 @@ public:
     float LongestWait(float before) const;
 
     // The resource path of a facility's definition ("Facilities/RedBus").
-    std::string PathOf(const game::economy::FacilityModel& facility) const;
+    std::string PathOf(const game::facilities::FacilityModel& facility) const;
 
-    const std::shared_ptr<game::economy::GameDataModel>& GameData() const { return _gameData; }
-    const std::shared_ptr<game::economy::BalanceModel>& Balance() const { return _balance; }
+    const std::shared_ptr<game::facilities::GameDataModel>& GameData() const { return _gameData; }
+    const std::shared_ptr<game::facilities::BalanceModel>& Balance() const { return _balance; }
 
 private:
     void PayIncome();
     bool BuyCheapest();
 
     std::shared_ptr<engine::core::Resources> _resources;
-    std::shared_ptr<game::economy::GameDataModel> _gameData;
-    std::shared_ptr<game::economy::BalanceModel> _balance;
+    std::shared_ptr<game::facilities::GameDataModel> _gameData;
+    std::shared_ptr<game::facilities::BalanceModel> _balance;
     std::vector<Purchase> _purchases;
     float _time = 0.0f;
     bool _deadEnd = false;

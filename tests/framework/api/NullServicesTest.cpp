@@ -51,11 +51,7 @@
 #include "framework/api/windows/NullWindowService.h"
 #include "framework/api/windows/NullWindowsModel.h"
 #include "framework/api/windows/NullWindowsTutorialModel.h"
-
-namespace framework::windows {
-// Stands in for the game's layers, which the window contracts only pass around.
-enum class WindowLayers : int { None = 0, All = 1, MoneyCounter = 3 };
-}  // namespace framework::windows
+#include "framework/windows/WindowLayers.h"
 
 namespace framework::api {
 namespace {
@@ -728,6 +724,8 @@ TEST_F(NullServicesTest, CameraCheatsTutorialsAndProviders) {
 
 TEST_F(NullServicesTest, Windows) {
     using framework::windows::WindowLayers;
+    // A game's layer, which the window contracts only pass around.
+    constexpr WindowLayers gameLayer{3};
     windows::NullWindowService windowService;
     windows::NullWindowsModel model;
     windows::NullWindowManagerService managers;
@@ -753,12 +751,11 @@ TEST_F(NullServicesTest, Windows) {
         {W + ".TryGetOpenWindows",
          [&] {
              windows::IWindowsModel::WindowRef window;
-             EXPECT_FALSE(model.TryGetOpenWindows(WindowLayers::MoneyCounter, window));
+             EXPECT_FALSE(model.TryGetOpenWindows(gameLayer, window));
              EXPECT_EQ(window, nullptr);
          },
          W},
-        {W + ".GetOpenWindows",
-         [&] { EXPECT_EQ(model.GetOpenWindows(WindowLayers::MoneyCounter), nullptr); }, W},
+        {W + ".GetOpenWindows", [&] { EXPECT_EQ(model.GetOpenWindows(gameLayer), nullptr); }, W},
         {W + ".GetOpenWindows of several is an empty map",
          [&] {
              auto open = model.GetOpenWindows(std::vector{WindowLayers::All});
@@ -769,23 +766,16 @@ TEST_F(NullServicesTest, Windows) {
         {W + ".GetOpenWindowsCount",
          [&] { EXPECT_EQ(model.GetOpenWindowsCount(WindowLayers::All), 0); }, W},
         {W + ".GetOpenWindowsCount of several",
-         [&] {
-             EXPECT_TRUE(
-                 model.GetOpenWindowsCount(std::vector{WindowLayers::MoneyCounter}).empty());
-         },
-         W},
-        {W + ".IsWindowUnique",
-         [&] { EXPECT_FALSE(model.IsWindowUnique(WindowLayers::MoneyCounter, nullptr)); }, W},
-        {W + ".RegisterWindowOpen",
-         [&] { model.RegisterWindowOpen({}, WindowLayers::MoneyCounter); }, W},
-        {W + ".RegisterWindowClosed",
-         [&] { model.RegisterWindowClosed({}, WindowLayers::MoneyCounter); }, W},
+         [&] { EXPECT_TRUE(model.GetOpenWindowsCount(std::vector{gameLayer}).empty()); }, W},
+        {W + ".IsWindowUnique", [&] { EXPECT_FALSE(model.IsWindowUnique(gameLayer, nullptr)); }, W},
+        {W + ".RegisterWindowOpen", [&] { model.RegisterWindowOpen({}, gameLayer); }, W},
+        {W + ".RegisterWindowClosed", [&] { model.RegisterWindowClosed({}, gameLayer); }, W},
         {G + ".RegisterWindowManager", [&] { managers.RegisterWindowManager({}); }, G},
         {G + ".RemoveWindowManager", [&] { managers.RemoveWindowManager({}); }, G},
         {G + ".TryGetWindowManager",
          [&] {
              windows::IWindowManagerService::ManagerRef manager;
-             EXPECT_FALSE(managers.TryGetWindowManager(WindowLayers::MoneyCounter, manager));
+             EXPECT_FALSE(managers.TryGetWindowManager(gameLayer, manager));
              EXPECT_EQ(manager, nullptr);
          },
          G},

@@ -61,8 +61,7 @@ TEST_F(WindowServiceTest, AMissingOrBrokenConfigurationMeansNoPreloadAndWindowsS
         auto request = OpenWindowRequest::For<TestCounterWindow>();
         request->AnimationOptions = AnimationOptions::Instant;
         Open(request);
-        EXPECT_NE(dynamic_cast<TestCounterWindow*>(OpenWindow(WindowLayers::MoneyCounter)),
-                  nullptr);
+        EXPECT_NE(dynamic_cast<TestCounterWindow*>(OpenWindow(TestLayers::Counter)), nullptr);
     }
 }
 
@@ -78,17 +77,17 @@ TEST_F(WindowServiceTest, AnAnimatedWindowScalesInThenOutAndIsTraced) {
     EXPECT_EQ(popup.GetTransform().GetParent(), &Manager("PopupManager/Popups")->GetTransform());
     EXPECT_TRUE(popup.GetGameObject().ActiveSelf());
     // Still showing: not registered, and its close button does nothing.
-    EXPECT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), nullptr);
+    EXPECT_EQ(OpenWindow(TestLayers::Popup), nullptr);
     popup.Hide();
     Frames(10);
     EXPECT_GT(popup.GetTransform().GetLocalScale().x, 0.0f);
     EXPECT_EQ(shown, 0);
     Settle();
-    EXPECT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), &popup);
+    EXPECT_EQ(OpenWindow(TestLayers::Popup), &popup);
     EXPECT_EQ(popup.GetTransform().GetLocalScale().x, 1.0f);
     EXPECT_TRUE(popup.IsWindowInitialized());
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(state->Collect()["windows"]["UpgradeFacilitiesPopup"], "TestPopupWindow");
+    EXPECT_EQ(state->Collect()["windows"]["Popup"], "TestPopupWindow");
 
     // The window's own close request closes its layer with the InBack tween.
     popup.Hide();
@@ -97,8 +96,8 @@ TEST_F(WindowServiceTest, AnAnimatedWindowScalesInThenOutAndIsTraced) {
     Settle();
     EXPECT_FALSE(popup.GetGameObject().ActiveSelf());
     EXPECT_EQ(popup.GetTransform().GetLocalScale().x, 0.0f);
-    EXPECT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), nullptr);
-    EXPECT_TRUE(state->Collect()["windows"]["UpgradeFacilitiesPopup"].is_null());
+    EXPECT_EQ(OpenWindow(TestLayers::Popup), nullptr);
+    EXPECT_TRUE(state->Collect()["windows"]["Popup"].is_null());
 
     std::vector<std::string> events;
     for (const auto& line : TraceLines()) {
@@ -106,9 +105,8 @@ TEST_F(WindowServiceTest, AnAnimatedWindowScalesInThenOutAndIsTraced) {
                          line["window"].get<std::string>() + " " +
                          line["layer"].get<std::string>());
     }
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"window-opened TestPopupWindow UpgradeFacilitiesPopup",
-                                        "window-closed TestPopupWindow UpgradeFacilitiesPopup"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"window-opened TestPopupWindow Popup",
+                                                "window-closed TestPopupWindow Popup"}));
 }
 
 TEST_F(WindowServiceTest, AnInstantWindowCompletesInsideTheCallAndItsInstanceIsReused) {
@@ -116,14 +114,14 @@ TEST_F(WindowServiceTest, AnInstantWindowCompletesInsideTheCallAndItsInstanceIsR
     auto request = OpenWindowRequest::For<TestPopupWindow>();
     request->AnimationOptions = AnimationOptions::Instant;
     Open(request);
-    IBaseWindow* first = OpenWindow(WindowLayers::UpgradeFacilitiesPopup);
+    IBaseWindow* first = OpenWindow(TestLayers::Popup);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->RectTransform().GetLocalScale().x, 1.0f);
-    Close(WindowLayers::UpgradeFacilitiesPopup);
+    Close(TestLayers::Popup);
     Settle();
     Open(OpenWindowRequest::For<TestPopupWindow>());
     Settle();
-    EXPECT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), first);
+    EXPECT_EQ(OpenWindow(TestLayers::Popup), first);
     EXPECT_EQ(Instances<TestPopupWindow>().size(), 1u);
 }
 
@@ -165,7 +163,7 @@ protected:
         first->WindowOptions = options;
         first->AnimationOptions = AnimationOptions::Instant;
         Open(first);
-        popup = dynamic_cast<TestPopupWindow*>(OpenWindow(WindowLayers::UpgradeFacilitiesPopup));
+        popup = dynamic_cast<TestPopupWindow*>(OpenWindow(TestLayers::Popup));
         ASSERT_NE(popup, nullptr);
         second = OpenWindowRequest::For<TestOtherPopupWindow>();
     }
@@ -183,13 +181,13 @@ TEST_F(QueueTest, WithoutAQueueOptionARequestForABusyLayerIsDroppedSilently) {
     OpenFirst();
     Open(second);
     Settle();
-    EXPECT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), popup);
+    EXPECT_EQ(OpenWindow(TestLayers::Popup), popup);
     EXPECT_EQ(Other(), nullptr);
     EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
     // The delay list advanced: the next request opens.
     Open(OpenWindowRequest::For<TestCounterWindow>());
     Settle();
-    EXPECT_NE(OpenWindow(WindowLayers::MoneyCounter), nullptr);
+    EXPECT_NE(OpenWindow(TestLayers::Counter), nullptr);
 }
 
 TEST_F(QueueTest, AQueuedRequestOpensAfterTheCloseAndChoosesTheHideAnimation) {
@@ -198,29 +196,26 @@ TEST_F(QueueTest, AQueuedRequestOpensAfterTheCloseAndChoosesTheHideAnimation) {
     second->AnimationOptions = AnimationOptions::Instant;
     Open(second);
     EXPECT_TRUE(log.Has(LogLevel::Info,
-                        "Registering window TestOtherPopupWindow in layer: UpgradeFacilitiesPopup "
+                        "Registering window TestOtherPopupWindow in layer: Popup "
                         "in queue. WindowQueueService"));
     // The same request again is refused: it is already queued.
     Open(second);
     EXPECT_TRUE(log.Has(LogLevel::Warning, "Window is opened. WindowService"));
     // The next request is instant, so the open window vanishes at once and the next one opens.
-    Close(WindowLayers::UpgradeFacilitiesPopup);
+    Close(TestLayers::Popup);
     EXPECT_FALSE(popup->GetGameObject().ActiveSelf());
     ASSERT_NE(Other(), nullptr);
-    EXPECT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), Other());
-    EXPECT_FALSE(
-        Get<IWindowQueueService>()->GetWindowsFromQueue(WindowLayers::UpgradeFacilitiesPopup));
+    EXPECT_EQ(OpenWindow(TestLayers::Popup), Other());
+    EXPECT_FALSE(Get<IWindowQueueService>()->GetWindowsFromQueue(TestLayers::Popup));
 }
 
 TEST_F(QueueTest, ForceEmptiesTheQueueAndShowsWhileTheOldWindowHides) {
     OpenFirst();
     auto queued = OpenWindowRequest::For<TestCounterWindow>();
-    Get<IWindowQueueService>()->AddOptionsToQueue(queued, WindowLayers::UpgradeFacilitiesPopup,
-                                                  true);
+    Get<IWindowQueueService>()->AddOptionsToQueue(queued, TestLayers::Popup, true);
     second->QueueOptions = QueueOptions::Force;
     Open(second);
-    EXPECT_FALSE(
-        Get<IWindowQueueService>()->GetWindowsFromQueue(WindowLayers::UpgradeFacilitiesPopup));
+    EXPECT_FALSE(Get<IWindowQueueService>()->GetWindowsFromQueue(TestLayers::Popup));
     Frames(5);
     // Both animate: the old one out, the new one in.
     EXPECT_TRUE(popup->GetGameObject().ActiveSelf());
@@ -228,7 +223,7 @@ TEST_F(QueueTest, ForceEmptiesTheQueueAndShowsWhileTheOldWindowHides) {
     EXPECT_TRUE(Other()->GetGameObject().ActiveSelf());
     Settle();
     EXPECT_FALSE(popup->GetGameObject().ActiveSelf());
-    EXPECT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), Other());
+    EXPECT_EQ(OpenWindow(TestLayers::Popup), Other());
 }
 
 TEST_F(QueueTest, ForceQueuedBringsTheInterruptedWindowBackWithItsOwnRequest) {
@@ -238,11 +233,11 @@ TEST_F(QueueTest, ForceQueuedBringsTheInterruptedWindowBackWithItsOwnRequest) {
     Settle();
     EXPECT_FALSE(popup->GetGameObject().ActiveSelf());
     Settle();
-    ASSERT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), Other());
-    Close(WindowLayers::UpgradeFacilitiesPopup);
+    ASSERT_EQ(OpenWindow(TestLayers::Popup), Other());
+    Close(TestLayers::Popup);
     Settle();
     Settle();
-    ASSERT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), popup);
+    ASSERT_EQ(OpenWindow(TestLayers::Popup), popup);
     EXPECT_EQ(popup->OpenOptions(), first);
     ASSERT_NE(popup->Current(), nullptr);
     EXPECT_EQ(popup->Current()->facility, 7);
@@ -264,7 +259,7 @@ TEST_F(WindowServiceTest, RefusalsWarnWithTheirExactTexts) {
 
     class Unknown final : public BaseWindow {
     public:
-        WindowLayers WindowLayer() const override { return WindowLayers::BusBuyPopup; }
+        WindowLayers WindowLayer() const override { return TestLayers::Unmanaged; }
     };
     Open(OpenWindowRequest::For<Unknown>());
     EXPECT_TRUE(log.Has(LogLevel::Warning, "Loaded window is empty. WindowCacheService"));
@@ -275,7 +270,7 @@ TEST_F(WindowServiceTest, RefusalsWarnWithTheirExactTexts) {
     // Closing everything: the counter layer was used and is empty again.
     Open(OpenWindowRequest::For<TestCounterWindow>());
     Settle();
-    Close(WindowLayers::MoneyCounter);
+    Close(TestLayers::Counter);
     Settle();
     log.Clear();
     Close(WindowLayers::All);
@@ -287,7 +282,7 @@ TEST_F(WindowServiceTest, RefusalsWarnWithTheirExactTexts) {
     // Later requests still open.
     Open(OpenWindowRequest::For<TestOtherPopupWindow>());
     Settle();
-    EXPECT_NE(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), nullptr);
+    EXPECT_NE(OpenWindow(TestLayers::Popup), nullptr);
 }
 
 TEST_F(WindowServiceTest, WhileABlacklistWindowIsOpenEveryOtherRequestIsRefused) {
@@ -299,12 +294,12 @@ TEST_F(WindowServiceTest, WhileABlacklistWindowIsOpenEveryOtherRequestIsRefused)
     Open(OpenWindowRequest::For<TestCounterWindow>());
     Settle();
     EXPECT_TRUE(log.Has(LogLevel::Warning, "Blacklist is enabled. WindowService"));
-    EXPECT_EQ(OpenWindow(WindowLayers::MoneyCounter), nullptr);
-    Close(WindowLayers::UpgradeFacilitiesPopup);
+    EXPECT_EQ(OpenWindow(TestLayers::Counter), nullptr);
+    Close(TestLayers::Popup);
     Settle();
     Open(OpenWindowRequest::For<TestCounterWindow>());
     Settle();
-    EXPECT_NE(OpenWindow(WindowLayers::MoneyCounter), nullptr);
+    EXPECT_NE(OpenWindow(TestLayers::Counter), nullptr);
 }
 
 TEST_F(WindowServiceTest, TheTutorialGateLetsOnlyUnlockedWindowsOpen) {
@@ -318,8 +313,8 @@ TEST_F(WindowServiceTest, TheTutorialGateLetsOnlyUnlockedWindowsOpen) {
                                        ioc::TypeName<TestCounterWindow>() + ". WindowService"));
     Open(OpenWindowRequest::For<TestPopupWindow>());
     Settle();
-    EXPECT_EQ(OpenWindow(WindowLayers::MoneyCounter), nullptr);
-    EXPECT_NE(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), nullptr);
+    EXPECT_EQ(OpenWindow(TestLayers::Counter), nullptr);
+    EXPECT_NE(OpenWindow(TestLayers::Popup), nullptr);
 }
 
 TEST(WindowsTutorialModelTest, UnlockingAndBlockingKeepOneEntryPerClass) {
@@ -345,19 +340,19 @@ TEST_F(WindowServiceTest, EscClosesTheHighestClosableLayerAndTheShadingClosesIts
         request->AnimationOptions = AnimationOptions::Instant;
         Open(request);
     }
-    ASSERT_NE(OpenWindow(WindowLayers::MoneyCounter), nullptr);
+    ASSERT_NE(OpenWindow(TestLayers::Counter), nullptr);
     // The counter's layer is higher, but its template makes it not closable.
     PressKey(SDLK_ESCAPE);
     Settle();
-    EXPECT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), nullptr);
-    EXPECT_NE(OpenWindow(WindowLayers::MoneyCounter), nullptr);
+    EXPECT_EQ(OpenWindow(TestLayers::Popup), nullptr);
+    EXPECT_NE(OpenWindow(TestLayers::Counter), nullptr);
     PressKey(SDLK_ESCAPE);
     Settle();
-    EXPECT_NE(OpenWindow(WindowLayers::MoneyCounter), nullptr);
+    EXPECT_NE(OpenWindow(TestLayers::Counter), nullptr);
 
     Manager("CounterManager")->GetComponent<TestCounterManager>()->ShadingClickHandler();
     Settle();
-    EXPECT_EQ(OpenWindow(WindowLayers::MoneyCounter), nullptr);
+    EXPECT_EQ(OpenWindow(TestLayers::Counter), nullptr);
 }
 
 TEST_F(WindowServiceTest, ASecondManagerForAnOwnedLayerIsRefused) {
@@ -366,7 +361,7 @@ TEST_F(WindowServiceTest, ASecondManagerForAnOwnedLayerIsRefused) {
     extra.AddComponent<TestPopupManager>();
     runtime->Frame();
     EXPECT_TRUE(log.Has(LogLevel::Warning,
-                        "Window manager is exist with layer: UpgradeFacilitiesPopup. "
+                        "Window manager is exist with layer: Popup. "
                         "WindowManagerService"));
     // The first manager keeps the layer: the window is made under its container.
     Open(OpenWindowRequest::For<TestPopupWindow>());
@@ -382,7 +377,7 @@ TEST_F(WindowServiceTest, OptionsOfAnotherClassOrASecondTimeAreRefused) {
     request->WindowOptions = std::make_shared<OtherOptions>();
     request->AnimationOptions = AnimationOptions::Instant;
     Open(request);
-    auto* popup = dynamic_cast<TestPopupWindow*>(OpenWindow(WindowLayers::UpgradeFacilitiesPopup));
+    auto* popup = dynamic_cast<TestPopupWindow*>(OpenWindow(TestLayers::Popup));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Current(), nullptr);
     EXPECT_TRUE(log.Has(LogLevel::Warning, "Unexpected type of option. Expected " +
@@ -403,8 +398,8 @@ TEST_F(WindowServiceTest, TheRegisterAnswersForAllLayers) {
     request->AnimationOptions = AnimationOptions::Instant;
     Open(request);
     EXPECT_EQ(model->GetOpenWindowsCount(WindowLayers::All), 1);
-    EXPECT_EQ(model->GetOpenWindowsCount(WindowLayers::MoneyCounter), 1);
-    EXPECT_EQ(model->GetOpenWindowsCount(WindowLayers::UpgradeFacilitiesPopup), 0);
+    EXPECT_EQ(model->GetOpenWindowsCount(TestLayers::Counter), 1);
+    EXPECT_EQ(model->GetOpenWindowsCount(TestLayers::Popup), 0);
     EXPECT_EQ(model->GetOpenWindows(WindowLayers::All), nullptr);
     auto all = model->GetOpenWindows(std::vector<WindowLayers>{WindowLayers::All});
     ASSERT_TRUE(all.has_value());
@@ -430,17 +425,17 @@ TEST_F(WindowServiceTest, TheCloseButtonHidesAnOpenWindowAndTheShadingDimsBehind
     // Still animating in: the button does nothing.
     popup.CloseButton->OnClick().Invoke();
     Settle();
-    ASSERT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), &popup);
+    ASSERT_EQ(OpenWindow(TestLayers::Popup), &popup);
     popup.CloseButton->OnClick().Invoke();
     Settle();
-    EXPECT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), nullptr);
+    EXPECT_EQ(OpenWindow(TestLayers::Popup), nullptr);
     Settle();
     EXPECT_FALSE(shadingObject.ActiveSelf());
 
     // Closed by its layer rather than its button, then opened again: one click, one close.
     Open(OpenWindowRequest::For<TestPopupWindow>());
     Settle();
-    Close(WindowLayers::UpgradeFacilitiesPopup);
+    Close(TestLayers::Popup);
     Settle();
     Open(OpenWindowRequest::For<TestPopupWindow>());
     Settle();
@@ -455,7 +450,7 @@ TEST_F(WindowServiceTest, TheCloseButtonHidesAnOpenWindowAndTheShadingDimsBehind
     Settle();
     shading.OnPointerClick({});
     Settle();
-    EXPECT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), nullptr);
+    EXPECT_EQ(OpenWindow(TestLayers::Popup), nullptr);
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ protected:
         fs::copy(fs::path(DEPOT_SOURCE_DIR) / "tests/data/windows", assets,
                  fs::copy_options::recursive);
         RegisterTypeNames();
+        RegisterWindowLayerName(TestLayers::Popup, "Popup");
+        RegisterWindowLayerName(TestLayers::Counter, "Counter");
     }
 
     void TearDown() override {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/economy/FacilityClass.h"
+#include "game/facilities/FacilityClass.h"
 #include "tests/game/depot/DepotFixture.h"
 
 namespace game::depot::testing {
@@ -13,7 +13,7 @@ class BusTest : public DepotFixture {
 protected:
     // A bus of the colour standing at its stop, first among the buses at stops.
     BusView& AtRedStop(PathControllerView& controller, int capacity) {
-        BusView& bus = MakeBus(controller, "Red", FacilityModule::RedBus, capacity);
+        BusView& bus = MakeBus(controller, "Red", facilities::FacilityModule::RedBus, capacity);
         Place(bus, *controller.toStopRedPath, PartOfPath::ToStops);
         controller.busOnRedStop = {&bus};
         controller.busesOnStops = {&bus};
@@ -21,17 +21,17 @@ protected:
         return bus;
     }
 
-    std::vector<FacilityModule> requests;
+    std::vector<facilities::FacilityModule> requests;
     void ListenForRequests() {
-        Signal<economy::BusOnStopInSignal>()->AddListener(
-            [this](FacilityModule color) { requests.push_back(color); });
+        Signal<depot::BusOnStopInSignal>()->AddListener(
+            [this](facilities::FacilityModule color) { requests.push_back(color); });
     }
 };
 
 TEST_F(BusTest, ABusJustShortOfItsTargetCallsTheControllerAndStillMovesTheRestThisFrame) {
     PathControllerView& controller = MakeController();
     PathView& park = MakePath("Park", {0, 0, -8}, {5.0f});
-    BusView& bus = MakeBus(controller, "Red", FacilityModule::RedBus, 3, 4.0f);
+    BusView& bus = MakeBus(controller, "Red", facilities::FacilityModule::RedBus, 3, 4.0f);
     Place(bus, park, PartOfPath::ToExit, 4.95f);
     bus.targetPointOfPath = 5.0f;
     Frame();
@@ -41,7 +41,7 @@ TEST_F(BusTest, ABusJustShortOfItsTargetCallsTheControllerAndStillMovesTheRestTh
 
 TEST_F(BusTest, ANewPathGivenInTheCallbackIsDrivenFromItsStartInTheSameFrame) {
     PathControllerView& controller = MakeController();
-    BusView& bus = MakeBus(controller, "Red", FacilityModule::RedBus, 3, 4.0f);
+    BusView& bus = MakeBus(controller, "Red", facilities::FacilityModule::RedBus, 3, 4.0f);
     Place(bus, *controller.toExitRedPath, PartOfPath::FromStopsToExit);
     Frame();
     EXPECT_EQ(bus.currentPath, controller.toExitPath);
@@ -56,12 +56,12 @@ TEST_F(BusTest, ANewPathGivenInTheCallbackIsDrivenFromItsStartInTheSameFrame) {
 TEST_F(BusTest, TheBusTakesOnlyThePathsHeadingPlusItsOwnTurn) {
     PathControllerView& controller = MakeController();
     GameObject& slopeObject = MakeObject("Slope");
-    auto& curve = slopeObject.AddComponent<engine::math::BezierCurve>();
+    auto& curve = slopeObject.AddComponent<engine::path::BezierCurve>();
     curve.SetAnchors({{0, 0, 0}, {0, 5, 10}});  // climbs while heading +Z
     auto& slope = slopeObject.AddComponent<PathView>();
     slope.pathCurve = &curve;
     slope.pointsOnPath = {20.0f};
-    BusView& bus = MakeBus(controller, "Red", FacilityModule::RedBus);
+    BusView& bus = MakeBus(controller, "Red", facilities::FacilityModule::RedBus);
     bus.additionalRotate = {0.0f, 90.0f, 0.0f};
     Place(bus, slope, PartOfPath::ToExit, 0.0f);
     bus.targetPointOfPath = 20.0f;
@@ -79,19 +79,20 @@ TEST_F(BusTest, ACapacityThreeBusBoardsThreePassengersInAChain) {
     BusView& bus = AtRedStop(controller, 3);
     ListenForRequests();
     Run(2.0 * Step);
-    ASSERT_EQ(requests, std::vector<FacilityModule>{FacilityModule::RedBus});
+    ASSERT_EQ(requests,
+              std::vector<facilities::FacilityModule>{facilities::FacilityModule::RedBus});
     EXPECT_EQ(StateOf(*bus.busAnimator), "DoorOpen");
 
-    auto boarded = Signal<economy::AddPassengerToBusSignal>();
-    boarded->Dispatch(FacilityModule::BlueBus);
+    auto boarded = Signal<depot::AddPassengerToBusSignal>();
+    boarded->Dispatch(facilities::FacilityModule::BlueBus);
     EXPECT_EQ(bus.currentPassengersCount, 0);
     EXPECT_EQ(requests.size(), 1u);
-    boarded->Dispatch(FacilityModule::RedBus);
+    boarded->Dispatch(facilities::FacilityModule::RedBus);
     Frame();
-    boarded->Dispatch(FacilityModule::RedBus);
+    boarded->Dispatch(facilities::FacilityModule::RedBus);
     Frame();
     EXPECT_EQ(requests.size(), 3u);
-    boarded->Dispatch(FacilityModule::RedBus);
+    boarded->Dispatch(facilities::FacilityModule::RedBus);
     EXPECT_EQ(bus.currentPassengersCount, 3);
     EXPECT_EQ(requests.size(), 3u);
     EXPECT_EQ(StateOf(*bus.busAnimator), "DoorOpen");
@@ -111,18 +112,20 @@ TEST_F(BusTest, ABusSentOnePassengerTooManyStillClosesAndLeaves) {
     ListenForRequests();
     Run(2.0 * Step);
     ASSERT_EQ(requests.size(), 1u);
-    economy::FacilityClass redSeat{FacilityModule::RedBus, economy::FacilityType::Seat, 0};
-    Signal<economy::UpdateFacilityUpgradePopupSignal>()->Dispatch(&redSeat);
+    facilities::FacilityClass redSeat{facilities::FacilityModule::RedBus,
+                                      facilities::FacilityType::Seat, 0};
+    Signal<facilities::UpdateFacilityUpgradePopupSignal>()->Dispatch(&redSeat);
     Frame();
     EXPECT_EQ(requests.size(), 2u);  // asked again
 
-    auto boarded = Signal<economy::AddPassengerToBusSignal>();
-    boarded->Dispatch(FacilityModule::RedBus);  // the first passenger; a third is asked for
-    boarded->Dispatch(FacilityModule::RedBus);
+    auto boarded = Signal<depot::AddPassengerToBusSignal>();
+    boarded->Dispatch(
+        facilities::FacilityModule::RedBus);  // the first passenger; a third is asked for
+    boarded->Dispatch(facilities::FacilityModule::RedBus);
     Frame();
-    boarded->Dispatch(FacilityModule::RedBus);
+    boarded->Dispatch(facilities::FacilityModule::RedBus);
     EXPECT_EQ(bus.currentPassengersCount, 3);
-    Signal<economy::OnCloseFacilityUpgradePopupSignal>()->Dispatch(&redSeat);
+    Signal<facilities::OnCloseFacilityUpgradePopupSignal>()->Dispatch(&redSeat);
     Frame();
     EXPECT_TRUE(bus.isFull);
     ASSERT_GT(RunUntil([&] { return bus.currentPart == PartOfPath::FromStopsToExit; }, 3.0), 0.0);

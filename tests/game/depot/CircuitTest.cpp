@@ -35,7 +35,7 @@ protected:
         object.AddComponent<PassengerTriggerView>().justDestroy = justDestroy;
     }
 
-    void MakeQueue(FacilityModule color, float x) {
+    void MakeQueue(facilities::FacilityModule color, float x) {
         GameObject& object = MakeObject(std::string(engine::serial::EnumName(color)) + "Queue");
         auto& queue = object.AddComponent<PassengerManagerView>();
         queue.color = color;
@@ -58,12 +58,13 @@ TEST_F(CircuitTest, EveryBusComesRoundAgainAndAgain) {
     ASSERT_TRUE(navigation->Build());
     PathControllerView& controller = MakeController();
     const std::vector<std::string> names = {"RedBus", "BlueBus", "YellowBus"};
-    controller.allBuses = {&MakeBus(controller, names[0], FacilityModule::RedBus, 3, 8.0f),
-                           &MakeBus(controller, names[1], FacilityModule::BlueBus, 3, 8.0f),
-                           &MakeBus(controller, names[2], FacilityModule::YellowBus, 3, 8.0f)};
-    MakeQueue(FacilityModule::RedBus, -10.0f);
-    MakeQueue(FacilityModule::BlueBus, 0.0f);
-    MakeQueue(FacilityModule::YellowBus, 10.0f);
+    controller.allBuses = {
+        &MakeBus(controller, names[0], facilities::FacilityModule::RedBus, 3, 8.0f),
+        &MakeBus(controller, names[1], facilities::FacilityModule::BlueBus, 3, 8.0f),
+        &MakeBus(controller, names[2], facilities::FacilityModule::YellowBus, 3, 8.0f)};
+    MakeQueue(facilities::FacilityModule::RedBus, -10.0f);
+    MakeQueue(facilities::FacilityModule::BlueBus, 0.0f);
+    MakeQueue(facilities::FacilityModule::YellowBus, 10.0f);
     GameObject& spawnerObject = MakeObject("OutSpawner");
     auto& spawner = spawnerObject.AddComponent<PassengerOutSpawnerView>();
     spawner.spawnDelay = 1.0f;

@@ -15,7 +15,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/TempFolder.h"
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
@@ -27,8 +26,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
-#include "engine/math/BezierCurve.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/path/BezierCurve.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -37,7 +36,9 @@
 #include "engine/serial/SceneReader.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/windows/WindowClassRegistry.h"
+#include "game/depot/AddPassengerToBusSignal.h"
 #include "game/depot/BusMediator.h"
+#include "game/depot/BusOnStopInSignal.h"
 #include "game/depot/BusView.h"
 #include "game/depot/OutPassengersSignal.h"
 #include "game/depot/PassengerManagerMediator.h"
@@ -49,20 +50,19 @@
 #include "game/depot/PathControllerView.h"
 #include "game/depot/PathView.h"
 #include "game/depot/RemoveFromQueueSignal.h"
-#include "game/economy/AddPassengerToBusSignal.h"
-#include "game/economy/BusOnStopInSignal.h"
-#include "game/economy/OnCloseFacilityUpgradePopupSignal.h"
-#include "game/economy/UpdateFacilityUpgradePopupSignal.h"
+#include "game/facilities/OnCloseFacilityUpgradePopupSignal.h"
+#include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
 #include "ioc/Context.h"
 #include "ioc/ContextView.h"
 #include "ioc/SceneContextRoot.h"
 #include "main/Components.h"
+#include "tests/support/TempFolder.h"
 
 namespace game::depot::testing {
 
-using economy::FacilityModule;
 using engine::core::GameObject;
 using engine::math::Vector3;
+using facilities::FacilityModule;
 
 // Binds the depot's signals and view-mediator pairs as the game context does, without the
 // game's models.
@@ -73,10 +73,10 @@ public:
 protected:
     void mapBindings() override {
         ioc::InjectionBinder& binder = GetInjectionBinder();
-        binder.Bind<economy::UpdateFacilityUpgradePopupSignal>().ToSingleton();
-        binder.Bind<economy::OnCloseFacilityUpgradePopupSignal>().ToSingleton();
-        binder.Bind<economy::AddPassengerToBusSignal>().ToSingleton();
-        binder.Bind<economy::BusOnStopInSignal>().ToSingleton();
+        binder.Bind<facilities::UpdateFacilityUpgradePopupSignal>().ToSingleton();
+        binder.Bind<facilities::OnCloseFacilityUpgradePopupSignal>().ToSingleton();
+        binder.Bind<depot::AddPassengerToBusSignal>().ToSingleton();
+        binder.Bind<depot::BusOnStopInSignal>().ToSingleton();
         binder.Bind<RemoveFromQueueSignal>().ToSingleton();
         binder.Bind<OutPassengersSignal>().ToSingleton();
         ioc::MediationBinder& mediation = GetMediationBinder();
@@ -175,7 +175,7 @@ protected:
     PathView& MakePath(const std::string& name, const Vector3& from,
                        std::vector<float> points = {PathLength}) {
         GameObject& object = runtime.CreateGameObject(name);
-        auto& curve = object.AddComponent<engine::math::BezierCurve>();
+        auto& curve = object.AddComponent<engine::path::BezierCurve>();
         curve.SetAnchors({from, from + Vector3(PathLength, 0.0f, 0.0f)});
         auto& path = object.AddComponent<PathView>();
         path.pathCurve = &curve;
@@ -258,8 +258,8 @@ protected:
 
     // A bus with a roof, a crystal, two facility triggers, a door animator, two meshes and a
     // material for the passengers who get out.
-    BusView& MakeBus(PathControllerView& controller, const std::string& name, FacilityModule color,
-                     int capacity = 3, float speed = 20.0f) {
+    BusView& MakeBus(PathControllerView& controller, const std::string& name,
+                     facilities::FacilityModule color, int capacity = 3, float speed = 20.0f) {
         GameObject& object = runtime.CreateGameObject(name);
         auto& bus = object.AddComponent<BusView>();
         bus.pathController = &controller;

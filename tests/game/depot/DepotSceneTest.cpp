@@ -75,20 +75,20 @@ TEST_F(DepotSceneTest, EveryAuthoredFieldIsReadAndTheDepotRunsFromTheFile) {
     ASSERT_EQ(controller.allBuses.size(), 1u);
     EXPECT_EQ(controller.allBuses[0], &bus);
     EXPECT_EQ(controller.redBrush_2, controller.redBrush);
-    EXPECT_EQ(bus.busColor, FacilityModule::RedBus);
+    EXPECT_EQ(bus.busColor, facilities::FacilityModule::RedBus);
     EXPECT_EQ(bus.pathController, &controller);
     EXPECT_FLOAT_EQ(bus.additionalRotate.y, 180.0f);
     EXPECT_EQ(bus.maxPassengersCount, 4);
     EXPECT_EQ(bus.currentPassengersCount, 2);
     EXPECT_EQ(bus.facilitiesTriggers.size(), 1u);
-    EXPECT_EQ(queue.color, FacilityModule::RedBus);
+    EXPECT_EQ(queue.color, facilities::FacilityModule::RedBus);
     EXPECT_EQ(queue.queuePoints.size(), 2u);
     ASSERT_TRUE(queue.passengerTemplate);
     EXPECT_EQ(spawner.awayPoints.size(), 1u);
     EXPECT_FLOAT_EQ(spawner.spawnDelay, 0.5f);
     EXPECT_TRUE(driver.isDriver);
     EXPECT_FALSE(driver.canMove);
-    EXPECT_EQ(driver.color, FacilityModule::BlueBus);
+    EXPECT_EQ(driver.color, facilities::FacilityModule::BlueBus);
 
     Run(2.5);
     EXPECT_EQ(bus.currentPath, controller.startPath);

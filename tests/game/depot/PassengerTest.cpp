@@ -28,7 +28,8 @@ protected:
         return &object.GetTransform();
     }
 
-    PassengerManagerView& MakeQueue(FacilityModule color, int capacity, float spawnDelay) {
+    PassengerManagerView& MakeQueue(facilities::FacilityModule color, int capacity,
+                                    float spawnDelay) {
         GameObject& object = MakeObject("Queue");
         auto& queue = object.AddComponent<PassengerManagerView>();
         queue.color = color;
@@ -76,7 +77,7 @@ protected:
 // With capacity 3 and one attempt a second the line holds 1, 2, 3 and stays at 3; calling the
 // head to a bus closes the line up and the next attempt refills it.
 TEST_F(PassengerTest, AQueueSpawnsIntoItsLineAndRefillsAfterSendingItsHead) {
-    PassengerManagerView& queue = MakeQueue(FacilityModule::RedBus, 3, 1.0f);
+    PassengerManagerView& queue = MakeQueue(facilities::FacilityModule::RedBus, 3, 1.0f);
     std::vector<int> counts;
     for (int second = 0; second < 4; ++second) {
         Frame();
@@ -88,7 +89,7 @@ TEST_F(PassengerTest, AQueueSpawnsIntoItsLineAndRefillsAfterSendingItsHead) {
     for (size_t i = 0; i < 3; ++i) {
         PassengerView& passenger = *queue.passengers[i];
         EXPECT_EQ(passenger.destinationPoint, queue.queuePoints[i]);
-        EXPECT_EQ(passenger.color, FacilityModule::RedBus);
+        EXPECT_EQ(passenger.color, facilities::FacilityModule::RedBus);
         EXPECT_EQ(passenger.meshRenderer->GetSharedMaterial(), queue.charMat);
         EXPECT_NE(std::find(queue.passengersMeshes.begin(), queue.passengersMeshes.end(),
                             passenger.meshRenderer->GetSharedMesh()),
@@ -101,9 +102,9 @@ TEST_F(PassengerTest, AQueueSpawnsIntoItsLineAndRefillsAfterSendingItsHead) {
 
     PassengerView* head = queue.passengers[0].Get();
     PassengerView* second = queue.passengers[1].Get();
-    Signal<economy::BusOnStopInSignal>()->Dispatch(FacilityModule::BlueBus);
+    Signal<depot::BusOnStopInSignal>()->Dispatch(facilities::FacilityModule::BlueBus);
     EXPECT_EQ(queue.currentPassengersCount, 3);
-    Signal<economy::BusOnStopInSignal>()->Dispatch(FacilityModule::RedBus);
+    Signal<depot::BusOnStopInSignal>()->Dispatch(facilities::FacilityModule::RedBus);
     EXPECT_EQ(queue.currentPassengersCount, 2);
     EXPECT_EQ(head->destinationPoint, queue.toBusPoint);
     Frame();
@@ -115,15 +116,15 @@ TEST_F(PassengerTest, AQueueSpawnsIntoItsLineAndRefillsAfterSendingItsHead) {
 // A bus waiting at its stop with its door open is answered by the next passenger who spawns;
 // a request of another colour is not kept.
 TEST_F(PassengerTest, ARequestThatFindsTheLineEmptyIsAnsweredByTheNextSpawn) {
-    PassengerManagerView& queue = MakeQueue(FacilityModule::YellowBus, 3, 2.0f);
+    PassengerManagerView& queue = MakeQueue(facilities::FacilityModule::YellowBus, 3, 2.0f);
     Frame();
     ASSERT_EQ(queue.currentPassengersCount, 1);
-    auto request = Signal<economy::BusOnStopInSignal>();
-    request->Dispatch(FacilityModule::YellowBus);
+    auto request = Signal<depot::BusOnStopInSignal>();
+    request->Dispatch(facilities::FacilityModule::YellowBus);
     PassengerView* first = queue.passengers.empty() ? nullptr : queue.passengers[0].Get();
     EXPECT_EQ(first, nullptr);
-    request->Dispatch(FacilityModule::RedBus);
-    request->Dispatch(FacilityModule::YellowBus);  // the line is empty: kept
+    request->Dispatch(facilities::FacilityModule::RedBus);
+    request->Dispatch(facilities::FacilityModule::YellowBus);  // the line is empty: kept
     Run(1.0);
     EXPECT_EQ(queue.currentPassengersCount, 0);
 
@@ -140,7 +141,7 @@ TEST_F(PassengerTest, ARequestThatFindsTheLineEmptyIsAnsweredByTheNextSpawn) {
 
 TEST_F(PassengerTest, ATemplateWithoutAPassengerSpawnsNothing) {
     engine::core::LogCapture log;
-    PassengerManagerView& queue = MakeQueue(FacilityModule::RedBus, 3, 1.0f);
+    PassengerManagerView& queue = MakeQueue(facilities::FacilityModule::RedBus, 3, 1.0f);
     queue.passengerTemplate = resources->Load<engine::serial::Template>("Depot/NoPassenger");
     Run(0.5);
     EXPECT_EQ(queue.currentPassengersCount, 0);
@@ -152,7 +153,7 @@ TEST_F(PassengerTest, ATemplateWithoutAPassengerSpawnsNothing) {
 // empty and let go.
 TEST_F(PassengerTest, TheOutSpawnerLetsABusOutOnePassengerPerInterval) {
     PathControllerView& controller = MakeController();
-    BusView& bus = MakeBus(controller, "Blue", FacilityModule::BlueBus, 6);
+    BusView& bus = MakeBus(controller, "Blue", facilities::FacilityModule::BlueBus, 6);
     bus.currentPassengersCount = 4;
     GameObject& object = MakeObject("OutSpawner");
     auto& spawner = object.AddComponent<PassengerOutSpawnerView>();
@@ -244,16 +245,18 @@ TEST_P(PassengerVolumeTest, AVolumeSeatsOrRemovesCharactersOnly) {
     box.SetIsTrigger(true);
     volume.AddComponent<PassengerTriggerView>().justDestroy = volumeCase.justDestroy;
     PassengerView& passenger = Spawn({0, 0, 0}, nullptr);
-    passenger.color = FacilityModule::BlueBus;
+    passenger.color = facilities::FacilityModule::BlueBus;
     passenger.GetGameObject().SetTag(volumeCase.tag);
-    std::vector<FacilityModule> boarded;
-    Signal<economy::AddPassengerToBusSignal>()->AddListener(
-        [&](FacilityModule color) { boarded.push_back(color); });
+    std::vector<facilities::FacilityModule> boarded;
+    Signal<depot::AddPassengerToBusSignal>()->AddListener(
+        [&](facilities::FacilityModule color) { boarded.push_back(color); });
     Ref<GameObject> object(&passenger.GetGameObject());
     Run(0.1);
     EXPECT_EQ(!object, volumeCase.removed);
-    EXPECT_EQ(boarded, volumeCase.boarded ? std::vector<FacilityModule>{FacilityModule::BlueBus}
-                                          : std::vector<FacilityModule>{});
+    EXPECT_EQ(boarded,
+              volumeCase.boarded
+                  ? std::vector<facilities::FacilityModule>{facilities::FacilityModule::BlueBus}
+                  : std::vector<facilities::FacilityModule>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, PassengerVolumeTest,

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/FacilityClass.h"
+#include "game/facilities/FacilityClass.h"
 #include "tests/game/depot/DepotFixture.h"
 
 namespace game::depot::testing {
@@ -39,9 +39,10 @@ class StartUpTest : public DepotFixture, public ::testing::WithParamInterface<St
 TEST_P(StartUpTest, EveryBusEntersOnceInAuthoredOrder) {
     const StartUpCase& expected = GetParam();
     PathControllerView& controller = MakeController(expected.toStartDelay);
-    std::vector<BusView*> buses = {&MakeBus(controller, "Red", FacilityModule::RedBus),
-                                   &MakeBus(controller, "Blue", FacilityModule::BlueBus),
-                                   &MakeBus(controller, "Yellow", FacilityModule::YellowBus)};
+    std::vector<BusView*> buses = {
+        &MakeBus(controller, "Red", facilities::FacilityModule::RedBus),
+        &MakeBus(controller, "Blue", facilities::FacilityModule::BlueBus),
+        &MakeBus(controller, "Yellow", facilities::FacilityModule::YellowBus)};
     for (BusView* bus : buses) {
         controller.allBuses.emplace_back(bus);
     }
@@ -84,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Gates, StartUpTest,
 
 TEST_F(PathControllerTest, OnlyTheHeadOfTheStartQueueAsksToEnter) {
     PathControllerView& controller = MakeController();
-    BusView& first = MakeBus(controller, "First", FacilityModule::RedBus);
-    BusView& second = MakeBus(controller, "Second", FacilityModule::BlueBus);
+    BusView& first = MakeBus(controller, "First", facilities::FacilityModule::RedBus);
+    BusView& second = MakeBus(controller, "Second", facilities::FacilityModule::BlueBus);
     controller.allBuses = {&first, &second};
     ASSERT_GT(RunUntil([&] { return second.currentPath == controller.startPath; }, 10.0), 0.0);
     Run(0.25);
@@ -101,7 +102,7 @@ TEST_F(PathControllerTest, OnlyTheHeadOfTheStartQueueAsksToEnter) {
 
 TEST_F(PathControllerTest, ABusyUnloadPathDelaysTheBarrierWait) {
     PathControllerView& controller = MakeController();
-    BusView& bus = MakeBus(controller, "Red", FacilityModule::RedBus);
+    BusView& bus = MakeBus(controller, "Red", facilities::FacilityModule::RedBus);
     controller.allBuses = {&bus};
     controller.unloadPath->isBusy = true;
     ASSERT_GT(RunUntil([&] { return bus.currentPath && bus.currentPointOfPath == 10.0f; }, 5.0),
@@ -123,7 +124,7 @@ TEST_F(PathControllerTest, ABusyUnloadPathDelaysTheBarrierWait) {
 
 TEST_F(PathControllerTest, AnEmptyBusLeavesTheUnloadPointAtOnceWithoutItsDoor) {
     PathControllerView& controller = MakeController();
-    BusView& bus = MakeBus(controller, "Red", FacilityModule::RedBus);
+    BusView& bus = MakeBus(controller, "Red", facilities::FacilityModule::RedBus);
     Place(bus, *controller.unloadPath, PartOfPath::ToUnload);
     controller.unloadPath->isBusy = true;
     controller.busesUnload = {&bus};
@@ -139,7 +140,7 @@ TEST_F(PathControllerTest, AnEmptyBusLeavesTheUnloadPointAtOnceWithoutItsDoor) {
 
 TEST_F(PathControllerTest, ABusWithPassengersOpensUnloadsAndLeavesAfterItsDoorCloses) {
     PathControllerView& controller = MakeController();
-    BusView& bus = MakeBus(controller, "Red", FacilityModule::RedBus);
+    BusView& bus = MakeBus(controller, "Red", facilities::FacilityModule::RedBus);
     Place(bus, *controller.unloadPath, PartOfPath::ToUnload);
     bus.currentPassengersCount = 2;
     controller.unloadPath->isBusy = true;
@@ -169,9 +170,9 @@ TEST_F(PathControllerTest, ABusWithPassengersOpensUnloadsAndLeavesAfterItsDoorCl
 // is what keeps the blue bus behind it at the barrier.
 TEST_F(PathControllerTest, ASecondRedBusHoldsTheUnloadLockUntilTheRedBayIsFree) {
     PathControllerView& controller = MakeController();
-    BusView& red1 = MakeBus(controller, "Red1", FacilityModule::RedBus);
-    BusView& red2 = MakeBus(controller, "Red2", FacilityModule::RedBus);
-    BusView& blue = MakeBus(controller, "Blue", FacilityModule::BlueBus);
+    BusView& red1 = MakeBus(controller, "Red1", facilities::FacilityModule::RedBus);
+    BusView& red2 = MakeBus(controller, "Red2", facilities::FacilityModule::RedBus);
+    BusView& blue = MakeBus(controller, "Blue", facilities::FacilityModule::BlueBus);
     controller.allBuses = {&red1, &red2, &blue};
     Run(25.0);
     EXPECT_EQ(red1.currentPart, PartOfPath::ToColorCharge);
@@ -192,8 +193,8 @@ TEST_F(PathControllerTest, ASecondRedBusHoldsTheUnloadLockUntilTheRedBayIsFree) 
 
 TEST_F(PathControllerTest, TheYellowHeadWaitsForItsStopAndHoldsTheRedBusBehindIt) {
     PathControllerView& controller = MakeController();
-    BusView& yellow = MakeBus(controller, "Yellow", FacilityModule::YellowBus);
-    BusView& red = MakeBus(controller, "Red", FacilityModule::RedBus);
+    BusView& yellow = MakeBus(controller, "Yellow", facilities::FacilityModule::YellowBus);
+    BusView& red = MakeBus(controller, "Red", facilities::FacilityModule::RedBus);
     for (BusView* bus : {&yellow, &red}) {
         Place(*bus, *controller.toStopsQueuePath, PartOfPath::StopsQueue, 0.0f);
         controller.busesInQueueToStops.emplace_back(bus);
@@ -217,8 +218,8 @@ TEST_F(PathControllerTest, TheYellowHeadWaitsForItsStopAndHoldsTheRedBusBehindIt
 
 TEST_F(PathControllerTest, AFullBusDoesNotLeaveBeforeABusThatReachedAStopEarlier) {
     PathControllerView& controller = MakeController();
-    BusView& red = MakeBus(controller, "Red", FacilityModule::RedBus);
-    BusView& blue = MakeBus(controller, "Blue", FacilityModule::BlueBus);
+    BusView& red = MakeBus(controller, "Red", facilities::FacilityModule::RedBus);
+    BusView& blue = MakeBus(controller, "Blue", facilities::FacilityModule::BlueBus);
     Place(red, *controller.toStopRedPath, PartOfPath::ToStops);
     Place(blue, *controller.toStopBluePath, PartOfPath::ToStops);
     blue.currentPassengersCount = 3;
@@ -250,26 +251,28 @@ TEST_F(PathControllerTest, AFullBusDoesNotLeaveBeforeABusThatReachedAStopEarlier
 
 TEST_F(PathControllerTest, AnOpenPopupOfItsColourKeepsTheHoldUntilItCloses) {
     PathControllerView& controller = MakeController();
-    BusView& bus = MakeBus(controller, "Red", FacilityModule::RedBus);
+    BusView& bus = MakeBus(controller, "Red", facilities::FacilityModule::RedBus);
     Place(bus, *controller.toElevatorRedPath, PartOfPath::ToColorCharge);
     controller.toWashRedPath->isBusy = true;
     bus.ticking = true;  // holding since the ride ended
     Frame();
     bus.EnableAllTriggers(true);
-    economy::FacilityClass redSeat{FacilityModule::RedBus, economy::FacilityType::Seat, 0};
-    economy::FacilityClass blueSeat{FacilityModule::BlueBus, economy::FacilityType::Seat, 0};
+    facilities::FacilityClass redSeat{facilities::FacilityModule::RedBus,
+                                      facilities::FacilityType::Seat, 0};
+    facilities::FacilityClass blueSeat{facilities::FacilityModule::BlueBus,
+                                       facilities::FacilityType::Seat, 0};
 
-    Signal<economy::UpdateFacilityUpgradePopupSignal>()->Dispatch(&blueSeat);
+    Signal<facilities::UpdateFacilityUpgradePopupSignal>()->Dispatch(&blueSeat);
     EXPECT_FALSE(bus.isClicked);
     EXPECT_TRUE(bus.roof->ActiveSelf());
-    Signal<economy::UpdateFacilityUpgradePopupSignal>()->Dispatch(&redSeat);
+    Signal<facilities::UpdateFacilityUpgradePopupSignal>()->Dispatch(&redSeat);
     EXPECT_TRUE(bus.isClicked);
     EXPECT_FALSE(bus.roof->ActiveSelf());
     EXPECT_FALSE(bus.crystal->ActiveSelf());
     Run(12.0);
     EXPECT_EQ(bus.currentPart, PartOfPath::ToColorCharge);
 
-    Signal<economy::OnCloseFacilityUpgradePopupSignal>()->Dispatch(&redSeat);
+    Signal<facilities::OnCloseFacilityUpgradePopupSignal>()->Dispatch(&redSeat);
     EXPECT_FALSE(bus.isClicked);
     EXPECT_TRUE(bus.roof->ActiveSelf());
     EXPECT_FALSE(bus.facilitiesTriggers[0]->ActiveSelf());
@@ -282,7 +285,7 @@ TEST_F(PathControllerTest, AnOpenPopupOfItsColourKeepsTheHoldUntilItCloses) {
 
 TEST_F(PathControllerTest, TheLiftRideIgnoresFurtherCallsAndResumesAfterFiveAndAHalfSeconds) {
     PathControllerView& controller = MakeController();
-    BusView& bus = MakeBus(controller, "Red", FacilityModule::RedBus);
+    BusView& bus = MakeBus(controller, "Red", facilities::FacilityModule::RedBus);
     Place(bus, *controller.toWashRedPath, PartOfPath::ToWash);
     controller.toWashRedPath->isBusy = true;
     Frame();
@@ -324,7 +327,7 @@ TEST_F(PathControllerTest, TheLiftRideIgnoresFurtherCallsAndResumesAfterFiveAndA
 
 TEST_F(PathControllerTest, ChargingPlaysTheParticleAndQueuesTheBusForTheStops) {
     PathControllerView& controller = MakeController();
-    BusView& bus = MakeBus(controller, "Blue", FacilityModule::BlueBus);
+    BusView& bus = MakeBus(controller, "Blue", facilities::FacilityModule::BlueBus);
     Place(bus, *controller.toChargeBluePath, PartOfPath::ToCharge);
     controller.toChargePath->isBusy = true;
     Frame();
@@ -342,9 +345,9 @@ TEST_F(PathControllerTest, ChargingPlaysTheParticleAndQueuesTheBusForTheStops) {
 // until the gate opens.
 TEST_F(PathControllerTest, AParkedBusRetriesWhileTheStartGateIsClosed) {
     PathControllerView& controller = MakeController(30.0f);
-    BusView& gateCloser = MakeBus(controller, "GateCloser", FacilityModule::BlueBus);
+    BusView& gateCloser = MakeBus(controller, "GateCloser", facilities::FacilityModule::BlueBus);
     gateCloser.pathController = nullptr;  // stands where it is put
-    BusView& parked = MakeBus(controller, "Parked", FacilityModule::RedBus);
+    BusView& parked = MakeBus(controller, "Parked", facilities::FacilityModule::RedBus);
     Place(parked, *controller.toExitPath, PartOfPath::ToExit);
     parked.ticking = true;
     parked.time = 15.0f;

@@ -1,0 +1,114 @@
+#include "game/context/EconomyStateReport.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneQueries.h"
+#include "engine/render/Camera.h"
+#include "engine/serial/EnumNames.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/camera/MainCamera.h"
+#include "game/facilities/FacilityPresentation.h"
+#include "game/facilities/FacilityView.h"
+
+namespace game::context {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// An enumeration's name, or its number when it has none.
+template <class E>
+Json EnumJson(E value) {
+    const std::string_view name = engine::serial::EnumName(value);
+    return name.empty() ? Json(static_cast<int>(value)) : Json(std::string(name));
+}
+
+const facilities::FacilityView* FindView(const std::vector<facilities::FacilityView*>& views,
+                                         const facilities::FacilityScriptable& definition) {
+    for (const facilities::FacilityView* view : views) {
+        if (view->facilityScriptable.get() == &definition) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+// Where the object shows on the screen, from the top left; null when the camera does not see
+// it or the UI covers it.
+Json ScreenPoint(engine::core::Runtime& runtime, const engine::render::Camera* camera,
+                 const engine::core::GameObject& object) {
+    if (camera == nullptr || !object.ActiveInHierarchy()) {
+        return nullptr;
+    }
+    const engine::math::Vector3 point =
+        camera->WorldToScreenPoint(object.GetTransform().GetPosition());
+    const bool onScreen = point.z > 0.0f && point.x >= 0.0f && point.y >= 0.0f &&
+                          point.x <= static_cast<float>(camera->PixelWidth()) &&
+                          point.y <= static_cast<float>(camera->PixelHeight());
+    if (!onScreen) {
+        return nullptr;
+    }
+    const auto* events = runtime.GetSystem<engine::ui::EventSystem>();
+    const auto* ui = runtime.GetSystem<engine::ui::UiSystem>();
+    if (events != nullptr && ui != nullptr &&
+        events->Raycast({point.x, ui->GetScreenSize().y - point.y}) != nullptr) {
+        return nullptr;
+    }
+    return Json::array({point.x, point.y});
+}
+
+}  // namespace
+
+void EconomyStateReport::AddSections(engine::core::StateReport& report,
+                                     engine::core::Runtime& runtime,
+                                     std::weak_ptr<facilities::GameDataModel> gameData,
+                                     std::weak_ptr<facilities::BalanceModel> balance) {
+    report.AddSection("money", [gameData]() -> Json {
+        if (auto model = gameData.lock()) {
+            return model->Money();
+        }
+        return nullptr;
+    });
+    report.AddSection("facilities", [&runtime, balance]() -> Json {
+        if (auto model = balance.lock()) {
+            return Facilities(runtime, *model);
+        }
+        return nullptr;
+    });
+}
+
+Json EconomyStateReport::Facilities(engine::core::Runtime& runtime,
+                                    const facilities::BalanceModel& balance) {
+    const engine::core::Scene& scene = runtime.GetActiveScene();
+    const std::vector<facilities::FacilityView*> views =
+        engine::core::FindComponentsInScene<facilities::FacilityView>(scene, true);
+    const engine::render::Camera* camera = framework::camera::FindMainCamera(scene);
+    const auto* resources = runtime.GetSystem<engine::core::Resources>();
+    Json facilities = Json::array();
+    for (const auto& [facilityClass, model] : balance.FacilityModels()) {
+        const facilities::FacilityScriptable& definition = *model->facilityScriptable();
+        Json entry;
+        entry["name"] = facilities::FacilityPresentation::Name(resources, definition);
+        entry["module"] = EnumJson(facilityClass->module);
+        entry["type"] = EnumJson(facilityClass->type);
+        entry["index"] = facilityClass->index;
+        entry["level"] = model->currentLevel();
+        entry["maxLevel"] = definition.MaxLevel;
+        entry["buyCost"] = definition.BuyCost;
+        entry["upgradeCost"] = model->currentUpgradeCost();
+        entry["income"] = model->currentIncome();
+        const facilities::FacilityView* view = FindView(views, definition);
+        entry["object"] = view != nullptr ? Json(view->GetTransform().GetPath()) : Json(nullptr);
+        entry["screen"] =
+            view != nullptr ? ScreenPoint(runtime, camera, view->GetGameObject()) : Json(nullptr);
+        facilities.push_back(std::move(entry));
+    }
+    return facilities;
+}
+
+}  // namespace game::context

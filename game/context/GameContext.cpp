@@ -1,0 +1,129 @@
+#include "game/context/GameContext.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StateReport.h"
+#include "game/context/AppSceneGuard.h"
+#include "game/context/EconomyStateReport.h"
+#include "game/context/GameContextStartSignal.h"
+#include "game/context/InitializeBalanceCommand.h"
+#include "game/context/InitializeGameDataCommand.h"
+#include "game/depot/AddPassengerToBusSignal.h"
+#include "game/depot/BusMediator.h"
+#include "game/depot/BusOnStopInSignal.h"
+#include "game/depot/BusView.h"
+#include "game/depot/OutPassengersSignal.h"
+#include "game/depot/PassengerManagerMediator.h"
+#include "game/depot/PassengerManagerView.h"
+#include "game/depot/PassengerMediator.h"
+#include "game/depot/PassengerOutSpawnerMediator.h"
+#include "game/depot/PassengerOutSpawnerView.h"
+#include "game/depot/PassengerView.h"
+#include "game/depot/RemoveFromQueueSignal.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/FacilityBuildAnimationSignal.h"
+#include "game/facilities/FacilityEnvManagerMediator.h"
+#include "game/facilities/FacilityEnvManagerView.h"
+#include "game/facilities/FacilityEnvMatControlMediator.h"
+#include "game/facilities/FacilityEnvMatControlView.h"
+#include "game/facilities/FacilityEnvModel.h"
+#include "game/facilities/FacilityEnvRegistrationSignal.h"
+#include "game/facilities/FacilityEnvService.h"
+#include "game/facilities/FacilityEnvSwitcherMediator.h"
+#include "game/facilities/FacilityEnvSwitcherView.h"
+#include "game/facilities/FacilityMediator.h"
+#include "game/facilities/FocusAtFacilitySignal.h"
+#include "game/facilities/GameDataModel.h"
+#include "game/facilities/HideObjectMediator.h"
+#include "game/facilities/HideObjectView.h"
+#include "game/facilities/OnCloseFacilityUpgradePopupSignal.h"
+#include "game/facilities/OnUpgradeFacilitySignal.h"
+#include "game/facilities/SetStatusUnboughtFacilitySignal.h"
+#include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
+#include "game/windows/SomeMediator.h"
+#include "game/windows/UpgradePopupRequestFactory.h"
+
+namespace game::context {
+
+void GameContext::mapBindings() {
+    InstallerContext::mapBindings();
+    if (AppSceneGuard::SwitchIfFirst(*this)) {
+        return;
+    }
+    BindInjections();
+    BindCommands();
+    BindMediators();
+    GetInjectionBinder().GetInstance<GameContextStartSignal>()->Dispatch();
+    AddStateReport();
+}
+
+void GameContext::Launch() {
+    if (AppSceneGuard::SwitchIfFirst(*this)) {
+        return;
+    }
+    InstallerContext::Launch();
+}
+
+void GameContext::BindInjections() {
+    ioc::InjectionBinder& binder = GetInjectionBinder();
+    // A reload of the game scene must get fresh models, not those of the scene before.
+    binder.Rebind<facilities::GameDataModel>().ToSingleton().CrossContext();
+    binder.Rebind<facilities::BalanceModel>().ToSingleton().CrossContext();
+    binder.Bind<facilities::FacilityEnvModel>().ToSingleton();
+    binder.Bind<facilities::FacilityEnvService>().ToSingleton();
+    binder.Bind<facilities::IUpgradePopupRequestFactory>()
+        .To<windows::UpgradePopupRequestFactory>()
+        .ToSingleton();
+    binder.Bind<facilities::FocusAtFacilitySignal>().ToSingleton();
+    binder.Bind<facilities::UpdateFacilityUpgradePopupSignal>().ToSingleton();
+    binder.Bind<facilities::OnUpgradeFacilitySignal>().ToSingleton();
+    binder.Bind<facilities::FacilityEnvRegistrationSignal>().ToSingleton();
+    binder.Bind<facilities::OnCloseFacilityUpgradePopupSignal>().ToSingleton();
+    binder.Bind<facilities::SetStatusUnboughtFacilitySignal>().ToSingleton();
+    binder.Bind<facilities::FacilityBuildAnimationSignal>().ToSingleton();
+    binder.Bind<depot::AddPassengerToBusSignal>().ToSingleton();
+    binder.Bind<depot::BusOnStopInSignal>().ToSingleton();
+    binder.Bind<depot::RemoveFromQueueSignal>().ToSingleton();
+    binder.Bind<depot::OutPassengersSignal>().ToSingleton();
+}
+
+void GameContext::BindCommands() {
+    GetCommandBinder()
+        .Bind<GameContextStartSignal>()
+        .To<InitializeGameDataCommand>()
+        .To<InitializeBalanceCommand>()
+        .InSequence();
+}
+
+void GameContext::AddStateReport() {
+    engine::core::GameObject* root = RootObject();
+    if (root == nullptr) {
+        return;
+    }
+    engine::core::Runtime& runtime = root->GetRuntime();
+    if (auto* report = runtime.GetSystem<engine::core::StateReport>()) {
+        ioc::InjectionBinder& binder = GetInjectionBinder();
+        EconomyStateReport::AddSections(*report, runtime,
+                                        binder.GetInstance<facilities::GameDataModel>(),
+                                        binder.GetInstance<facilities::BalanceModel>());
+    }
+}
+
+void GameContext::BindMediators() {
+    ioc::MediationBinder& mediation = GetMediationBinder();
+    mediation.Bind<facilities::FacilityView>().To<facilities::FacilityMediator>();
+    mediation.Bind<facilities::FacilityEnvSwitcherView>()
+        .To<facilities::FacilityEnvSwitcherMediator>();
+    mediation.Bind<facilities::FacilityEnvManagerView>()
+        .To<facilities::FacilityEnvManagerMediator>();
+    mediation.Bind<facilities::FacilityEnvMatControlView>()
+        .To<facilities::FacilityEnvMatControlMediator>();
+    mediation.Bind<depot::PassengerManagerView>().To<depot::PassengerManagerMediator>();
+    mediation.Bind<depot::BusView>().To<depot::BusMediator>();
+    mediation.Bind<depot::PassengerView>().To<depot::PassengerMediator>();
+    mediation.Bind<depot::PassengerOutSpawnerView>().To<depot::PassengerOutSpawnerMediator>();
+    mediation.Bind<facilities::HideObjectView>().To<facilities::HideObjectMediator>();
+    mediation.Bind<windows::SomeView>().To<windows::SomeMediator>();
+}
+
+}  // namespace game::context

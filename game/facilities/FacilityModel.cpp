@@ -1,0 +1,73 @@
+#include "game/facilities/FacilityModel.h"
+
+#include <utility>
+
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/GameDataModel.h"
+
+namespace game::facilities {
+
+FacilityModel::FacilityModel(std::shared_ptr<const FacilityScriptable> definition,
+                             std::weak_ptr<GameDataModel> gameData,
+                             std::weak_ptr<BalanceModel> balance)
+    : _facilityScriptable(std::move(definition)),
+      _gdModel(std::move(gameData)),
+      _balanceModel(std::move(balance)) {}
+
+void FacilityModel::CalculateCurrentData(int level) {
+    const FacilityScriptable& definition = *_facilityScriptable;
+    _currentLevel = level;
+    _currentUpgradeCost = definition.UpgradeCost;
+    _currentIncome = definition.PassiveEarn;
+    for (int step = 1; step < level; ++step) {
+        _currentUpgradeCost = _currentUpgradeCost * definition.UpgradeCostFactor;
+        _currentIncome = _currentIncome + definition.PassiveEarnFactor;
+    }
+    if (definition.masterScriptable != nullptr) {
+        if (auto balance = _balanceModel.lock()) {
+            _masterScriptable = balance->GetModelByScriptable(*definition.masterScriptable);
+        }
+    }
+}
+
+bool FacilityModel::TryBuyUpgrade(bool& isBuy) {
+    isBuy = false;
+    const FacilityScriptable& definition = *_facilityScriptable;
+    if (_masterScriptable != nullptr && (_masterScriptable->currentLevel() == 0 ||
+                                         _currentLevel >= _masterScriptable->currentLevel())) {
+        return false;
+    }
+    auto gameData = _gdModel.lock();
+    if (gameData == nullptr) {
+        return false;
+    }
+    const float price = _currentLevel < 1 ? definition.BuyCost : _currentUpgradeCost;
+    if (gameData->Money() < price) {
+        return false;
+    }
+    if (_currentLevel >= definition.MaxLevel) {
+        return false;
+    }
+    gameData->SetMoney(gameData->Money() - price);
+    if (_currentLevel >= 1) {
+        GetNextLevel();
+        return true;
+    }
+    _currentLevel = 1;
+    _onBuy.Invoke();
+    isBuy = true;
+    return true;
+}
+
+void FacilityModel::GetNextLevel() {
+    const FacilityScriptable& definition = *_facilityScriptable;
+    if (_currentLevel >= definition.MaxLevel) {
+        return;
+    }
+    ++_currentLevel;
+    _currentUpgradeCost = _currentUpgradeCost * definition.UpgradeCostFactor;
+    _currentIncome = _currentIncome + definition.PassiveEarnFactor;
+    _onUpgrade.Invoke(_currentLevel);
+}
+
+}  // namespace game::facilities

@@ -1,0 +1,11 @@
+#include "game/facilities/FacilityView.h"
+
+namespace game::facilities {
+
+void FacilityView::OnClick() {
+    if (OnClickAction) {
+        OnClickAction();
+    }
+}
+
+}  // namespace game::facilities

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "framework/camera/IClickReceiver.h"
+#include "game/facilities/FacilityScriptable.h"
+#include "ioc/View.h"
+
+namespace game::facilities {
+
+// A facility placed in the depot. The camera's click sender looks for a click receiver among
+// the components of the tapped object, and a mediator is no component, so the view is the
+// receiver: it forwards taps to its mediator through OnClickAction and reports the clickable
+// state the mediator gives it.
+class FacilityView : public ioc::View, public framework::camera::IClickReceiver {
+public:
+    bool clickable() const override { return _clickable; }
+    void clickable(bool value) override { _clickable = value; }
+    void OnClick() override;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("facilityScriptable", facilityScriptable);
+        v("focusPoint", focusPoint);
+        v("zoomDistance", zoomDistance);
+        v("openOnGameStarts", openOnGameStarts);
+    }
+
+    std::shared_ptr<const FacilityScriptable> facilityScriptable;
+    // The point the camera centres on; the facility's own position when not set.
+    engine::core::Ref<engine::core::Transform> focusPoint;
+    float zoomDistance = 0.0f;
+    bool openOnGameStarts = false;
+    // Set by the mediator while it is registered.
+    std::function<void()> OnClickAction;
+
+private:
+    bool _clickable = false;
+};
+
+}  // namespace game::facilities

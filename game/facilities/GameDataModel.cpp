@@ -1,0 +1,157 @@
+#include "game/facilities/GameDataModel.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/SaveClass.h"
+
+namespace game::facilities {
+
+GameDataModel::~GameDataModel() {
+    // The signals live across contexts and outlast this model.
+    if (MoneySignal != nullptr) {
+        MoneySignal->RemoveListener(_moneyListener);
+    }
+    if (ResetSignal != nullptr) {
+        ResetSignal->RemoveListener(_resetListener);
+    }
+}
+
+void GameDataModel::Inject(ioc::Injector& in) {
+    in(SaveService);
+    in(EventsProvider);
+    in(Balance);
+    in(ResetSignal);
+    in(MoneySignal);
+    in(FacilityResources);
+    in(Trace);
+}
+
+void GameDataModel::Init() {
+    _facilityScriptableList.clear();
+    InitUpgradableScriptablesList();
+    const std::weak_ptr<GameDataModel> self = weak_from_this();
+    if (EventsProvider != nullptr) {
+        // Stays for the rest of the run; a model that has gone away saves nothing.
+        EventsProvider->AddApplicationQuitEventListener([self] {
+            if (auto model = self.lock()) {
+                model->Save();
+            }
+        });
+    }
+    if (MoneySignal != nullptr) {
+        _moneyListener = MoneySignal->AddListener([self](float amount) {
+            if (auto model = self.lock()) {
+                model->ChangeMoney(amount);
+            }
+        });
+    }
+    if (ResetSignal != nullptr) {
+        _resetListener = ResetSignal->AddListener([self] {
+            if (auto model = self.lock()) {
+                model->ResetProgress();
+            }
+        });
+    }
+    Load(false);
+    _isLoaded = true;
+    _onLoadComplete.Invoke(*this);
+}
+
+void GameDataModel::InitUpgradableScriptablesList() {
+    if (FacilityResources == nullptr) {
+        engine::core::Log::Warning("GameDataModel: no resources to load facility definitions");
+        return;
+    }
+    for (auto& definition :
+         FacilityResources->LoadAll<FacilityScriptable>(std::string(FacilitiesFolder))) {
+        _facilityScriptableList.push_back(std::move(definition));
+    }
+    std::stable_sort(_facilityScriptableList.begin(), _facilityScriptableList.end(),
+                     [](const auto& a, const auto& b) {
+                         return static_cast<int>(a->facilityClass.type) <
+                                static_cast<int>(b->facilityClass.type);
+                     });
+}
+
+std::vector<int> GameDataModel::AuthoredLevels() const {
+    std::vector<int> levels;
+    levels.reserve(_facilityScriptableList.size());
+    for (const auto& definition : _facilityScriptableList) {
+        levels.push_back(definition->CurrentLevel);
+    }
+    return levels;
+}
+
+void GameDataModel::Load(bool def) {
+    if (!def && SaveService != nullptr) {
+        std::optional<SaveClass> save;
+        if (SaveService->TryToLoad(SaveKey, save, false, SaveExtension) && save.has_value()) {
+            SetMoney(save->savedMoney);
+            _loadedFacilityLevels = save->facilityLevelsVal;
+            const std::size_t count = _facilityScriptableList.size();
+            if (_loadedFacilityLevels.size() != count) {
+                engine::core::Log::Warning(
+                    "GameDataModel: the save holds " +
+                    std::to_string(_loadedFacilityLevels.size()) + " facility levels for " +
+                    std::to_string(count) +
+                    " definitions; missing ones start at their authored level, extra ones are "
+                    "ignored");
+                const std::vector<int> authored = AuthoredLevels();
+                _loadedFacilityLevels.resize(count);
+                for (std::size_t i = save->facilityLevelsVal.size(); i < count; ++i) {
+                    _loadedFacilityLevels[i] = authored[i];
+                }
+            }
+            return;
+        }
+    }
+    SetMoney(StartMoney);
+    _loadedFacilityLevels = AuthoredLevels();
+}
+
+void GameDataModel::Save() {
+    if (SaveService == nullptr) {
+        return;
+    }
+    if (Balance == nullptr) {
+        engine::core::Log::Warning("GameDataModel: no balance model to save the levels of");
+        return;
+    }
+    SaveClass save;
+    save.savedMoney = _money;
+    for (const auto& definition : _facilityScriptableList) {
+        save.facilityLevelsKey.push_back(definition->facilityClass);
+        save.facilityLevelsVal.push_back(Balance->GetCurrentLevel(definition->facilityClass));
+    }
+    SaveService->Save(save, SaveKey, false, SaveExtension);
+}
+
+void GameDataModel::SetMoney(float money) {
+    _money = money;
+    if (Trace != nullptr) {
+        Trace->Emit("money-changed", {{"money", money}});
+    }
+    _onMoneyChange.Invoke(money);
+}
+
+void GameDataModel::ChangeMoney(float amount) {
+    if (amount == 0.0f) {
+        SetMoney(0.0f);
+    } else {
+        SetMoney(_money + amount);
+    }
+}
+
+void GameDataModel::ResetProgress() {
+    Load(true);
+    if (Balance != nullptr) {
+        Balance->Init();
+    }
+    Save();
+}
+
+}  // namespace game::facilities

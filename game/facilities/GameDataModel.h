@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Trace.h"
+#include "framework/api/Listener.h"
+#include "framework/api/Model.h"
+#include "framework/api/providers/IAppEventsProvider.h"
+#include "framework/save/ISaveService.h"
+#include "game/facilities/ChangeMoneySignal.h"
+#include "game/facilities/FacilityScriptable.h"
+#include "game/facilities/GameResetSignal.h"
+#include "ioc/Injector.h"
+
+namespace game::facilities {
+
+class BalanceModel;
+
+// The player's money and the facility definitions; loads the saved game when the game scene
+// starts and writes it back when the application quits. Must be owned by a shared_ptr (its
+// listeners hold it weakly).
+class GameDataModel : public framework::api::Model,
+                      public std::enable_shared_from_this<GameDataModel> {
+public:
+    static constexpr float StartMoney = 2000.0f;
+    static constexpr std::string_view SaveKey = "SaveData";
+    static constexpr std::string_view SaveExtension = ".data";
+    static constexpr std::string_view FacilitiesFolder = "Facilities";
+
+    ~GameDataModel() override;
+
+    void Inject(ioc::Injector& in);
+
+    // Loads the definitions, subscribes to quit and the developer signals, loads the save.
+    void Init();
+    // def false reads the saved record; def true, or a failed read, applies the new game.
+    void Load(bool def);
+    void Save();
+    void InitUpgradableScriptablesList();
+
+    float Money() const { return _money; }
+    // Every assignment notifies the money listeners, even one that keeps the value.
+    void SetMoney(float money);
+    engine::core::Event<float>& OnMoneyChange() { return _onMoneyChange; }
+    engine::core::Event<GameDataModel&>& OnLoadComplete() { return _onLoadComplete; }
+
+    bool IsLoaded() const { return _isLoaded; }
+    // Sorted by facility type; the order decides which saved level belongs to which facility.
+    const std::vector<std::shared_ptr<const FacilityScriptable>>& FacilityScriptableList() const {
+        return _facilityScriptableList;
+    }
+    const std::vector<int>& LoadedFacilityLevels() const { return _loadedFacilityLevels; }
+
+    std::shared_ptr<framework::save::ISaveService> SaveService;
+    std::shared_ptr<framework::api::providers::IAppEventsProvider> EventsProvider;
+    std::shared_ptr<BalanceModel> Balance;
+    std::shared_ptr<GameResetSignal> ResetSignal;
+    std::shared_ptr<ChangeMoneySignal> MoneySignal;
+    std::shared_ptr<engine::core::Resources> FacilityResources;
+    // Money changes are traced when a trace is open.
+    std::shared_ptr<engine::core::Trace> Trace;
+
+private:
+    void ChangeMoney(float amount);
+    void ResetProgress();
+    std::vector<int> AuthoredLevels() const;
+
+    float _money = 0.0f;
+    bool _isLoaded = false;
+    std::vector<std::shared_ptr<const FacilityScriptable>> _facilityScriptableList;
+    std::vector<int> _loadedFacilityLevels;
+    engine::core::Event<float> _onMoneyChange;
+    engine::core::Event<GameDataModel&> _onLoadComplete;
+    framework::api::ListenerId _moneyListener{};
+    framework::api::ListenerId _resetListener{};
+};
+
+}  // namespace game::facilities

@@ -1,0 +1,71 @@
+#include "game/windows/FacilityUIItemMediator.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/facilities/FacilityPresentation.h"
+
+namespace game::windows {
+
+void FacilityUIItemMediator::OnRegister() {
+    if (engine::ui::Button* button = View->GetButton()) {
+        _click = button->OnClick().Add([this] { OnItemClicked(); });
+    } else {
+        engine::core::Log::Warning("FacilityUIItemView on '" + View->GetGameObject().GetName() +
+                                   "' has no button");
+    }
+    if (OnUpgradeFacilitySignal != nullptr) {
+        OnUpgradeFacilitySignal->AddListener(this, &FacilityUIItemMediator::Refresh);
+    }
+    View->OnSetNewFacilityClass = [this](const facilities::FacilityClass* facilityClass) {
+        Refresh(facilityClass);
+    };
+    View->OnDisableAction = [this] { RemoveButtonListeners(); };
+    // Items get their facility as they are made, before their mediator registers.
+    Refresh(View->facilityClass());
+}
+
+void FacilityUIItemMediator::OnRemove() {
+    RemoveButtonListeners();
+    if (OnUpgradeFacilitySignal != nullptr) {
+        OnUpgradeFacilitySignal->RemoveListener(this, &FacilityUIItemMediator::Refresh);
+    }
+    View->OnSetNewFacilityClass = nullptr;
+    View->OnDisableAction = nullptr;
+}
+
+void FacilityUIItemMediator::OnItemClicked() {
+    if (FocusAtFacilitySignal != nullptr && View->facilityClass() != nullptr) {
+        FocusAtFacilitySignal->Dispatch(View->facilityClass());
+    }
+}
+
+void FacilityUIItemMediator::RemoveButtonListeners() {
+    engine::ui::Button* button = View->GetButton();
+    if (button != nullptr && _click != 0) {
+        button->OnClick().Remove(_click);
+    }
+    _click = 0;
+}
+
+void FacilityUIItemMediator::Refresh(const facilities::FacilityClass* facilityClass) {
+    if (facilityClass == nullptr || facilityClass != View->facilityClass() ||
+        BalanceModel == nullptr) {
+        return;
+    }
+    const std::shared_ptr<facilities::FacilityModel>& model =
+        BalanceModel->GetModel(*facilityClass);
+    if (View->plusSign) {
+        View->plusSign->SetActive(!model->IsBought());
+    }
+    if (View->levelText) {
+        View->levelText->SetText(std::to_string(model->currentLevel()));
+    }
+    if (View->upgradableImage) {
+        facilities::FacilityPresentation::ApplyMainImage(*View->upgradableImage,
+                                                         *model->facilityScriptable());
+    }
+}
+
+}  // namespace game::windows

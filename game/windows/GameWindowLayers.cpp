@@ -1,0 +1,11 @@
+#include "game/windows/GameWindowLayers.h"
+
+namespace game::windows {
+
+void GameWindowLayers::RegisterNames() {
+    framework::windows::RegisterWindowLayerName(UpgradeFacilitiesPopup, "UpgradeFacilitiesPopup");
+    framework::windows::RegisterWindowLayerName(MoneyCounter, "MoneyCounter");
+    framework::windows::RegisterWindowLayerName(BusBuyPopup, "BusBuyPopup");
+}
+
+}  // namespace game::windows

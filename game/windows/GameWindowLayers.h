@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/windows/WindowLayers.h"
+
+namespace game::windows {
+
+// The game's window layers, after the window system's None and All: one slot per kind of
+// window the game shows.
+struct GameWindowLayers {
+    // The facility selection and upgrade popup (UpgradeFacilityPopupView).
+    static constexpr framework::windows::WindowLayers UpgradeFacilitiesPopup{2};
+    // The money counter (MoneyCounterUIView).
+    static constexpr framework::windows::WindowLayers MoneyCounter{3};
+    // The bus purchase popup (BusBuyPopupView).
+    static constexpr framework::windows::WindowLayers BusBuyPopup{4};
+
+    // Names the layers for log lines, traces and the state report; called once at start.
+    static void RegisterNames();
+};
+
+}  // namespace game::windows

@@ -1,0 +1,89 @@
+#include "game/windows/MoneyCounterUIMediator.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "framework/utilities/StringFormatter.h"
+
+namespace game::windows {
+
+void MoneyCounterUIMediator::OnRegister() {
+    if (GDModel != nullptr) {
+        UpdateMoneyCounter(GDModel->Money());
+        _moneyListener =
+            GDModel->OnMoneyChange().Add([this](float money) { UpdateMoneyCounter(money); });
+    }
+    View->OnEnableAction = [this] { StartRoutines(); };
+    StartRoutines();
+}
+
+void MoneyCounterUIMediator::OnRemove() {
+    // The game data model may outlive the counter (it is shared across contexts), so the
+    // listener goes with the mediator.
+    if (GDModel != nullptr && _moneyListener != 0) {
+        GDModel->OnMoneyChange().Remove(_moneyListener);
+    }
+    _moneyListener = 0;
+    View->OnEnableAction = nullptr;
+    View->StopRoutine(_income);
+    View->StopRoutine(_keys);
+}
+
+void MoneyCounterUIMediator::UpdateMoneyCounter(float money) {
+    if (View->moneyText) {
+        View->moneyText->SetText(
+            framework::utilities::StringFormatter::ToIdleFormat(money, false, 2, 1, true));
+    }
+}
+
+void MoneyCounterUIMediator::StartRoutines() {
+    if (!View->IsActiveAndEnabled()) {
+        return;
+    }
+    _income = View->StartRoutine(IncomeRoutine());
+    _keys = View->StartRoutine(KeyRoutine());
+}
+
+engine::core::Routine MoneyCounterUIMediator::IncomeRoutine() {
+    while (true) {
+        co_await engine::core::WaitForSeconds{IncomePeriod};
+        PayIncome();
+    }
+}
+
+engine::core::Routine MoneyCounterUIMediator::KeyRoutine() {
+    auto* input = View->GetRuntime().GetSystem<engine::input::InputSystem>();
+    if (input == nullptr) {
+        co_return;
+    }
+    while (true) {
+        if (GDModel != nullptr && input->GetInput().GetKeyDown(SDLK_m)) {
+            GDModel->SetMoney(GDModel->Money() + CheatMoney);
+        }
+        co_await engine::core::NextFrame{};
+    }
+}
+
+void MoneyCounterUIMediator::PayIncome() {
+    if (GDModel == nullptr || BalanceModel == nullptr) {
+        return;
+    }
+    for (const auto& definition : View->facilityForMoney) {
+        if (definition == nullptr) {
+            continue;
+        }
+        const auto model = BalanceModel->FindModel(definition->facilityClass);
+        if (model == nullptr) {
+            engine::core::Log::Warning("MoneyCounterUIView: " + definition->FacilityName +
+                                       " is not one of the game's facilities; it pays nothing");
+            continue;
+        }
+        // Each payment is a money change of its own.
+        if (model->currentLevel() > 0) {
+            GDModel->SetMoney(GDModel->Money() + model->currentIncome());
+        }
+    }
+}
+
+}  // namespace game::windows

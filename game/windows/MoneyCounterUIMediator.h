@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/GameDataModel.h"
+#include "game/windows/MoneyCounterUIView.h"
+#include "ioc/Injector.h"
+#include "ioc/Mediator.h"
+
+namespace game::windows {
+
+// Shows the money in short form and pays the depot's passive income: every 20 seconds of
+// scaled game time each bought facility on the counter's list adds its income. In development
+// the M key adds 100.
+class MoneyCounterUIMediator final : public ioc::ViewMediator<MoneyCounterUIView> {
+public:
+    static constexpr float IncomePeriod = 20.0f;
+    static constexpr float CheatMoney = 100.0f;
+
+    void Inject(ioc::Injector& in) {
+        in(GDModel);
+        in(BalanceModel);
+    }
+
+    void OnRegister() override;
+    void OnRemove() override;
+
+    void UpdateMoneyCounter(float money);
+
+    std::shared_ptr<facilities::GameDataModel> GDModel;
+    std::shared_ptr<facilities::BalanceModel> BalanceModel;
+
+private:
+    // The routines run on the view and end with it being disabled; they start again when it is
+    // enabled again, so a counter that was hidden keeps paying once it is back.
+    void StartRoutines();
+    engine::core::Routine IncomeRoutine();
+    engine::core::Routine KeyRoutine();
+    void PayIncome();
+
+    engine::core::Event<float>::Id _moneyListener = 0;
+    engine::core::RoutineHandle _income;
+    engine::core::RoutineHandle _keys;
+};
+
+}  // namespace game::windows

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "framework/windows/BaseOptionsWindow.h"
+#include "game/facilities/FacilityScriptable.h"
+#include "game/windows/GameWindowLayers.h"
+#include "game/windows/MoneyCounterUIOptions.h"
+
+namespace game::windows {
+
+// The always-visible money display, and the list of facilities whose income its mediator pays.
+class MoneyCounterUIView final
+    : public framework::windows::BaseOptionsWindow<MoneyCounterUIOptions> {
+public:
+    framework::windows::WindowLayers WindowLayer() const override {
+        return GameWindowLayers::MoneyCounter;
+    }
+
+    template <class V>
+    void VisitFields(V& v) {
+        BaseWindow::VisitFields(v);
+        v("moneyText", moneyText);
+        v("facilityForMoney", facilityForMoney);
+    }
+
+    engine::core::Ref<engine::ui::Text> moneyText;
+    std::vector<std::shared_ptr<const facilities::FacilityScriptable>> facilityForMoney;
+    // Run when the view is enabled again after it was disabled.
+    std::function<void()> OnEnableAction;
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace game::windows

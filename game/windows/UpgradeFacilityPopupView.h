@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/serial/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/windows/BaseOptionsWindow.h"
+#include "game/facilities/FacilityModel.h"
+#include "game/windows/GameWindowLayers.h"
+#include "game/windows/UpgradeFacilityPopupOptions.h"
+
+namespace game::windows {
+
+// The popup that buys and upgrades one facility and lists the facilities of its module.
+//
+// Its mediator must find the facility from the options in place when it registers. The window
+// service hands the options over before it enables the window, and the view takes them in
+// OnEnable; on top of that the view registers only while it holds a facility, so an instance
+// enabled without options (an authored active copy, say) waits for an opening that brings one.
+class UpgradeFacilityPopupView final
+    : public framework::windows::BaseOptionsWindow<UpgradeFacilityPopupOptions> {
+public:
+    framework::windows::WindowLayers WindowLayer() const override {
+        return GameWindowLayers::UpgradeFacilitiesPopup;
+    }
+
+    template <class V>
+    void VisitFields(V& v) {
+        BaseWindow::VisitFields(v);
+        v("mainTitleText", mainTitleText);
+        v("percentText", percentText);
+        v("progressBar", progressBar);
+        v("upgradableMainImage", upgradableMainImage);
+        v("underLineLevelText", underLineLevelText);
+        v("upgradableTitleText", upgradableTitleText);
+        v("upgradableDescriptionText", upgradableDescriptionText);
+        v("maxLevelTemplate", maxLevelTemplate);
+        v("inProgressLevelTemplate", inProgressLevelTemplate);
+        v("currentLevelText", currentLevelText);
+        v("nextLevelText", nextLevelText);
+        v("maxLevelButtonTemplate", maxLevelButtonTemplate);
+        v("inProgressButtonTemplate", inProgressButtonTemplate);
+        v("upgradeTextOnButton", upgradeTextOnButton);
+        v("upgradeCostTextOnButton", upgradeCostTextOnButton);
+        v("upgradeButton", upgradeButton);
+        v("buttonsParent", buttonsParent);
+        v("facilityUIItemTemplate", facilityUIItemTemplate);
+    }
+
+    engine::core::Ref<engine::ui::Text> mainTitleText;
+    engine::core::Ref<engine::ui::Text> percentText;
+    engine::core::Ref<engine::ui::Image> progressBar;
+    engine::core::Ref<engine::ui::Image> upgradableMainImage;
+    engine::core::Ref<engine::ui::Text> underLineLevelText;
+    engine::core::Ref<engine::ui::Text> upgradableTitleText;
+    engine::core::Ref<engine::ui::Text> upgradableDescriptionText;
+    engine::core::Ref<engine::core::GameObject> maxLevelTemplate;
+    engine::core::Ref<engine::core::GameObject> inProgressLevelTemplate;
+    engine::core::Ref<engine::ui::Text> currentLevelText;
+    engine::core::Ref<engine::ui::Text> nextLevelText;
+    engine::core::Ref<engine::core::GameObject> maxLevelButtonTemplate;
+    engine::core::Ref<engine::core::GameObject> inProgressButtonTemplate;
+    engine::core::Ref<engine::ui::Text> upgradeTextOnButton;
+    engine::core::Ref<engine::ui::Text> upgradeCostTextOnButton;
+    engine::core::Ref<engine::ui::Button> upgradeButton;
+    engine::core::Ref<engine::core::Transform> buttonsParent;
+    std::shared_ptr<const engine::serial::Template> facilityUIItemTemplate;
+
+    std::shared_ptr<facilities::FacilityModel> currentFacilityModel;
+    // Run at each enabling, after the facility was taken from the options.
+    std::function<void()> OnEnableAction;
+    // Run at each disabling (the window closes).
+    std::function<void()> OnDisableAction;
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    bool _started = false;
+};
+
+}  // namespace game::windows
