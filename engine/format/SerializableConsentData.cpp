@@ -27,6 +27,8 @@ constexpr std::string_view BooleanListPrefix =
 // Object ids in the order .NET's object writer hands them out: the root, its library, then
 // each member as the root is written (strings in place, the lists scheduled for later), the
 // lists' item arrays as the lists are written, and last the key strings inside their array.
+// .NET refers back to a string only when the very same string object comes again, which the
+// record's distinct keys never are.
 constexpr int32_t RootId = 1;
 constexpr int32_t LibraryId = 2;
 constexpr int32_t LawId = 3;
