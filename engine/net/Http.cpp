@@ -104,8 +104,7 @@ void Http::Start(HttpRequest request, std::shared_ptr<HttpCall::State> state, bo
     t.maxResponseBytes = t.request.maxResponseBytes.value_or(_settings.maxResponseBytes);
     t.easy = _multi != nullptr ? curl_easy_init() : nullptr;
     if (t.easy == nullptr) {
-        t.state->done = true;
-        t.state->response = HttpResponse{0, {}, "HTTP is not available"};
+        Complete(t, HttpResponse{0, {}, "HTTP is not available"});
         return;
     }
     curl_easy_setopt(t.easy, CURLOPT_URL, t.request.url.c_str());
@@ -138,8 +137,7 @@ void Http::Start(HttpRequest request, std::shared_ptr<HttpCall::State> state, bo
         curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headers);
     }
     if (curl_multi_add_handle(_multi, t.easy) != CURLM_OK) {
-        t.state->done = true;
-        t.state->response = HttpResponse{0, {}, "HTTP could not take the request"};
+        Complete(t, HttpResponse{0, {}, "HTTP could not take the request"});
         return;
     }
     _transfers.push_back(std::move(transfer));
@@ -188,6 +186,10 @@ void Http::Finish(Transfer& transfer, CURLcode result) {
         response.error =
             transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(result);
     }
+    Complete(transfer, std::move(response));
+}
+
+void Http::Complete(Transfer& transfer, HttpResponse response) {
     if (transfer.logFailure && !response.Failure().empty()) {
         core::Log::Warning("HTTP " + MethodName(transfer.request.method) + " " +
                            transfer.request.url + " failed: " + response.Failure());

@@ -56,7 +56,10 @@ private:
     struct Transfer;
 
     void Start(HttpRequest request, std::shared_ptr<HttpCall::State> state, bool logFailure);
+    // Turns libcurl's result into the call's response.
     void Finish(Transfer& transfer, CURLcode result);
+    // Hands the response to the call, or logs its failure for a forgotten send.
+    void Complete(Transfer& transfer, HttpResponse response);
 
     Settings _settings;
     CURLM* _multi = nullptr;
