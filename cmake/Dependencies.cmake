@@ -7,9 +7,12 @@ find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(Freetype REQUIRED)
+find_package(CURL REQUIRED)
 find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Local servers for the HTTP tests.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # Bullet's CMake config is broken on Debian: module mode gives BULLET_INCLUDE_DIRS and
 # BULLET_LIBRARIES.
 find_package(Bullet REQUIRED)

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 namespace engine::core {
 
@@ -77,6 +79,10 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+    return ReadFile(path, text, error, std::numeric_limits<size_t>::max());
+}
+
+bool ReadFile(const std::string& path, std::string& text, std::string& error, size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = SystemError("cannot open", path);
@@ -87,6 +93,14 @@ bool ReadFile(const std::string& path, std::string& text, std::string& error) {
         error = "not a regular file: " + path;
         ::close(fd);
         return false;
+    }
+    const auto refuseTooLarge = [&] {
+        error = "larger than " + std::to_string(maxBytes) + " bytes: " + path;
+        ::close(fd);
+        return false;
+    };
+    if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
+        return refuseTooLarge();
     }
     text.clear();
     text.reserve(static_cast<size_t>(info.st_size));
@@ -104,6 +118,10 @@ bool ReadFile(const std::string& path, std::string& text, std::string& error) {
         if (got == 0) {
             ::close(fd);
             return true;
+        }
+        // The file may have grown since it was measured.
+        if (static_cast<size_t>(got) > maxBytes - text.size()) {
+            return refuseTooLarge();
         }
         text.append(buffer, static_cast<size_t>(got));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
 std::optional<std::string> ReadFile(const std::string& path);
 // The same, saying why in error when it fails.
 bool ReadFile(const std::string& path, std::string& text, std::string& error);
+// The same, refusing a file of more than maxBytes without reading past them, so a file made
+// huge by accident or on purpose costs no memory.
+bool ReadFile(const std::string& path, std::string& text, std::string& error, size_t maxBytes);
 
 // Makes renames in a folder durable.
 void SyncFolder(const std::string& folder);

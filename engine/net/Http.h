@@ -1,0 +1,69 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/net/HttpCall.h"
+#include "engine/net/HttpRequest.h"
+
+namespace engine::net {
+
+// HTTP on libcurl's multi interface, on the main thread: sending returns at once, and every
+// frame at FramePhase::Input one poll moves the exchanges on without waiting, so a call is
+// done on the frame its answer is complete. No threads of our own.
+//
+// Every exchange has a time limit in real time, measured by libcurl's clock from sending to
+// the answer's last byte (not game time, which headless runs step far faster than the clock),
+// and a cap on the answer's size: a longer answer fails as soon as it is announced or passes
+// the cap, and the rest is never read. Redirects are followed (at most five) and only http and
+// https are spoken.
+class Http final : public core::RuntimeSystem {
+public:
+    struct Settings {
+        double timeLimitSeconds = 10.0;
+        size_t maxResponseBytes = 64 * 1024;
+    };
+
+    Http() : Http(Settings{}) {}
+    explicit Http(Settings settings);
+    // Calls still waiting are done with an error.
+    ~Http() override;
+    Http(const Http&) = delete;
+    Http& operator=(const Http&) = delete;
+
+    // The defaults of requests that set no limits of their own; a change applies to requests
+    // sent after it.
+    const Settings& GetSettings() const { return _settings; }
+    void SetSettings(const Settings& settings) { _settings = settings; }
+
+    HttpCall Send(HttpRequest request);
+    // Runs the exchange to its end with nobody waiting for it; a failure is logged as a
+    // warning. For records posted to a collector.
+    void SendAndForget(HttpRequest request);
+
+    void Step(core::FramePhase phase) override;
+    // One poll; Step does it at FramePhase::Input.
+    void Poll();
+
+    // Exchanges still running, forgotten ones included.
+    size_t InFlightCount() const { return _transfers.size(); }
+
+private:
+    struct Transfer;
+
+    void Start(HttpRequest request, std::shared_ptr<HttpCall::State> state, bool logFailure);
+    // Turns libcurl's result into the call's response.
+    void Finish(Transfer& transfer, CURLcode result);
+    // Hands the response to the call, or logs its failure for a forgotten send.
+    void Complete(Transfer& transfer, HttpResponse response);
+
+    Settings _settings;
+    CURLM* _multi = nullptr;
+    std::vector<std::unique_ptr<Transfer>> _transfers;
+};
+
+}  // namespace engine::net

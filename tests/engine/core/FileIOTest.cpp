@@ -1,0 +1,29 @@
+#include "engine/core/FileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/TempFolder.h"
+
+namespace engine::core {
+namespace {
+
+TEST(FileIOTest, ABoundedReadRefusesAFileOverItsLimit) {
+    depot::testing::TempFolder folder("file-io");
+    const std::string path = (folder / "data.bin").string();
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(path, std::string(100, 'a'), error)) << error;
+
+    std::string text = "before";
+    EXPECT_TRUE(ReadFile(path, text, error, 100)) << error;
+    EXPECT_EQ(text, std::string(100, 'a'));
+
+    text = "before";
+    EXPECT_FALSE(ReadFile(path, text, error, 99));
+    EXPECT_EQ(error, "larger than 99 bytes: " + path);
+    EXPECT_EQ(text, "before");
+}
+
+}  // namespace
+}  // namespace engine::core
