@@ -17,7 +17,8 @@ namespace framework::windows {
 
 // Base of the scene component that owns one layer: it registers with the manager registry,
 // hosts the layer's window instances under its container and shows and hides them with scale
-// tweens (0.35 s, OutBack in and InBack out) unless the request is instant.
+// tweens (0.35 s, OutBack in and InBack out) unless the request is instant. Window animations
+// run on the unscaled clock: pausing the game must not stop a window from opening or closing.
 class BaseWindowManager : public ioc::View, public IWindowManager {
 public:
     void Inject(ioc::Injector& in) {

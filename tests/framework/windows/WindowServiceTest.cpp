@@ -111,6 +111,29 @@ TEST_F(WindowServiceTest, AnAnimatedWindowScalesInThenOutAndIsTraced) {
                                         "window-closed TestPopupWindow UpgradeFacilitiesPopup"}));
 }
 
+TEST_F(WindowServiceTest, ShowAndHideTakeTheSameRealTimeWhateverTheTimeScale) {
+    for (const float scale : {0.0f, 0.25f, 4.0f}) {
+        SCOPED_TRACE(scale);
+        Start();
+        runtime->GetTime().SetTimeScale(scale);
+        Open(OpenWindowRequest::For<TestPopupWindow>());
+        TestPopupWindow& popup = *Instances<TestPopupWindow>().at(0);
+        // 10 frames are a sixth of a second: halfway through the 0.35 s tween.
+        Frames(10);
+        EXPECT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), nullptr);
+        Settle();
+        ASSERT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup), &popup);
+        // The service took the next request too: the layer of the counter opens.
+        Open(OpenWindowRequest::For<TestCounterWindow>());
+        Close(WindowLayers::UpgradeFacilitiesPopup);
+        Frames(10);
+        EXPECT_TRUE(popup.GetGameObject().ActiveSelf());
+        Settle();
+        EXPECT_FALSE(popup.GetGameObject().ActiveSelf());
+        EXPECT_NE(OpenWindow(WindowLayers::MoneyCounter), nullptr);
+    }
+}
+
 TEST_F(WindowServiceTest, AnInstantWindowCompletesInsideTheCallAndItsInstanceIsReused) {
     Start();
     auto request = OpenWindowRequest::For<TestPopupWindow>();
