@@ -8,6 +8,11 @@ void BaseWindow::OnEnable() {
     ListenToCloseButton(true);
 }
 
+void BaseWindow::OnDestroy() {
+    View::OnDestroy();
+    _destroyEvent.Invoke();
+}
+
 void BaseWindow::ListenToCloseButton(bool listen) {
     if (!CloseButton) {
         return;

@@ -47,6 +47,7 @@ void BaseWindowManager::OnDestroy() {
     if (WindowManagerService != nullptr) {
         WindowManagerService->RemoveWindowManager(Self());
     }
+    _destroyEvent.Invoke();
 }
 
 void BaseWindowManager::Register() {

@@ -32,6 +32,7 @@ public:
     void ShowWindow(WindowRef window, std::function<void()> onShowEvent, bool isShading) final;
     void HideWindow(WindowRef window, AnimationOptions nextWindowAnimation,
                     std::function<void()> onHideEvent) final;
+    engine::core::Event<>& DestroyEvent() final { return _destroyEvent; }
     // What a tap on the shading does: closes this manager's layer.
     virtual void ShadingClickHandler();
 
@@ -69,6 +70,7 @@ private:
 
     bool _listensForInitialization = false;
     engine::core::Event<>::Id _shadingClick = 0;
+    engine::core::Event<> _destroyEvent;
 };
 
 }  // namespace framework::windows

@@ -134,6 +134,40 @@ TEST_F(WindowServiceTest, ShowAndHideTakeTheSameRealTimeWhateverTheTimeScale) {
     }
 }
 
+TEST_F(WindowServiceTest, AWindowOrManagerDestroyedWhileOpeningDoesNotHoldUpLaterRequests) {
+    struct Case {
+        const char* destroyed;
+        const char* warning;
+    };
+    for (const Case& c :
+         {Case{"manager",
+               "The manager of window TestOtherPopupWindow was destroyed while it was "
+               "opening. WindowService"},
+          Case{"window",
+               "Window TestOtherPopupWindow was destroyed while it was opening. "
+               "WindowService"}}) {
+        SCOPED_TRACE(c.destroyed);
+        Start();
+        log.Clear();
+        Open(OpenWindowRequest::For<TestOtherPopupWindow>());
+        Frames(5);
+        TestOtherPopupWindow& popup = *Instances<TestOtherPopupWindow>().at(0);
+        runtime->Destroy(std::string(c.destroyed) == "manager" ? *Manager("PopupManager")
+                                                               : popup.GetGameObject());
+        runtime->Frame();
+        EXPECT_EQ(log.Texts(LogLevel::Warning), std::vector<std::string>{c.warning});
+
+        Open(OpenWindowRequest::For<TestCounterWindow>());
+        Settle();
+        EXPECT_NE(OpenWindow(WindowLayers::MoneyCounter), nullptr);
+        // A new instance opens where the manager stayed; without a manager the layer refuses.
+        Open(OpenWindowRequest::For<TestOtherPopupWindow>());
+        Settle();
+        EXPECT_EQ(OpenWindow(WindowLayers::UpgradeFacilitiesPopup) != nullptr,
+                  std::string(c.destroyed) == "window");
+    }
+}
+
 TEST_F(WindowServiceTest, AnInstantWindowCompletesInsideTheCallAndItsInstanceIsReused) {
     Start();
     auto request = OpenWindowRequest::For<TestPopupWindow>();
