@@ -1,6 +1,7 @@
 #include "framework/windows/BaseWindow.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 namespace framework::windows {
 
@@ -10,7 +11,10 @@ void BaseWindow::OnEnable() {
 
 void BaseWindow::OnDestroy() {
     View::OnDestroy();
-    _destroyEvent.Invoke();
+    // When the whole run ends, nothing waits for the window any more.
+    if (!GetRuntime().IsShuttingDown()) {
+        _destroyEvent.Invoke();
+    }
 }
 
 void BaseWindow::ListenToCloseButton(bool listen) {

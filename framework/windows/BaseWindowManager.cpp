@@ -47,7 +47,10 @@ void BaseWindowManager::OnDestroy() {
     if (WindowManagerService != nullptr) {
         WindowManagerService->RemoveWindowManager(Self());
     }
-    _destroyEvent.Invoke();
+    // When the whole run ends, nothing waits for the manager's windows any more.
+    if (!GetRuntime().IsShuttingDown()) {
+        _destroyEvent.Invoke();
+    }
 }
 
 void BaseWindowManager::Register() {

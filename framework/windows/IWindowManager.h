@@ -25,8 +25,8 @@ public:
                             bool isShading) = 0;
     virtual void HideWindow(WindowRef window, AnimationOptions nextWindowAnimation,
                             std::function<void()> onHideEvent) = 0;
-    // Raised when the manager is destroyed, after it left the registry: its pending show and
-    // hide callbacks will never run.
+    // Raised when the manager is destroyed before the run ends, after it left the registry: its
+    // pending show and hide callbacks will never run.
     virtual engine::core::Event<>& DestroyEvent() = 0;
 };
 
