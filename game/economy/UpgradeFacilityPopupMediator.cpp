@@ -103,10 +103,19 @@ void UpgradeFacilityPopupMediator::RefreshInfoPanel() {
     SetText(View->currentLevelText, std::to_string(level));
     SetText(View->nextLevelText, std::to_string(level + 1));
     const bool atMaximum = level >= definition.MaxLevel;
+    const std::shared_ptr<FacilityModel>& master = model->masterScriptable();
+    const bool locked = master != nullptr && !master->IsBought();
     SetActive(View->inProgressLevelTemplate, !atMaximum);
-    SetActive(View->inProgressButtonTemplate, !atMaximum);
+    SetActive(View->inProgressButtonTemplate, !atMaximum && !locked);
     SetActive(View->maxLevelTemplate, atMaximum);
-    SetActive(View->maxLevelButtonTemplate, atMaximum);
+    SetActive(View->maxLevelButtonTemplate, atMaximum && !locked);
+    if (View->lockedText) {
+        View->lockedText->GetGameObject().SetActive(locked);
+        if (locked) {
+            View->lockedText->SetText("Buy " + master->facilityScriptable()->FacilityName +
+                                      " first");
+        }
+    }
 }
 
 void UpgradeFacilityPopupMediator::RefreshProgressBar() {
