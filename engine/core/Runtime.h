@@ -103,6 +103,8 @@ public:
     // Destroys every scene and object (OnDisable and OnDestroy run) while the systems are still
     // there. Called by the destructor if not before.
     void Shutdown();
+    // True from the start of Shutdown: what is destroyed then goes with the whole run.
+    bool IsShuttingDown() const { return _shutDown; }
 
     int64_t NextInstanceId() { return _nextInstanceId++; }
     size_t LiveBehaviourCount() const;

@@ -40,6 +40,7 @@ public:
     }
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:

@@ -1,11 +1,20 @@
 #include "framework/windows/BaseWindow.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 namespace framework::windows {
 
 void BaseWindow::OnEnable() {
     ListenToCloseButton(true);
+}
+
+void BaseWindow::OnDestroy() {
+    View::OnDestroy();
+    // When the whole run ends, nothing waits for the window any more.
+    if (!GetRuntime().IsShuttingDown()) {
+        _destroyEvent.Invoke();
+    }
 }
 
 void BaseWindow::ListenToCloseButton(bool listen) {

@@ -17,6 +17,10 @@ std::string Name() {
 
 }  // namespace
 
+WindowService::~WindowService() {
+    StopWatchingOpening();
+}
+
 void WindowService::Inject(ioc::Injector& in) {
     in(_openWindowSignal);
     in(_openMultipleWindowsSignal);
@@ -104,6 +108,7 @@ void WindowService::InitializeWindow(WindowRef window, const OpenWindowRequestPt
     }
     window->SetOpenOptions(request);
     _handleOpenWindowBeforeInitSignal->Dispatch(window);
+    WatchOpening(window, manager);
     window->EnableWindow();
     manager->ShowWindow(
         window, [this, window, request] { OnShowCompleted(window, request); },
@@ -111,6 +116,7 @@ void WindowService::InitializeWindow(WindowRef window, const OpenWindowRequestPt
 }
 
 void WindowService::OnShowCompleted(const WindowRef& window, const OpenWindowRequestPtr& request) {
+    StopWatchingOpening();
     const WindowLayers layer = window->WindowLayer();
     _windowsModel->RegisterWindowOpen(window, layer);
     _windowQueueService->RemoveOptionsFromQueue(request, layer);
@@ -196,6 +202,40 @@ void WindowService::OnHideCompleted(const WindowRef& window, WindowLayers layer,
         _isBlackListEnabled = false;
     }
     _windowQueueService->CheckWindowQueue(layer, next);
+}
+
+void WindowService::WatchOpening(const WindowRef& window, const WindowManagerRef& manager) {
+    const std::string name = WindowClassName(*window);
+    _openingWindow = window;
+    _openingManager = manager;
+    _openingWindowGone = window->DestroyEvent().Add([this, name] {
+        OnOpeningGone("Window " + name + " was destroyed while it was opening. " + Name());
+    });
+    _openingManagerGone = manager->DestroyEvent().Add([this, name] {
+        OnOpeningGone("The manager of window " + name + " was destroyed while it was opening. " +
+                      Name());
+    });
+}
+
+void WindowService::StopWatchingOpening() {
+    if (_openingWindow) {
+        _openingWindow->DestroyEvent().Remove(_openingWindowGone);
+    }
+    if (_openingManager) {
+        _openingManager->DestroyEvent().Remove(_openingManagerGone);
+    }
+    _openingWindow.Reset();
+    _openingManager.Reset();
+    _openingWindowGone = _openingManagerGone = 0;
+}
+
+void WindowService::OnOpeningGone(const std::string& warning) {
+    StopWatchingOpening();
+    engine::core::Log::Warning(warning);
+    // The delay list is not advanced here: objects being destroyed still read as alive, so a
+    // deferred request could be handed to them. The next request opens as usual, and its show
+    // completion lets the deferred ones follow.
+    _isWindowOpening = false;
 }
 
 void WindowService::Emit(std::string_view event, const IBaseWindow& window, WindowLayers layer) {

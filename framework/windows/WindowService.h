@@ -22,6 +22,7 @@ namespace framework::windows {
 // requests that arrive meanwhile wait in the delay list.
 class WindowService final : public api::windows::IWindowService {
 public:
+    ~WindowService() override;
     void Inject(ioc::Injector& in);
     void Initialize() override;
 
@@ -37,11 +38,22 @@ private:
     void OnHideCompleted(const WindowRef& window, WindowLayers layer,
                          const OpenWindowRequestPtr& next);
     void Emit(std::string_view event, const IBaseWindow& window, WindowLayers layer);
+    // Gives up the open in progress when its window or its manager is destroyed before the show
+    // completed, so that later requests are not deferred for good.
+    void WatchOpening(const WindowRef& window, const WindowManagerRef& manager);
+    void StopWatchingOpening();
+    void OnOpeningGone(const std::string& warning);
 
     bool _isWindowOpening = false;
     bool _isBlackListEnabled = false;
     // Listeners on the StartHideEvent of each open window.
     std::vector<std::pair<WindowRef, HideWindowEvent::Id>> _hideListeners;
+    // The window and manager of the open in progress, with the service's listeners on their
+    // destruction.
+    WindowRef _openingWindow;
+    WindowManagerRef _openingManager;
+    engine::core::Event<>::Id _openingWindowGone = 0;
+    engine::core::Event<>::Id _openingManagerGone = 0;
 
     std::shared_ptr<OpenWindowSignal> _openWindowSignal;
     std::shared_ptr<OpenMultipleWindowsSignal> _openMultipleWindowsSignal;

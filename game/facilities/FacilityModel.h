@@ -35,6 +35,8 @@ public:
     // Raises the level by one without paying, up to MaxLevel.
     void GetNextLevel();
     bool IsBought() const { return _currentLevel > 0; }
+    // What the next purchase pays: the definition's BuyCost for level 1, then the upgrade price.
+    float NextPrice() const;
 
     // Raised with the new level by GetNextLevel.
     engine::core::Event<int>& OnUpgrade() { return _onUpgrade; }

@@ -36,8 +36,17 @@ void FacilityUIItemMediator::OnRemove() {
 }
 
 void FacilityUIItemMediator::OnItemClicked() {
-    if (FocusAtFacilitySignal != nullptr && View->facilityClass() != nullptr) {
-        FocusAtFacilitySignal->Dispatch(View->facilityClass());
+    const facilities::FacilityClass* facilityClass = View->facilityClass();
+    if (facilityClass == nullptr) {
+        return;
+    }
+    if (FocusAtFacilitySignal != nullptr) {
+        FocusAtFacilitySignal->Dispatch(facilityClass);
+    }
+    // The focus reaches only facility views that have started, and a view whose object starts
+    // inactive (a seat inside a parked or unbought bus) has not: the popup is told directly.
+    if (UpdateFacilityUpgradePopupSignal != nullptr) {
+        UpdateFacilityUpgradePopupSignal->Dispatch(facilityClass);
     }
 }
 

@@ -42,7 +42,19 @@ void MoneyCounterUIMediator::StartRoutines() {
         return;
     }
     _income = View->StartRoutine(IncomeRoutine());
-    _keys = View->StartRoutine(KeyRoutine());
+    if (IsMoneyKeyEnabled()) {
+        _keys = View->StartRoutine(KeyRoutine());
+    }
+}
+
+bool MoneyCounterUIMediator::IsMoneyKeyEnabled() {
+    // Debug builds only. The cheat configuration (--cheats) is the other one it belongs to:
+    // once that configuration exists, this is where it switches the key on.
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
 }
 
 engine::core::Routine MoneyCounterUIMediator::IncomeRoutine() {

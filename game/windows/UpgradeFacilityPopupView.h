@@ -49,6 +49,7 @@ public:
         v("upgradeTextOnButton", upgradeTextOnButton);
         v("upgradeCostTextOnButton", upgradeCostTextOnButton);
         v("upgradeButton", upgradeButton);
+        v("lockedText", lockedText);
         v("buttonsParent", buttonsParent);
         v("facilityUIItemTemplate", facilityUIItemTemplate);
     }
@@ -69,6 +70,9 @@ public:
     engine::core::Ref<engine::ui::Text> upgradeTextOnButton;
     engine::core::Ref<engine::ui::Text> upgradeCostTextOnButton;
     engine::core::Ref<engine::ui::Button> upgradeButton;
+    // Shown in place of the buttons while the facility cannot be bought yet: says which master
+    // facility is needed first.
+    engine::core::Ref<engine::ui::Text> lockedText;
     engine::core::Ref<engine::core::Transform> buttonsParent;
     std::shared_ptr<const engine::serial::Template> facilityUIItemTemplate;
 

@@ -77,6 +77,17 @@ TEST_F(DepotGameRunTest, ANewGameBuysAndUpgradesAndTheNextStartRestoresIt) {
     EXPECT_EQ((*FacilityIn(second, "Facilities/RedStopBench1"))["level"], 1);
 }
 
+TEST_F(DepotGameRunTest, AWheelStepOutFromTheOpeningViewZoomsOut) {
+    const fs::path script = Script("wheel", R"({"t": 1.0, "type": "wheel", "delta": -1}
+)");
+    ASSERT_EQ(Run("opening", "--seconds 3"), 0) << Read(folder / "opening.err");
+    ASSERT_EQ(Run("wheel", "--seconds 3 --input " + script.string()), 0)
+        << Read(folder / "wheel.err");
+    const float opening = Json::parse(Read(State("opening")))["camera"]["zoom"].get<float>();
+    const float zoomed = Json::parse(Read(State("wheel")))["camera"]["zoom"].get<float>();
+    EXPECT_GT(zoomed, opening + 1.0f);
+}
+
 TEST_F(DepotGameRunTest, ABusHeldOnItsLiftByItsPopupGoesOnOnceThePopupCloses) {
     // The red bus holds on its lift from about 30 s; its popup stays open until 45 s, while
     // the charging path is free.
