@@ -54,7 +54,7 @@ private:
     OpenWindowRequestPtr _openOptions;
     bool _isClosable = true;
     bool _isWindowInitialized = false;
-    engine::core::Event<>::Id _closeClick = 0;
+    engine::core::ListenerId _closeClick = engine::core::ListenerId::None;
 };
 
 }  // namespace framework::windows

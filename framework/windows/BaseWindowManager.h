@@ -67,7 +67,7 @@ private:
     void Register();
 
     bool _listensForInitialization = false;
-    engine::core::Event<>::Id _shadingClick = 0;
+    engine::core::ListenerId _shadingClick = engine::core::ListenerId::None;
 };
 
 }  // namespace framework::windows

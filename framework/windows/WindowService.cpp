@@ -114,7 +114,7 @@ void WindowService::OnShowCompleted(const WindowRef& window, const OpenWindowReq
     const WindowLayers layer = window->WindowLayer();
     _windowsModel->RegisterWindowOpen(window, layer);
     _windowQueueService->RemoveOptionsFromQueue(request, layer);
-    const HideWindowEvent::Id id =
+    const engine::core::ListenerId id =
         window->StartHideEvent().Add([this](WindowLayers hidden) { Close(hidden); });
     _hideListeners.emplace_back(window, id);
     Emit("window-opened", *window, layer);

@@ -41,7 +41,7 @@ private:
     bool _isWindowOpening = false;
     bool _isBlackListEnabled = false;
     // Listeners on the StartHideEvent of each open window.
-    std::vector<std::pair<WindowRef, HideWindowEvent::Id>> _hideListeners;
+    std::vector<std::pair<WindowRef, engine::core::ListenerId>> _hideListeners;
 
     std::shared_ptr<OpenWindowSignal> _openWindowSignal;
     std::shared_ptr<OpenMultipleWindowsSignal> _openMultipleWindowsSignal;

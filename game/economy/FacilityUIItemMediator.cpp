@@ -43,10 +43,10 @@ void FacilityUIItemMediator::OnItemClicked() {
 
 void FacilityUIItemMediator::RemoveButtonListeners() {
     engine::ui::Button* button = View->GetButton();
-    if (button != nullptr && _click != 0) {
+    if (button != nullptr) {
         button->OnClick().Remove(_click);
     }
-    _click = 0;
+    _click = engine::core::ListenerId::None;
 }
 
 void FacilityUIItemMediator::Refresh(const FacilityClass* facilityClass) {

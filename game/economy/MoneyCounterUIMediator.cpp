@@ -21,10 +21,10 @@ void MoneyCounterUIMediator::OnRegister() {
 void MoneyCounterUIMediator::OnRemove() {
     // The game data model may outlive the counter (it is shared across contexts), so the
     // listener goes with the mediator.
-    if (GDModel != nullptr && _moneyListener != 0) {
+    if (GDModel != nullptr) {
         GDModel->OnMoneyChange().Remove(_moneyListener);
     }
-    _moneyListener = 0;
+    _moneyListener = engine::core::ListenerId::None;
     View->OnEnableAction = nullptr;
     View->StopRoutine(_income);
     View->StopRoutine(_keys);

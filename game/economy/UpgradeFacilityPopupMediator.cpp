@@ -52,7 +52,7 @@ void UpgradeFacilityPopupMediator::OnRemove() {
     if (UpdateFacilityUpgradePopupSignal != nullptr) {
         UpdateFacilityUpgradePopupSignal->RemoveListener(this, &UpgradeFacilityPopupMediator::Show);
     }
-    if (View->upgradeButton && _upgradeClick != 0) {
+    if (View->upgradeButton) {
         View->upgradeButton->OnClick().Remove(_upgradeClick);
     }
     View->OnEnableAction = nullptr;
