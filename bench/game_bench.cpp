@@ -188,7 +188,7 @@ void Purchases(benchmark::State& state, Step&& afterClick) {
             state.ResumeTiming();
         }
         money->SetMoney(1.0e9f);
-        popup->upgradeButton->OnClick().Invoke();
+        popup->upgradeButton->OnPointerClick({});
         afterClick(game);
     }
 }

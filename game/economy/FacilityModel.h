@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Sink.h"
 #include "framework/api/Model.h"
 #include "game/economy/FacilityScriptable.h"
 
@@ -37,9 +38,9 @@ public:
     bool IsBought() const { return _currentLevel > 0; }
 
     // Raised with the new level by GetNextLevel.
-    engine::core::Event<int>& OnUpgrade() { return _onUpgrade; }
+    engine::core::Sink<int> OnUpgrade() { return _onUpgrade; }
     // Raised by a purchase of level 1.
-    engine::core::Event<>& OnBuy() { return _onBuy; }
+    engine::core::Sink<> OnBuy() { return _onBuy; }
 
 private:
     std::shared_ptr<const FacilityScriptable> _facilityScriptable;

@@ -18,10 +18,8 @@ void FacilityUIItemMediator::OnRegister() {
     if (OnUpgradeFacilitySignal != nullptr) {
         OnUpgradeFacilitySignal->AddListener(this, &FacilityUIItemMediator::Refresh);
     }
-    View->OnSetNewFacilityClass = [this](const FacilityClass* facilityClass) {
-        Refresh(facilityClass);
-    };
-    View->OnDisableAction = [this] { RemoveButtonListeners(); };
+    View->OnSetNewFacilityClass().Add(this, &FacilityUIItemMediator::Refresh);
+    View->OnDisableAction().Add(this, &FacilityUIItemMediator::RemoveButtonListeners);
     // Items get their facility as they are made, before their mediator registers.
     Refresh(View->facilityClass());
 }
@@ -31,8 +29,8 @@ void FacilityUIItemMediator::OnRemove() {
     if (OnUpgradeFacilitySignal != nullptr) {
         OnUpgradeFacilitySignal->RemoveListener(this, &FacilityUIItemMediator::Refresh);
     }
-    View->OnSetNewFacilityClass = nullptr;
-    View->OnDisableAction = nullptr;
+    View->OnSetNewFacilityClass().Remove(this, &FacilityUIItemMediator::Refresh);
+    View->OnDisableAction().Remove(this, &FacilityUIItemMediator::RemoveButtonListeners);
 }
 
 void FacilityUIItemMediator::OnItemClicked() {

@@ -3,9 +3,7 @@
 namespace game::economy {
 
 void FacilityView::OnClick() {
-    if (OnClickAction) {
-        OnClickAction();
-    }
+    _onClickAction.Invoke();
 }
 
 }  // namespace game::economy

@@ -14,7 +14,7 @@ void MoneyCounterUIMediator::OnRegister() {
         _moneyListener =
             GDModel->OnMoneyChange().Add([this](float money) { UpdateMoneyCounter(money); });
     }
-    View->OnEnableAction = [this] { StartRoutines(); };
+    View->OnEnableAction().Add(this, &MoneyCounterUIMediator::StartRoutines);
     StartRoutines();
 }
 
@@ -25,7 +25,7 @@ void MoneyCounterUIMediator::OnRemove() {
         GDModel->OnMoneyChange().Remove(_moneyListener);
     }
     _moneyListener = engine::core::ListenerId::None;
-    View->OnEnableAction = nullptr;
+    View->OnEnableAction().Remove(this, &MoneyCounterUIMediator::StartRoutines);
     View->StopRoutine(_income);
     View->StopRoutine(_keys);
 }

@@ -39,8 +39,8 @@ void UpgradeFacilityPopupMediator::OnRegister() {
     if (UpdateFacilityUpgradePopupSignal != nullptr) {
         UpdateFacilityUpgradePopupSignal->AddListener(this, &UpgradeFacilityPopupMediator::Show);
     }
-    View->OnEnableAction = [this] { Open(); };
-    View->OnDisableAction = [this] { Close(); };
+    View->OnEnableAction().Add(this, &UpgradeFacilityPopupMediator::Open);
+    View->OnDisableAction().Add(this, &UpgradeFacilityPopupMediator::Close);
     if (View->upgradeButton) {
         _upgradeClick = View->upgradeButton->OnClick().Add([this] { OnUpgradeButton(); });
     }
@@ -55,8 +55,8 @@ void UpgradeFacilityPopupMediator::OnRemove() {
     if (View->upgradeButton) {
         View->upgradeButton->OnClick().Remove(_upgradeClick);
     }
-    View->OnEnableAction = nullptr;
-    View->OnDisableAction = nullptr;
+    View->OnEnableAction().Remove(this, &UpgradeFacilityPopupMediator::Open);
+    View->OnDisableAction().Remove(this, &UpgradeFacilityPopupMediator::Close);
     DestroyItems();
 }
 

@@ -131,7 +131,7 @@ TEST_F(UpgradeFacilityPopupTest, AListItemSelectsItsFacilityMovesTheCameraAndKee
 
     auto* camera = Object("CameraRig").GetComponent<framework::camera::PositionCameraController>();
     const auto seat = Object("Depot/RedBusSeat1").GetTransform().GetPosition();
-    items[1]->GetButton()->OnClick().Invoke();
+    items[1]->GetButton()->OnPointerClick({});
     EXPECT_EQ(Panel(), "Red Line | Red Bus Seat | lvl. 0 | 0 -> 1 | BUY 200");
     Frames(120);
     EXPECT_NEAR(camera->CameraPosition().x, seat.x, 0.1f);
@@ -142,9 +142,9 @@ TEST_F(UpgradeFacilityPopupTest, AListItemSelectsItsFacilityMovesTheCameraAndKee
     // Buying the master lets the seat be bought; its item follows the purchase.
     Click(Popup()->upgradeButton);
     EXPECT_EQ(Model("Facilities/RedBusSeat1")->currentLevel(), 0);
-    items[0]->GetButton()->OnClick().Invoke();
+    items[0]->GetButton()->OnPointerClick({});
     Click(Popup()->upgradeButton);
-    items[1]->GetButton()->OnClick().Invoke();
+    items[1]->GetButton()->OnPointerClick({});
     Click(Popup()->upgradeButton);
     EXPECT_EQ(TextOf(items[1]->levelText), "1");
     EXPECT_FALSE(items[1]->plusSign->ActiveSelf());
@@ -258,7 +258,7 @@ TEST_F(UpgradeFacilityPopupTest, GrowingAllPlantsOpensTheBusPopupWhoseButtonsPai
     auto* popup = dynamic_cast<BusBuyPopupView*>(OpenWindow(WindowLayers::BusBuyPopup));
     ASSERT_NE(popup, nullptr);
     const engine::math::Vector4 redFront = popup->redFrontImg->GetColor();
-    popup->blueBusButton->OnClick().Invoke();
+    popup->blueBusButton->OnPointerClick({});
     EXPECT_EQ(popup->blueFrontImg->GetColor(), popup->frontColor.ToVector4());
     EXPECT_EQ(popup->blueBackImg->GetColor(), popup->backColor.ToVector4());
     EXPECT_EQ(popup->redFrontImg->GetColor(), redFront);
