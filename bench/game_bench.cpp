@@ -32,6 +32,7 @@
 #include "game/economy/FacilityView.h"
 #include "game/economy/GameDataModel.h"
 #include "game/economy/GameRoot.h"
+#include "game/economy/UpdateFacilityUpgradePopupSignal.h"
 #include "game/economy/UpgradeFacilityPopupView.h"
 #include "main/Player.h"
 
@@ -180,11 +181,14 @@ void Purchases(benchmark::State& state, Step&& afterClick) {
         return;
     }
     auto money = game.Binder()->GetInstance<game::economy::GameDataModel>();
+    auto refresh = game.Binder()->GetInstance<game::economy::UpdateFacilityUpgradePopupSignal>();
     for (auto _ : state) {
         const auto& model = popup->currentFacilityModel;
         if (model->currentLevel() >= model->facilityScriptable()->MaxLevel) {
             state.PauseTiming();
+            // Back to level 1, and the popup shows its upgrade button again.
             model->CalculateCurrentData(1);
+            refresh->Dispatch(&model->facilityScriptable()->facilityClass);
             state.ResumeTiming();
         }
         money->SetMoney(1.0e9f);
