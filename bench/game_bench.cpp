@@ -32,6 +32,7 @@
 #include "game/context/GameRoot.h"
 #include "game/facilities/FacilityView.h"
 #include "game/facilities/GameDataModel.h"
+#include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
 #include "game/windows/GameWindowLayers.h"
 #include "game/windows/UpgradeFacilityPopupView.h"
 #include "main/Player.h"
@@ -180,15 +181,18 @@ void Purchases(benchmark::State& state, Step&& afterClick) {
         return;
     }
     auto money = game.Binder()->GetInstance<game::facilities::GameDataModel>();
+    auto refresh = game.Binder()->GetInstance<game::facilities::UpdateFacilityUpgradePopupSignal>();
     for (auto _ : state) {
         const auto& model = popup->currentFacilityModel;
         if (model->currentLevel() >= model->facilityScriptable()->MaxLevel) {
             state.PauseTiming();
+            // Back to level 1, and the popup shows its upgrade button again.
             model->CalculateCurrentData(1);
+            refresh->Dispatch(&model->facilityScriptable()->facilityClass);
             state.ResumeTiming();
         }
         money->SetMoney(1.0e9f);
-        popup->upgradeButton->OnClick().Invoke();
+        popup->upgradeButton->OnPointerClick({});
         afterClick(game);
     }
 }

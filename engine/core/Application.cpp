@@ -35,14 +35,14 @@ void Application::SetNeverSleep(bool neverSleep) {
 void Application::NotifyFocus(bool focused) {
     if (_focused != focused) {
         _focused = focused;
-        focusChanged.Invoke(focused);
+        _focusChanged.Invoke(focused);
     }
 }
 
 void Application::NotifyPause(bool paused) {
     if (_paused != paused) {
         _paused = paused;
-        pauseChanged.Invoke(paused);
+        _pauseChanged.Invoke(paused);
     }
 }
 
@@ -50,7 +50,7 @@ void Application::NotifyQuitting() {
     _quitRequested = true;
     if (!_quitNotified) {
         _quitNotified = true;
-        quitting.Invoke();
+        _quitting.Invoke();
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -8,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/api/Listener.h"
 #include "framework/save/LocalSaveVersionData.h"
 #include "framework/save/RecordSerializer.h"
 #include "framework/save/SaveFolderWalk.h"
@@ -22,7 +22,7 @@ namespace framework::save {
 class ISaveService {
 public:
     using Json = nlohmann::ordered_json;
-    using ListenerId = std::uint64_t;
+    using ListenerId = api::ListenerId;
     using VersionComparedCallback = std::function<void(const LocalSaveVersionData&)>;
     static constexpr std::string_view DefaultExtension = ".data";
 

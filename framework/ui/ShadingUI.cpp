@@ -60,11 +60,11 @@ void ShadingUI::SetClickableState(bool isEnabled) {
     _isClickable = isEnabled;
 }
 
-engine::core::Event<>::Id ShadingUI::AddClickListener(std::function<void()> listener) {
+engine::core::ListenerId ShadingUI::AddClickListener(std::function<void()> listener) {
     return _clickEvent.Add(std::move(listener));
 }
 
-void ShadingUI::RemoveClickListener(engine::core::Event<>::Id id) {
+void ShadingUI::RemoveClickListener(engine::core::ListenerId id) {
     _clickEvent.Remove(id);
 }
 

@@ -21,10 +21,8 @@ void BaseWindow::ListenToCloseButton(bool listen) {
     if (!CloseButton) {
         return;
     }
-    if (_closeClick != 0) {
-        CloseButton->OnClick().Remove(_closeClick);
-        _closeClick = 0;
-    }
+    CloseButton->OnClick().Remove(_closeClick);
+    _closeClick = engine::core::ListenerId::None;
     // One listener at most: a window closed by its layer, not by Hide(), is opened again later.
     if (listen) {
         _closeClick = CloseButton->OnClick().Add([this] { Hide(); });

@@ -18,7 +18,7 @@ public:
     engine::core::Event<>& CompleteShowEvent() final { return _completeShowEvent; }
     HideWindowEvent& StartHideEvent() final { return _startHideEvent; }
     engine::core::Event<>& CompleteHideEvent() final { return _completeHideEvent; }
-    engine::core::Event<>& DestroyEvent() final { return _destroyEvent; }
+    engine::core::Sink<> DestroyEvent() final { return _destroyEvent; }
     engine::core::Transform& RectTransform() final { return GetTransform(); }
     void SetWindowInitialized(bool isInitialized) final { _isWindowInitialized = isInitialized; }
     bool IsWindowInitialized() const final { return _isWindowInitialized; }
@@ -57,7 +57,7 @@ private:
     OpenWindowRequestPtr _openOptions;
     bool _isClosable = true;
     bool _isWindowInitialized = false;
-    engine::core::Event<>::Id _closeClick = 0;
+    engine::core::ListenerId _closeClick = engine::core::ListenerId::None;
 };
 
 }  // namespace framework::windows

@@ -32,7 +32,7 @@ public:
     void ShowWindow(WindowRef window, std::function<void()> onShowEvent, bool isShading) final;
     void HideWindow(WindowRef window, AnimationOptions nextWindowAnimation,
                     std::function<void()> onHideEvent) final;
-    engine::core::Event<>& DestroyEvent() final { return _destroyEvent; }
+    engine::core::Sink<> DestroyEvent() final { return _destroyEvent; }
     // What a tap on the shading does: closes this manager's layer.
     virtual void ShadingClickHandler();
 
@@ -69,7 +69,7 @@ private:
     void Register();
 
     bool _listensForInitialization = false;
-    engine::core::Event<>::Id _shadingClick = 0;
+    engine::core::ListenerId _shadingClick = engine::core::ListenerId::None;
     engine::core::Event<> _destroyEvent;
 };
 

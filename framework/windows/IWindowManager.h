@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "engine/core/Sink.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "framework/windows/AnimationOptions.h"
@@ -27,7 +28,7 @@ public:
                             std::function<void()> onHideEvent) = 0;
     // Raised when the manager is destroyed before the run ends, after it left the registry: its
     // pending show and hide callbacks will never run.
-    virtual engine::core::Event<>& DestroyEvent() = 0;
+    virtual engine::core::Sink<> DestroyEvent() = 0;
 };
 
 using WindowManagerRef = engine::core::Ref<IWindowManager>;

@@ -120,7 +120,7 @@ void WindowService::OnShowCompleted(const WindowRef& window, const OpenWindowReq
     const WindowLayers layer = window->WindowLayer();
     _windowsModel->RegisterWindowOpen(window, layer);
     _windowQueueService->RemoveOptionsFromQueue(request, layer);
-    const HideWindowEvent::Id id =
+    const engine::core::ListenerId id =
         window->StartHideEvent().Add([this](WindowLayers hidden) { Close(hidden); });
     _hideListeners.emplace_back(window, id);
     Emit("window-opened", *window, layer);
@@ -226,7 +226,7 @@ void WindowService::StopWatchingOpening() {
     }
     _openingWindow.Reset();
     _openingManager.Reset();
-    _openingWindowGone = _openingManagerGone = 0;
+    _openingWindowGone = _openingManagerGone = engine::core::ListenerId::None;
 }
 
 void WindowService::OnOpeningGone(const std::string& warning) {

@@ -47,13 +47,13 @@ private:
     bool _isWindowOpening = false;
     bool _isBlackListEnabled = false;
     // Listeners on the StartHideEvent of each open window.
-    std::vector<std::pair<WindowRef, HideWindowEvent::Id>> _hideListeners;
+    std::vector<std::pair<WindowRef, engine::core::ListenerId>> _hideListeners;
     // The window and manager of the open in progress, with the service's listeners on their
     // destruction.
     WindowRef _openingWindow;
     WindowManagerRef _openingManager;
-    engine::core::Event<>::Id _openingWindowGone = 0;
-    engine::core::Event<>::Id _openingManagerGone = 0;
+    engine::core::ListenerId _openingWindowGone = engine::core::ListenerId::None;
+    engine::core::ListenerId _openingManagerGone = engine::core::ListenerId::None;
 
     std::shared_ptr<OpenWindowSignal> _openWindowSignal;
     std::shared_ptr<OpenMultipleWindowsSignal> _openMultipleWindowsSignal;

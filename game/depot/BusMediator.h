@@ -44,8 +44,8 @@ private:
     void OnPopupShows(const facilities::FacilityClass* facility);
     void OnPopupCloses(const facilities::FacilityClass* facility);
 
-    engine::core::Event<>::Id _onStop = 0;
-    engine::core::Event<>::Id _onOutStop = 0;
+    engine::core::ListenerId _onStop = engine::core::ListenerId::None;
+    engine::core::ListenerId _onOutStop = engine::core::ListenerId::None;
 };
 
 }  // namespace game::depot

@@ -34,7 +34,7 @@ private:
 
     double time = 0.0;  // game time of the next spawn attempt
     bool _waitingRequest = false;
-    engine::core::Event<>::Id _onUpdate = 0;
+    engine::core::ListenerId _onUpdate = engine::core::ListenerId::None;
 };
 
 }  // namespace game::depot

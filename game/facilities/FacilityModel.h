@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Sink.h"
 #include "framework/api/Model.h"
 #include "game/facilities/FacilityScriptable.h"
 
@@ -39,9 +40,9 @@ public:
     float NextPrice() const;
 
     // Raised with the new level by GetNextLevel.
-    engine::core::Event<int>& OnUpgrade() { return _onUpgrade; }
+    engine::core::Sink<int> OnUpgrade() { return _onUpgrade; }
     // Raised by a purchase of level 1.
-    engine::core::Event<>& OnBuy() { return _onBuy; }
+    engine::core::Sink<> OnBuy() { return _onBuy; }
 
 private:
     std::shared_ptr<const FacilityScriptable> _facilityScriptable;

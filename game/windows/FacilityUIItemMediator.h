@@ -40,7 +40,7 @@ private:
     void OnItemClicked();
     void RemoveButtonListeners();
 
-    engine::core::Event<>::Id _click = 0;
+    engine::core::ListenerId _click = engine::core::ListenerId::None;
 };
 
 }  // namespace game::windows

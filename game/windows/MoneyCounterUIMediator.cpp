@@ -14,18 +14,18 @@ void MoneyCounterUIMediator::OnRegister() {
         _moneyListener =
             GDModel->OnMoneyChange().Add([this](float money) { UpdateMoneyCounter(money); });
     }
-    View->OnEnableAction = [this] { StartRoutines(); };
+    View->OnEnableAction().Add(this, &MoneyCounterUIMediator::StartRoutines);
     StartRoutines();
 }
 
 void MoneyCounterUIMediator::OnRemove() {
     // The game data model may outlive the counter (it is shared across contexts), so the
     // listener goes with the mediator.
-    if (GDModel != nullptr && _moneyListener != 0) {
+    if (GDModel != nullptr) {
         GDModel->OnMoneyChange().Remove(_moneyListener);
     }
-    _moneyListener = 0;
-    View->OnEnableAction = nullptr;
+    _moneyListener = engine::core::ListenerId::None;
+    View->OnEnableAction().Remove(this, &MoneyCounterUIMediator::StartRoutines);
     View->StopRoutine(_income);
     View->StopRoutine(_keys);
 }

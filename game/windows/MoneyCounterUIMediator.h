@@ -43,7 +43,7 @@ private:
     engine::core::Routine KeyRoutine();
     void PayIncome();
 
-    engine::core::Event<float>::Id _moneyListener = 0;
+    engine::core::ListenerId _moneyListener = engine::core::ListenerId::None;
     engine::core::RoutineHandle _income;
     engine::core::RoutineHandle _keys;
 };

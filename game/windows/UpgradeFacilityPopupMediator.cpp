@@ -33,8 +33,8 @@ void UpgradeFacilityPopupMediator::OnRegister() {
     if (UpdateFacilityUpgradePopupSignal != nullptr) {
         UpdateFacilityUpgradePopupSignal->AddListener(this, &UpgradeFacilityPopupMediator::Show);
     }
-    View->OnEnableAction = [this] { Open(); };
-    View->OnDisableAction = [this] { Close(); };
+    View->OnEnableAction().Add(this, &UpgradeFacilityPopupMediator::Open);
+    View->OnDisableAction().Add(this, &UpgradeFacilityPopupMediator::Close);
     if (View->upgradeButton) {
         _upgradeClick = View->upgradeButton->OnClick().Add([this] { OnUpgradeButton(); });
     }
@@ -46,11 +46,11 @@ void UpgradeFacilityPopupMediator::OnRemove() {
     if (UpdateFacilityUpgradePopupSignal != nullptr) {
         UpdateFacilityUpgradePopupSignal->RemoveListener(this, &UpgradeFacilityPopupMediator::Show);
     }
-    if (View->upgradeButton && _upgradeClick != 0) {
+    if (View->upgradeButton) {
         View->upgradeButton->OnClick().Remove(_upgradeClick);
     }
-    View->OnEnableAction = nullptr;
-    View->OnDisableAction = nullptr;
+    View->OnEnableAction().Remove(this, &UpgradeFacilityPopupMediator::Open);
+    View->OnDisableAction().Remove(this, &UpgradeFacilityPopupMediator::Close);
     DestroyItems();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sink.h"
 #include "engine/core/Transform.h"
 #include "engine/serial/Template.h"
 #include "engine/ui/Button.h"
@@ -77,10 +78,10 @@ public:
     std::shared_ptr<const engine::serial::Template> facilityUIItemTemplate;
 
     std::shared_ptr<facilities::FacilityModel> currentFacilityModel;
-    // Run at each enabling, after the facility was taken from the options.
-    std::function<void()> OnEnableAction;
-    // Run at each disabling (the window closes).
-    std::function<void()> OnDisableAction;
+    // Raised at each enabling, after the facility was taken from the options.
+    engine::core::Sink<> OnEnableAction() { return _onEnableAction; }
+    // Raised at each disabling (the window closes).
+    engine::core::Sink<> OnDisableAction() { return _onDisableAction; }
 
 protected:
     void OnEnable() override;
@@ -89,6 +90,8 @@ protected:
 
 private:
     bool _started = false;
+    engine::core::Event<> _onEnableAction;
+    engine::core::Event<> _onDisableAction;
 };
 
 }  // namespace game::windows

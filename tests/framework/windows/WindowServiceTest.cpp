@@ -480,10 +480,10 @@ TEST_F(WindowServiceTest, TheCloseButtonHidesAnOpenWindowAndTheShadingDimsBehind
     ASSERT_TRUE(popup.CloseButton);
     EXPECT_TRUE(shadingObject.ActiveSelf());
     // Still animating in: the button does nothing.
-    popup.CloseButton->OnClick().Invoke();
+    popup.CloseButton->OnPointerClick({});
     Settle();
     ASSERT_EQ(OpenWindow(TestLayers::Popup), &popup);
-    popup.CloseButton->OnClick().Invoke();
+    popup.CloseButton->OnPointerClick({});
     Settle();
     EXPECT_EQ(OpenWindow(TestLayers::Popup), nullptr);
     Settle();
@@ -498,7 +498,7 @@ TEST_F(WindowServiceTest, TheCloseButtonHidesAnOpenWindowAndTheShadingDimsBehind
     Settle();
     int hides = 0;
     popup.StartHideEvent().Add([&](WindowLayers) { ++hides; });
-    popup.CloseButton->OnClick().Invoke();
+    popup.CloseButton->OnPointerClick({});
     EXPECT_EQ(hides, 1);
     Settle();
 

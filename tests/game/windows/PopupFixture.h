@@ -181,7 +181,7 @@ protected:
     }
     static void Click(const engine::core::Ref<engine::ui::Button>& button) {
         ASSERT_TRUE(button);
-        button->OnClick().Invoke();
+        button->OnPointerClick({});
     }
     static std::string TextOf(const engine::core::Ref<engine::ui::Text>& text) {
         return text ? text->GetText() : "<no text>";

@@ -133,7 +133,7 @@ TEST_F(UpgradeFacilityPopupTest, AListItemSelectsItsFacilityMovesTheCameraAndKee
 
     auto* camera = Object("CameraRig").GetComponent<framework::camera::PositionCameraController>();
     const auto seat = Object("Depot/RedBusSeat1").GetTransform().GetPosition();
-    items[1]->GetButton()->OnClick().Invoke();
+    items[1]->GetButton()->OnPointerClick({});
     EXPECT_EQ(Panel(), "Red Line | Red Bus Seat | lvl. 0 | 0 -> 1 | BUY 200");
     Frames(120);
     EXPECT_NEAR(camera->CameraPosition().x, seat.x, 0.1f);
@@ -144,9 +144,9 @@ TEST_F(UpgradeFacilityPopupTest, AListItemSelectsItsFacilityMovesTheCameraAndKee
     // Buying the master lets the seat be bought; its item follows the purchase.
     Click(Popup()->upgradeButton);
     EXPECT_EQ(Model("Facilities/RedBusSeat1")->currentLevel(), 0);
-    items[0]->GetButton()->OnClick().Invoke();
+    items[0]->GetButton()->OnPointerClick({});
     Click(Popup()->upgradeButton);
-    items[1]->GetButton()->OnClick().Invoke();
+    items[1]->GetButton()->OnPointerClick({});
     Click(Popup()->upgradeButton);
     EXPECT_EQ(TextOf(items[1]->levelText), "1");
     EXPECT_FALSE(items[1]->plusSign->ActiveSelf());
@@ -166,7 +166,7 @@ TEST_F(UpgradeFacilityPopupTest, AListItemSelectsAFacilityWithoutAStartedViewAnd
     std::vector<FacilityUIItemView*> items = Items();
     ASSERT_EQ(items.size(), 2u);
 
-    items[1]->GetButton()->OnClick().Invoke();
+    items[1]->GetButton()->OnPointerClick({});
     EXPECT_EQ(Panel(), "Red Line | Red Bus Seat | lvl. 0 | 0 -> 1 | BUY 200");
     // The bus hears that its popup shows one of its facilities.
     EXPECT_EQ(shown.back(), ClassOf("Facilities/RedBusSeat1"));
@@ -176,11 +176,11 @@ TEST_F(UpgradeFacilityPopupTest, AListItemSelectsAFacilityWithoutAStartedViewAnd
     EXPECT_FALSE(Popup()->maxLevelButtonTemplate->ActiveSelf());
 
     // Once the master is bought, the seat's purchase is offered.
-    items[0]->GetButton()->OnClick().Invoke();
+    items[0]->GetButton()->OnPointerClick({});
     EXPECT_EQ(Panel(), "Red Line | Red Bus | lvl. 0 | 0 -> 1 | BUY 500");
     EXPECT_FALSE(Popup()->lockedText->GetGameObject().ActiveSelf());
     Click(Popup()->upgradeButton);
-    items[1]->GetButton()->OnClick().Invoke();
+    items[1]->GetButton()->OnPointerClick({});
     EXPECT_FALSE(Popup()->lockedText->GetGameObject().ActiveSelf());
     EXPECT_TRUE(Popup()->inProgressButtonTemplate->ActiveSelf());
     Click(Popup()->upgradeButton);
@@ -296,7 +296,7 @@ TEST_F(UpgradeFacilityPopupTest, GrowingAllPlantsOpensTheBusPopupWhoseButtonsPai
     auto* popup = dynamic_cast<BusBuyPopupView*>(OpenWindow(GameWindowLayers::BusBuyPopup));
     ASSERT_NE(popup, nullptr);
     const engine::math::Vector4 redFront = popup->redFrontImg->GetColor();
-    popup->blueBusButton->OnClick().Invoke();
+    popup->blueBusButton->OnPointerClick({});
     EXPECT_EQ(popup->blueFrontImg->GetColor(), popup->frontColor.ToVector4());
     EXPECT_EQ(popup->blueBackImg->GetColor(), popup->backColor.ToVector4());
     EXPECT_EQ(popup->redFrontImg->GetColor(), redFront);
