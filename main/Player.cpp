@@ -7,40 +7,29 @@
 #include <cstdio>
 #include <filesystem>
 #include <numeric>
+#include <random>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/AnimationAssets.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataError.h"
 #include "engine/core/FileIO.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateReport.h"
 #include "engine/core/Time.h"
-#include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/nav/NavMeshSettings.h"
-#include "engine/nav/NavigationSystem.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderAssets.h"
 #include "engine/render/RenderHost.h"
-#include "engine/render/ShaderLibrary.h"
-#include "engine/serial/ComponentRegistry.h"
-#include "engine/serial/SceneReader.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/runtime/RuntimeBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTargetResolver.h"
-#include "framework/camera/CameraStateReport.h"
-#include "framework/windows/WindowClassRegistry.h"
-#include "game/depot/DepotStateReport.h"
-#include "main/Components.h"
+#include "framework/camera/CameraTargetResolver.h"
+#include "framework/windows/WindowTargetResolver.h"
+#include "game/RegisterTypes.h"
+#include "main/RegisterDemoTypes.h"
 
 namespace depot {
 
@@ -75,22 +64,6 @@ std::string FindAssetsNear(const fs::path& executable) {
         }
     }
     return {};
-}
-
-// A scene with walkable surfaces gets its navigation mesh, made for the agent its
-// NavMeshSettings describes; one without has none, not the last scene's.
-void BuildNavigation(engine::nav::NavigationSystem& navigation, Scene& scene) {
-    if (navigation.SurfaceCount() == 0) {
-        navigation.Clear();
-        return;
-    }
-    navigation.SetBuildSettings(engine::nav::NavMeshSettings::Find(scene));
-    if (navigation.Build()) {
-        Log::Info("Navigation mesh for " + scene.GetName() + ": " +
-                  std::to_string(navigation.GetNavMesh()->PolygonCount()) + " polygons");
-    } else {
-        Log::Warning("Navigation mesh for " + scene.GetName() + ": nothing walkable");
-    }
 }
 
 double PeakResidentMegabytes() {
@@ -242,80 +215,36 @@ bool Player::OpenRenderer() {
 }
 
 bool Player::BuildRuntime() {
-    _runtime = std::make_unique<Runtime>();
-    Time& time = _runtime->GetTime();
-    if (_options.fixedDt) {
-        time.SetFixedDeltaTime(*_options.fixedDt);
-    } else if (_options.headless) {
-        time.SetFixedDeltaTime(HeadlessStep);
-    }
-    time.SetTimeScale(_options.timeScale);
-
     std::string dataPath = _options.dataDir;
     if (dataPath.empty()) {
         dataPath = Application::DefaultPersistentDataPath();
     }
-    Application& application = _runtime->AddSystem(
-        std::make_unique<Application>(Application::Settings{dataPath, DEPOT_VERSION}));
-    auto& input =
-        _runtime->AddSystem(std::make_unique<engine::input::InputSystem>(time, &application));
-    input.GetInput().SetScreenSize(_options.width, _options.height);
-    _runtime->AddSystem(std::make_unique<Prefs>(dataPath));
-    _runtime->AddSystem(std::make_unique<Random>(_options.seed.value_or(std::random_device{}())));
-    _runtime->AddSystem(std::make_unique<Trace>(time, _options.trace));
-    auto& report = _runtime->AddSystem(std::make_unique<StateReport>());
-    Runtime& runtime = *_runtime;
-    report.AddSection("buses", [&runtime] {
-        return game::depot::DepotStateReport::Buses(runtime.GetActiveScene());
-    });
-    report.AddSection("queues", [&runtime] {
-        return game::depot::DepotStateReport::Queues(runtime.GetActiveScene());
-    });
-    report.AddSection("locks", [&runtime] {
-        return game::depot::DepotStateReport::Locks(runtime.GetActiveScene());
-    });
-    report.AddSection("camera", [&runtime] {
-        return framework::camera::CameraStateReport::Collect(runtime.GetActiveScene());
-    });
-    // Simulation order: agents move, then triggers see where they went, then animators and
-    // particles. Animators and particle systems would add their system on first use; adding it
-    // here fixes its place.
-    auto& navigation = _runtime->AddSystem(std::make_unique<engine::nav::NavigationSystem>(time));
-    _runtime->AddSystem(std::make_unique<engine::physics::PhysicsWorld>());
-    engine::anim::AnimationSystem::Of(*_runtime);
-    _runtime->AddSystem(std::make_unique<engine::tween::TweenManager>(time));
-    _render->Install(*_runtime);
-
-    auto& registry = _runtime->AddSystem(std::make_unique<engine::serial::ComponentRegistry>());
-    auto& windowClasses =
-        _runtime->AddSystem(std::make_unique<framework::windows::WindowClassRegistry>());
-    RegisterComponents(registry, windowClasses);
-    RegisterTypeNames();
-    auto& resources =
-        _runtime->AddSystem(std::make_unique<Resources>(fs::path(_assets) / "Resources"));
-    engine::render::AddRenderAssetLoaders(resources,
-                                          *_runtime->GetSystem<engine::render::ShaderLibrary>());
-    engine::anim::AddAnimationAssetLoaders(resources);
-    auto& ui = engine::ui::UiSystem::Install(*_runtime);
-    // The event system follows the input's screen each frame; scripted taps on the very first
-    // frame resolve before it runs, so the UI starts at the right size too.
-    ui.SetScreenSize({static_cast<float>(_options.width), static_cast<float>(_options.height)});
-    auto& reader = _runtime->AddSystem(
-        std::make_unique<engine::serial::SceneReader>(registry, resources, *_runtime));
+    engine::runtime::RuntimeBuilder::Settings settings;
+    settings.assets = _assets;
+    settings.dataPath = dataPath;
+    settings.version = DEPOT_VERSION;
+    if (_options.fixedDt) {
+        settings.fixedStep = *_options.fixedDt;
+    } else if (_options.headless) {
+        settings.fixedStep = HeadlessStep;
+    }
+    settings.timeScale = _options.timeScale;
+    settings.width = _options.width;
+    settings.height = _options.height;
+    settings.seed = _options.seed.value_or(std::random_device{}());
+    settings.tracePath = _options.trace;
+    settings.render = _render.get();
     try {
-        auto& scenes =
-            _runtime->AddSystem(std::make_unique<SceneManager>(*_runtime, _assets, reader));
-        Trace& trace = *_runtime->GetSystem<Trace>();
-        scenes.AddSceneLoadedListener([&trace](Scene& scene) {
-            trace.Emit("scene-loaded",
-                       {{"index", scene.GetBuildIndex()}, {"name", scene.GetName()}});
-        });
-        scenes.AddSceneLoadedListener(
-            [&navigation](Scene& scene) { BuildNavigation(navigation, scene); });
+        _runtime = engine::runtime::RuntimeBuilder(settings)
+                       .Register(game::RegisterTypes)
+                       .Register(RegisterDemoTypes)
+                       .Build();
     } catch (const DataError& error) {
         Fail(error.what());
         return false;
     }
+    auto& input = *_runtime->GetSystem<engine::input::InputSystem>();
+    auto& ui = *_runtime->GetSystem<engine::ui::UiSystem>();
 
     if (!_options.input.empty()) {
         try {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "framework/api/RegisterTypeNames.h"
 #include "framework/api/acquisition/NullAcquisition.h"
 #include "framework/api/advertising/NullAdvertisingAdapter.h"
 #include "framework/api/advertising/NullAdvertisingParameters.h"
@@ -51,6 +50,7 @@
 #include "framework/api/windows/NullWindowService.h"
 #include "framework/api/windows/NullWindowsModel.h"
 #include "framework/api/windows/NullWindowsTutorialModel.h"
+#include "tests/framework/api/FrameworkTypeNames.h"
 
 namespace framework::windows {
 // Stands in for the game's layers, which the window contracts only pass around.
@@ -89,7 +89,7 @@ void RunCases(const std::vector<Case>& cases) {
 class NullServicesTest : public ::testing::Test {
 protected:
     // Full names registered or not, the line carries the short name.
-    static void SetUpTestSuite() { RegisterTypeNames(); }
+    static void SetUpTestSuite() { test::RegisterFrameworkTypeNames(); }
 };
 
 template <class Service>
