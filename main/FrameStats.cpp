@@ -3,7 +3,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <numeric>
+#include <bit>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,29 @@ double PeakResidentMegabytes() {
 
 }  // namespace
 
+FrameStats::FrameStats() : _bins(BinCount, 0) {}
+
+size_t FrameStats::BinOf(uint64_t microseconds) {
+    if (microseconds < 2 * SubBins) {
+        return static_cast<size_t>(microseconds);
+    }
+    // The shift that brings the value into [SubBins, 2 * SubBins): its doubling above the exact
+    // range, and the width of its bins as a power of two.
+    const uint64_t shift = static_cast<uint64_t>(std::bit_width(microseconds)) - 11;
+    const uint64_t bin = SubBins * (shift + 1) + ((microseconds >> shift) - SubBins);
+    return static_cast<size_t>(std::min(bin, BinCount - 1));
+}
+
+double FrameStats::MiddleMs(size_t bin) {
+    if (bin < 2 * SubBins) {
+        return (static_cast<double>(bin) + 0.5) / 1000.0;
+    }
+    const uint64_t shift = bin / SubBins - 1;
+    const uint64_t lower = (bin % SubBins + SubBins) << shift;
+    const uint64_t width = uint64_t{1} << shift;
+    return (static_cast<double>(lower) + static_cast<double>(width) / 2.0) / 1000.0;
+}
+
 void FrameStats::Add(double start, double end, bool gameScene) {
     if (_firstFrameMs < 0.0) {
         _firstFrameMs = end * 1000.0;
@@ -28,9 +52,14 @@ void FrameStats::Add(double start, double end, bool gameScene) {
     if (gameScene && _firstGameFrameMs < 0.0) {
         _firstGameFrameMs = end * 1000.0;
     }
-    if (_frames++ >= WarmUpFrames) {
-        _playMs.push_back((end - start) * 1000.0);
+    if (_frames++ < WarmUpFrames) {
+        return;
     }
+    const double ms = std::max(0.0, (end - start) * 1000.0);
+    ++_playFrames;
+    _sumMs += ms;
+    _maxMs = std::max(_maxMs, ms);
+    ++_bins[BinOf(static_cast<uint64_t>(std::min(ms * 1000.0, 1e18)))];
 }
 
 double FrameStats::FirstFrameMs() const {
@@ -38,22 +67,24 @@ double FrameStats::FirstFrameMs() const {
 }
 
 double FrameStats::PercentileMs(double p) const {
-    if (_playMs.empty()) {
+    if (_playFrames == 0) {
         return 0.0;
     }
-    std::vector<double> sorted = _playMs;
-    std::sort(sorted.begin(), sorted.end());
-    const size_t index = std::min(sorted.size() - 1, static_cast<size_t>(p * sorted.size()));
-    return sorted[index];
+    // The frame at this place among the sorted play frames.
+    const uint64_t rank =
+        std::min(_playFrames - 1, static_cast<uint64_t>(p * static_cast<double>(_playFrames)));
+    uint64_t below = 0;
+    for (size_t bin = 0; bin < _bins.size(); ++bin) {
+        below += _bins[bin];
+        if (below > rank) {
+            return std::min(MiddleMs(bin), _maxMs);
+        }
+    }
+    return _maxMs;
 }
 
 double FrameStats::MeanMs() const {
-    return _playMs.empty() ? 0.0
-                           : std::accumulate(_playMs.begin(), _playMs.end(), 0.0) / _playMs.size();
-}
-
-double FrameStats::MaxMs() const {
-    return _playMs.empty() ? 0.0 : *std::max_element(_playMs.begin(), _playMs.end());
+    return _playFrames == 0 ? 0.0 : _sumMs / static_cast<double>(_playFrames);
 }
 
 bool FrameStats::Write(const std::string& path, std::string& error) const {
