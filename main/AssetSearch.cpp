@@ -16,7 +16,23 @@ bool HasBuildList(const fs::path& folder) {
 
 }  // namespace
 
-AssetSearch::AssetSearch(fs::path executable) : _executable(std::move(executable)) {}
+AssetSearch::AssetSearch(fs::path executable, fs::path installedAssets, fs::path sourceAssets)
+    : _executable(std::move(executable)),
+      _installedAssets(std::move(installedAssets)),
+      _sourceAssets(std::move(sourceAssets)) {}
+
+AssetSearch AssetSearch::OfThisProgram() {
+    std::error_code ignored;
+    return AssetSearch(fs::read_symlink("/proc/self/exe", ignored), DEPOT_INSTALLED_ASSETS,
+                       DEPOT_SOURCE_ASSETS);
+}
+
+std::vector<fs::path> AssetSearch::Candidates() const {
+    const fs::path folder = _executable.parent_path();
+    std::error_code ignored;
+    return {fs::weakly_canonical(folder / "assets", ignored),
+            fs::weakly_canonical(folder / _installedAssets, ignored), _sourceAssets};
+}
 
 std::optional<fs::path> AssetSearch::Find(const std::string& given, std::string& error) const {
     if (!given.empty()) {
@@ -26,26 +42,16 @@ std::optional<fs::path> AssetSearch::Find(const std::string& given, std::string&
         }
         return fs::path(given);
     }
-    std::error_code ignored;
-    const fs::path folder = _executable.parent_path();
-    for (const fs::path& candidate :
-         {folder / "assets", folder / ".." / "share" / "depot" / "assets"}) {
+    std::string looked;
+    for (const fs::path& candidate : Candidates()) {
         if (HasBuildList(candidate)) {
-            return fs::weakly_canonical(candidate, ignored);
+            return candidate;
         }
+        looked += (looked.empty() ? "" : ", ") + candidate.string();
     }
-    for (fs::path at = folder; !at.empty() && at != at.root_path(); at = at.parent_path()) {
-        if (HasBuildList(at / "assets")) {
-            return at / "assets";
-        }
-    }
-    error = "cannot find the assets folder; give it with --assets DIR";
+    error = "cannot find the assets folder (no build.json in " + looked +
+            "); give it with --assets DIR";
     return std::nullopt;
-}
-
-fs::path AssetSearch::RunningExecutable() {
-    std::error_code ignored;
-    return fs::read_symlink("/proc/self/exe", ignored);
 }
 
 }  // namespace depot

@@ -89,7 +89,7 @@ bool Player::Open() {
         return false;
     }
     const std::optional<std::filesystem::path> assets =
-        AssetSearch(AssetSearch::RunningExecutable()).Find(_options.assets, error);
+        AssetSearch::OfThisProgram().Find(_options.assets, error);
     if (!assets) {
         Fail(error);
         return false;
