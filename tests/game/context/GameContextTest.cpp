@@ -12,13 +12,11 @@
 #include "app/AppRoot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/serial/ComponentRegistry.h"
-#include "engine/serial/SceneReader.h"
-#include "framework/save/SavePackageInstaller.h"
+#include "engine/runtime/RuntimeBuilder.h"
+#include "game/RegisterTypes.h"
 #include "game/context/AppSceneGuard.h"
 #include "game/context/CoreContext.h"
 #include "game/context/CoreRoot.h"
@@ -98,23 +96,13 @@ protected:
 
     // Builds the runtime and loads the scene with the given build index.
     void Start(int scene) {
-        runtime = std::make_unique<engine::core::Runtime>();
-        runtime->GetTime().SetFixedDeltaTime(1.0f / 60.0f);
-        runtime->AddSystem(std::make_unique<engine::core::Application>(
-            engine::core::Application::Settings{(assets / "data").string(), "1.2.3"}));
-        auto& registry = runtime->AddSystem(std::make_unique<engine::serial::ComponentRegistry>());
-        registry.Register<app::AppRoot>("AppRoot");
-        registry.Register<framework::save::SavePackageInstaller>("SavePackageInstaller");
-        registry.Register<GameRoot>("GameRoot");
-        registry.Register<MyInstaller>("MyInstaller");
-        registry.Register<CoreRoot>("CoreRoot");
-        registry.RegisterAsset<facilities::FacilityScriptable>("FacilityScriptable");
-        auto& resources =
-            runtime->AddSystem(std::make_unique<engine::core::Resources>(assets / "Resources"));
-        auto& reader = runtime->AddSystem(
-            std::make_unique<engine::serial::SceneReader>(registry, resources, *runtime));
-        scenes = &runtime->AddSystem(
-            std::make_unique<engine::core::SceneManager>(*runtime, assets, reader));
+        runtime = engine::runtime::RuntimeBuilder({.assets = assets,
+                                                   .dataPath = (assets / "data").string(),
+                                                   .version = "1.2.3",
+                                                   .fixedStep = 1.0f / 60.0f})
+                      .Register(game::RegisterTypes)
+                      .Build();
+        scenes = runtime->GetSystem<engine::core::SceneManager>();
         scenes->LoadScene(scene);
     }
 

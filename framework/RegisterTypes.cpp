@@ -1,5 +1,8 @@
-#include "framework/api/RegisterTypeNames.h"
+#include "framework/RegisterTypes.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/core/StateReport.h"
+#include "engine/serial/ComponentRegistry.h"
 #include "framework/api/acquisition/IAcquisition.h"
 #include "framework/api/acquisition/NullAcquisition.h"
 #include "framework/api/advertising/AdBannerPosition.h"
@@ -17,6 +20,7 @@
 #include "framework/api/analytics/IAnalyticsService.h"
 #include "framework/api/analytics/NullAnalyticsAdapter.h"
 #include "framework/api/analytics/NullAnalyticsService.h"
+#include "framework/api/camera/ICameraManager.h"
 #include "framework/api/consent/IUserConsent.h"
 #include "framework/api/consent/NullUserConsent.h"
 #include "framework/api/firebase/IUserProperties.h"
@@ -84,13 +88,37 @@
 #include "framework/api/tutorial/NullTutorialUtilitiesService.h"
 #include "framework/api/vibration/IVibrationService.h"
 #include "framework/api/vibration/NullVibrationService.h"
+#include "framework/camera/CameraInput.h"
+#include "framework/camera/CameraManagerInstaller.h"
+#include "framework/camera/CameraStateReport.h"
+#include "framework/camera/CameraViewBounds.h"
+#include "framework/camera/ClickSender.h"
+#include "framework/camera/PositionCameraController.h"
+#include "framework/camera/UiEventSystemAdapter.h"
+#include "framework/camera/ZoomCameraController.h"
+#include "framework/save/SavePackageInstaller.h"
+#include "framework/ui/ProjectVersionView.h"
+#include "framework/ui/SafeArea.h"
+#include "framework/ui/SafeAreaSimulator.h"
+#include "framework/ui/ShadingUI.h"
+#include "framework/utilities/AppEventBehavior.h"
+#include "framework/utilities/FrameRoutineRunner.h"
+#include "framework/utilities/UtilitiesPackageInstaller.h"
+#include "framework/windows/WindowClassRegistry.h"
+#include "framework/windows/WindowsInitializeCommand.h"
+#include "framework/windows/WindowsPackageInstaller.h"
+#include "ioc/InjectCommand.h"
 #include "ioc/TypeName.h"
 
-namespace framework::api {
+namespace framework {
 
-// The camera, cheat and window contracts have no studio-wide names; they print their C++
-// names.
-void RegisterTypeNames() {
+namespace {
+
+// The service contracts, their do-nothing classes and their records, named as the rest of the
+// studio's code names them. The camera, cheat and window contracts have no studio-wide names;
+// they print their C++ names.
+void RegisterContractNames() {
+    using namespace api;
     ioc::RegisterTypeName<advertising::AdTypeEnum>("Core.Api.ZorvSDK.Ads.AdTypeEnum");
     ioc::RegisterTypeName<advertising::AdBannerPosition>("Core.Api.ZorvSDK.Ads.AdBannerPosition");
     ioc::RegisterTypeName<advertising::IAdvertising>("Core.Api.Advertising.IAdvertising");
@@ -228,4 +256,47 @@ void RegisterTypeNames() {
         "Core.Api.VibrationService.NullVibrationService");
 }
 
-}  // namespace framework::api
+}  // namespace
+
+void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegistry& registry) {
+    registry.Register<save::SavePackageInstaller>("SavePackageInstaller");
+    registry.Register<api::general::GeneralConfigInstaller>("GeneralConfigInstaller");
+    registry.Register<utilities::UtilitiesPackageInstaller>("UtilitiesPackageInstaller");
+    registry.Register<utilities::FrameRoutineRunner>("FrameRoutineRunner");
+    registry.Register<utilities::AppEventBehavior>("AppEventBehavior");
+    registry.Register<windows::WindowsPackageInstaller>("WindowsPackageInstaller");
+    registry.Register<camera::CameraManagerInstaller>("CameraManagerInstaller");
+    registry.Register<camera::CameraInput>("CameraInput");
+    registry.Register<camera::ClickSender>("ClickSender");
+    registry.Register<camera::CameraViewBounds>("CameraViewBounds");
+    registry.Register<camera::PositionCameraController>("PositionCameraController");
+    registry.Register<camera::ZoomCameraController>("ZoomCameraController");
+    registry.Register<camera::UiEventSystemAdapter>("UiEventSystemAdapter");
+    registry.Register<ui::ShadingUI>("ShadingUI");
+    registry.Register<ui::SafeArea>("SafeArea");
+    registry.Register<ui::SafeAreaSimulator>("SafeAreaSimulator");
+    registry.Register<ui::ProjectVersionView>("ProjectVersionView");
+    // Layers above register their window classes here.
+    windows::WindowClassRegistry::Of(runtime);
+
+    RegisterContractNames();
+    ioc::RegisterTypeName<save::SavePackageInstaller>("Core.Save.Installer.SavePackageInstaller");
+    ioc::RegisterTypeName<utilities::UtilitiesPackageInstaller>(
+        "Core.Utilities.Installer.UtilitiesPackageInstaller");
+    ioc::RegisterTypeName<windows::WindowsPackageInstaller>(
+        "Core.WindowsManager.Installer.WindowsPackageInstaller");
+    ioc::RegisterTypeName<windows::WindowsInitializeCommand>(
+        "Core.WindowsManager.Installer.WindowsInitializeCommand");
+    ioc::RegisterTypeName<camera::CameraManagerInstaller>(
+        "Core.Camera.Installer.CameraManagerInstaller");
+    ioc::RegisterTypeName<ioc::InjectCommand<api::camera::ICameraManager>>(
+        "Core.Installers.InjectCommand<Core.Camera.ICameraManager>");
+
+    if (auto* report = runtime.GetSystem<engine::core::StateReport>()) {
+        report->AddSection("camera", [&runtime] {
+            return camera::CameraStateReport::Collect(runtime.GetActiveScene());
+        });
+    }
+}
+
+}  // namespace framework
