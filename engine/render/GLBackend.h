@@ -35,6 +35,7 @@ public:
     void Execute(const CommandBuffer& buffer) override;
     void ReleaseTemporaryTargets() override;
     TargetSize CameraTargetSize() const override { return _device.CameraTargetSize(); }
+    GraphicsCapabilities Capabilities() const override { return _device.Capabilities(); }
 
     const std::vector<Sample>& Samples() const { return _samples; }
 
@@ -71,13 +72,16 @@ private:
         double start;
     };
 
-    void Draw(const DrawMeshCommand& draw);
-    void DrawProcedural(const DrawProceduralCommand& draw);
+    void Draw(const DrawMeshCommand& draw, std::span<const DrawProperty> properties);
+    void DrawProcedural(const DrawProceduralCommand& draw,
+                        std::span<const DrawProperty> properties);
     void Blit(const BlitCommand& blit);
     void DrawUi(const DrawUiCommand& draw);
-    // Uses the material's pass with the globals and the material's values; false to skip.
-    bool Prepare(const Material& material, int pass, const math::Matrix4& matrix);
-    void SetProperty(const NamedProperty& property);
+    // Uses the material's pass with the globals, then the material's values, then the draw's
+    // property block; false to skip.
+    bool Prepare(const Material& material, int pass, const math::Matrix4& matrix,
+                 std::span<const DrawProperty> properties = {});
+    void SetProperty(std::string_view name, const PropertyValue& value);
     void SetGlobal(std::string_view name, const PropertyValue& value);
     void SetGlobalArray(std::string_view name, std::span<const float> values);
     void GetTemporary(const GetTemporaryRTCommand& command);

@@ -61,15 +61,18 @@ using DriverSetUp = __lsan::ScopedDisabler;
 struct DriverSetUp {};
 #endif
 
-// The core context first; where the driver has none, OpenGL ES 3.0.
-SDL_GLContext CreateContext(SDL_Window* window, bool& embedded, std::string& error) {
+// The core context first; where the driver has none (or only ES is asked for), OpenGL ES 3.0.
+SDL_GLContext CreateContext(SDL_Window* window, bool embeddedOnly, bool& embedded,
+                            std::string& error) {
     [[maybe_unused]] const DriverSetUp driverSetUp;
-    SetDesktopAttributes();
-    if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
-        embedded = false;
-        return context;
+    if (!embeddedOnly) {
+        SetDesktopAttributes();
+        if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+            embedded = false;
+            return context;
+        }
+        error = SDL_GetError();
     }
-    error = SDL_GetError();
     SetEmbeddedAttributes();
     if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
         embedded = true;
@@ -117,13 +120,14 @@ uint32_t GLDevice::WindowFlags() {
 std::unique_ptr<GLDevice> GLDevice::CreateForWindow(SDL_Window& window, std::string& error) {
     auto device = std::make_unique<GLDevice>(ConstructionKey{});
     device->_window = &window;
-    if (!device->Start(error)) {
+    if (!device->Start(Profile::CoreOrEmbedded, error)) {
         return nullptr;
     }
     return device;
 }
 
-std::unique_ptr<GLDevice> GLDevice::CreateOffscreen(TargetSize size, std::string& error) {
+std::unique_ptr<GLDevice> GLDevice::CreateOffscreen(TargetSize size, std::string& error,
+                                                    Profile profile) {
     auto device = std::make_unique<GLDevice>(ConstructionKey{});
     // A headless run must not wander through Wayland and X11 looking for a display.
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
@@ -144,16 +148,18 @@ std::unique_ptr<GLDevice> GLDevice::CreateOffscreen(TargetSize size, std::string
     }
     device->_ownsWindow = true;
     device->_targetSize = size;
-    if (!device->Start(error)) {
+    if (!device->Start(profile, error)) {
         return nullptr;
     }
     return device;
 }
 
-bool GLDevice::Start(std::string& error) {
-    _context = CreateContext(_window, _embedded, error);
+bool GLDevice::Start(Profile profile, std::string& error) {
+    _context = CreateContext(_window, profile == Profile::Embedded, _embedded, error);
     if (_context == nullptr) {
-        error = "no OpenGL 3.3 or OpenGL ES 3.0 context: " + error;
+        error = (profile == Profile::Embedded ? "no OpenGL ES 3.0 context: "
+                                              : "no OpenGL 3.3 or OpenGL ES 3.0 context: ") +
+                error;
         return false;
     }
     SDL_GL_MakeCurrent(_window, _context);
@@ -169,8 +175,57 @@ bool GLDevice::Start(std::string& error) {
     // clockwise on screen.
     glFrontFace(GL_CW);
     _state = RenderState{};
+    FindRenderableFormats();
     BeginFrame();
     return true;
+}
+
+void GLDevice::FindRenderableFormats() {
+    // Drivers may refuse to render to a format they sample from (OpenGL 3.3 does not require
+    // RGB 5-6-5 targets), so each is tried once on a texel.
+    auto renderable = [](GLenum internal, GLenum layout, GLenum type) {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        GLuint texture = 0;
+        GLuint framebuffer = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), 1, 1, 0, layout, type,
+                     nullptr);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        const bool complete = glGetError() == GL_NO_ERROR &&
+                              glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &texture);
+        return complete;
+    };
+    _rgb565 = renderable(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
+    _rg16 = renderable(GL_RG8, GL_RG, GL_UNSIGNED_BYTE);
+    if (!_rgb565 || !_rg16) {
+        core::Log::Info(std::string("The driver renders ") + (_rgb565 ? "" : "RGB565 ") +
+                        (_rg16 ? "" : "RG16 ") + "targets as ARGB32");
+    }
+}
+
+bool GLDevice::CanRender(RenderTextureFormat format) const {
+    switch (format) {
+        case RenderTextureFormat::RGB565:
+            return _rgb565;
+        case RenderTextureFormat::RG16:
+            return _rg16;
+        case RenderTextureFormat::ARGB32:
+            return true;
+    }
+    return false;
+}
+
+GraphicsCapabilities GLDevice::Capabilities() const {
+    // Both profiles draw instanced and have gl_VertexID.
+    return {_embedded ? 35 : 45, true};
 }
 
 GLDevice::~GLDevice() {
@@ -352,8 +407,8 @@ void GLDevice::DrawUi(const UiVertex* vertices, uint32_t quadCount) {
     glBindVertexArray(0);
 }
 
-void GLDevice::DrawProcedural(MeshTopology topology, int vertexCount) {
-    if (vertexCount <= 0) {
+void GLDevice::DrawProcedural(MeshTopology topology, int vertexCount, int instanceCount) {
+    if (vertexCount <= 0 || instanceCount <= 0) {
         return;
     }
     // Core profiles draw only with a vertex array bound, even an empty one.
@@ -364,7 +419,11 @@ void GLDevice::DrawProcedural(MeshTopology topology, int vertexCount) {
                         : topology == MeshTopology::TriangleStrip ? GL_TRIANGLE_STRIP
                                                                   : GL_TRIANGLES;
     glBindVertexArray(_emptyVertexArray);
-    glDrawArrays(mode, 0, vertexCount);
+    if (instanceCount == 1) {
+        glDrawArrays(mode, 0, vertexCount);
+    } else {
+        glDrawArraysInstanced(mode, 0, vertexCount, instanceCount);
+    }
     glBindVertexArray(0);
 }
 
@@ -403,6 +462,9 @@ void GLDevice::DestroyTexture(TextureHandle handle) {
 
 RenderTargetHandle GLDevice::CreateRenderTarget(TargetSize size, RenderTextureFormat format,
                                                 FilterMode filter) {
+    if (!CanRender(format)) {
+        format = RenderTextureFormat::ARGB32;
+    }
     GLenum internal = GL_RGBA8;
     GLenum layout = GL_RGBA;
     GLenum type = GL_UNSIGNED_BYTE;
@@ -623,6 +685,10 @@ void GLDevice::ApplyState(const RenderState& state) {
     if (state.alphaBlend && (!_state.alphaBlend || state.additive != _state.additive)) {
         glBlendFunc(GL_SRC_ALPHA, state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     }
+    if (state.alphaBlend && (!_state.alphaBlend || state.maximum != _state.maximum)) {
+        // The blend factors do not apply to GL_MAX.
+        glBlendEquation(state.maximum ? GL_MAX : GL_FUNC_ADD);
+    }
     if (state.depthWrite != _state.depthWrite) {
         glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
     }
@@ -644,6 +710,21 @@ void GLDevice::ApplyState(const RenderState& state) {
         }
     }
     _state = state;
+}
+
+void GLDevice::SetScissor(bool enabled, const PixelRect& rect) {
+    if (enabled != _scissor) {
+        if (enabled) {
+            glEnable(GL_SCISSOR_TEST);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        _scissor = enabled;
+    }
+    if (enabled && rect != _scissorRect) {
+        glScissor(rect.x, rect.y, std::max(rect.width, 0), std::max(rect.height, 0));
+        _scissorRect = rect;
+    }
 }
 
 void GLDevice::BeginFrame() {

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTextureDescriptor.h"
 
 namespace engine::render {
 
 class Camera;
 class CommandBufferPool;
-class RenderBackend;
 
 // When a pass runs within a camera's frame. Passes run in increasing event order, those with
 // the same event in the order they were enqueued. The built-in steps sit between them: the
@@ -31,6 +31,10 @@ struct CameraData {
     const Camera* camera = nullptr;
     // The camera target's size and format, to make temporary targets like it.
     RenderTextureDescriptor cameraTargetDescriptor;
+    // What the device can do, for passes that have more than one way to draw.
+    GraphicsCapabilities capabilities;
+    // Game seconds of the frame (the shaders' _Time), for passes that animate.
+    float time = 0.0f;
 };
 
 // Runs a pass: buffers the pass records are executed in order, at once.

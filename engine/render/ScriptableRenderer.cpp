@@ -34,6 +34,9 @@ void ScriptableRenderer::EnqueuePass(RenderPass& pass) {
 
 void ScriptableRenderer::SetupPasses(const CameraData& cameraData) {
     _passes.clear();
+    if (!_featuresEnabled) {
+        return;
+    }
     for (const auto& feature : _features) {
         if (feature->IsActive()) {
             feature->AddRenderPasses(*this, cameraData);

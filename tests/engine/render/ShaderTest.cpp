@@ -80,9 +80,11 @@ TEST(ShaderTest, MalformedFilesSayWhatAndWhere) {
     }
     std::string error;
     const auto numbered =
-        Shader::Parse("Q", "#queue 2450\n#pass A\n#vertex\nx\n#fragment\ny\n", error);
+        Shader::Parse("Q", "#queue 2450\n#pass A\n#blend max\n#vertex\nx\n#fragment\ny\n", error);
     ASSERT_TRUE(numbered) << error;
     EXPECT_EQ(numbered->RenderQueue(), 2450);
+    EXPECT_TRUE(numbered->Passes()[0].state.alphaBlend);
+    EXPECT_TRUE(numbered->Passes()[0].state.maximum);
 }
 
 TEST(ShaderLibraryTest, FindsAuthoredShadersByNameAndMissingOnesOnce) {
