@@ -260,12 +260,24 @@ void GLBackend::ReleaseTemporary(int32_t id) {
             target.inUse = false;
         }
     }
+    ForgetGlobalTargets(id);
 }
 
 void GLBackend::ReleaseTemporaryTargets() {
     for (TemporaryTarget& target : _temporaries) {
         target.inUse = false;
     }
+    ForgetGlobalTargets(std::nullopt);
+}
+
+void GLBackend::ForgetGlobalTargets(std::optional<int32_t> id) {
+    // A global texture naming a target that is gone would be looked up, and warned about, by
+    // every later draw.
+    std::erase_if(_globals, [&](const NamedProperty& global) {
+        const auto* target = std::get_if<RenderTargetId>(&global.value);
+        return target != nullptr && target->IsTemporary() &&
+               (!id || target->TemporaryId() == *id);
+    });
 }
 
 bool GLBackend::Resolve(RenderTargetId id, RenderTargetHandle& handle) {

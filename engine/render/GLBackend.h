@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,7 +18,8 @@ class Texture2D;
 // again when they change; shader passes are compiled on first use. All are released once their
 // CPU-side owner is gone. A pass that does not compile is logged once and its draws are skipped.
 // Temporary render targets are pooled: a released one is reused by the next request of the same
-// size, format and filter, so a steady frame makes none.
+// size, format and filter, so a steady frame makes none. A global texture that names a
+// temporary target is forgotten when the target is released.
 class GLBackend : public RenderBackend {
 public:
     // A named profiling sample of the last frame, in CPU milliseconds spent recording GL calls.
@@ -86,6 +88,8 @@ private:
     void SetGlobalArray(std::string_view name, std::span<const float> values);
     void GetTemporary(const GetTemporaryRTCommand& command);
     void ReleaseTemporary(int32_t id);
+    // Drops the global textures that name the temporary target of that id, or any.
+    void ForgetGlobalTargets(std::optional<int32_t> id);
     // The device target an id names; false (logged) for a temporary target not made.
     bool Resolve(RenderTargetId id, RenderTargetHandle& handle);
     void BindTarget(const SetRenderTargetCommand& command);

@@ -4,6 +4,7 @@
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTextureDescriptor.h"
+#include "engine/serial/EnumNames.h"
 
 namespace engine::render {
 
@@ -15,7 +16,8 @@ class CommandBufferPool;
 // camera's clear and globals come first, opaque objects are drawn after every pass up to
 // BeforeRenderingOpaques, transparent ones after every pass up to BeforeRenderingTransparents.
 // Our sky is the camera's clear colour, so AfterRenderingSkybox follows the opaques directly.
-// Any integer is a valid event (e.g. AfterRenderingSkybox + 1).
+// Any integer is a valid event (e.g. AfterRenderingSkybox + 1); authored data gives one by name
+// or by number.
 enum class RenderPassEvent : int {
     BeforeRendering = 0,
     BeforeRenderingOpaques = 200,
@@ -25,6 +27,24 @@ enum class RenderPassEvent : int {
     AfterRenderingTransparents = 500,
     AfterRendering = 1000,
 };
+
+}  // namespace engine::render
+
+namespace engine::serial {
+template <>
+struct EnumNames<render::RenderPassEvent> {
+    static constexpr std::array<std::pair<render::RenderPassEvent, std::string_view>, 7> values{
+        {{render::RenderPassEvent::BeforeRendering, "BeforeRendering"},
+         {render::RenderPassEvent::BeforeRenderingOpaques, "BeforeRenderingOpaques"},
+         {render::RenderPassEvent::AfterRenderingOpaques, "AfterRenderingOpaques"},
+         {render::RenderPassEvent::AfterRenderingSkybox, "AfterRenderingSkybox"},
+         {render::RenderPassEvent::BeforeRenderingTransparents, "BeforeRenderingTransparents"},
+         {render::RenderPassEvent::AfterRenderingTransparents, "AfterRenderingTransparents"},
+         {render::RenderPassEvent::AfterRendering, "AfterRendering"}}};
+};
+}  // namespace engine::serial
+
+namespace engine::render {
 
 // What a pass knows of the camera it draws for.
 struct CameraData {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/RenderPass.h"
+#include "framework/render/OutlineRenderObject.h"
+#include "framework/render/OutlineResources.h"
+#include "framework/render/ScreenRect.h"
+
+namespace engine::render {
+class Renderer;
+}
+
+namespace framework::render {
+
+// Records a frame's outlines into a command buffer. It holds the three masks from its
+// construction until Dispose, which its end calls too (also by an exception). The blur and
+// compositing passes are drawn only over the rectangle of what a render object drew, grown by
+// the reach of the blur: outside it the outline is empty and the image stays as it is.
+class OutlineRenderer {
+public:
+    OutlineRenderer(engine::render::CommandBuffer& commandBuffer, OutlineResources& resources,
+                    const engine::render::CameraData& cameraData);
+    ~OutlineRenderer();
+    OutlineRenderer(const OutlineRenderer&) = delete;
+    OutlineRenderer& operator=(const OutlineRenderer&) = delete;
+
+    void Render(std::span<const OutlineRenderObject> objects);
+    // Releases the masks; once.
+    void Dispose();
+
+    // Whether the outline draws a renderer: enabled, in a camera's view last frame, on an
+    // object active in the hierarchy.
+    static bool IsDrawable(const engine::render::Renderer& renderer);
+    // Whether any of a render object's renderers is drawn.
+    static bool HasDrawable(const OutlineRenderObject& object);
+
+private:
+    void RenderObject(const OutlineRenderObject& object);
+    void RenderObjectClear(engine::render::RenderTargetId mask, const OutlineSettings& settings);
+    // Returns where on screen what it drew can show.
+    ScreenRect DrawRenderer(const engine::render::Renderer& renderer,
+                            const OutlineSettings& settings, float offset);
+    void RenderOutline(const OutlineSettings& settings, const ScreenRect& drawn);
+    void Blit(engine::render::RenderTargetId source, int pass,
+              const engine::render::MaterialPropertyBlock& properties);
+    void Scissor(const ScreenRect& rect);
+
+    engine::render::CommandBuffer& _commandBuffer;
+    OutlineResources& _resources;
+    const engine::render::CameraData& _cameraData;
+    const engine::render::RenderTargetId _rt = engine::render::RenderTargetId::CameraTarget();
+    // The size on screen of the last renderer drawn, which the shaders see as _SizeOnScreen.
+    float _sizeOnScreen = 0.0f;
+    bool _disposed = false;
+};
+
+}  // namespace framework::render

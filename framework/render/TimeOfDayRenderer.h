@@ -1,0 +1,54 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/RenderPass.h"
+#include "framework/render/ScreenRect.h"
+#include "framework/render/TimeOfDayResources.h"
+#include "framework/render/TimeOfDaySettings.h"
+
+namespace framework::render {
+
+class LightingBehaviour;
+class ShadowBehaviour;
+
+// Records a frame's time of day into a command buffer: the shadow and light masks, the light
+// blur and the blend over the camera image. It holds the four targets from its construction
+// until Dispose, which its end calls too (also by an exception). The blur and the blend cover
+// only the rectangles of what was drawn (the lights' grown by the blur's reach): elsewhere the
+// masks are empty and the image stays as it is.
+class TimeOfDayRenderer {
+public:
+    TimeOfDayRenderer(engine::render::CommandBuffer& commandBuffer, TimeOfDayResources& resources,
+                      const TimeOfDaySettings& settings,
+                      const engine::render::CameraData& cameraData);
+    ~TimeOfDayRenderer();
+    TimeOfDayRenderer(const TimeOfDayRenderer&) = delete;
+    TimeOfDayRenderer& operator=(const TimeOfDayRenderer&) = delete;
+
+    void RenderShadows(std::span<ShadowBehaviour* const> shadows);
+    void RenderLighting(std::span<LightingBehaviour* const> lighting);
+    void BlurLights();
+    void BlendLightWithShadows();
+    // Releases the four targets; once.
+    void Dispose();
+
+private:
+    template <class Behaviours>
+    ScreenRect RenderMask(std::string_view sample, const ShaderTextureId& mask,
+                          const engine::render::Material& material, const Behaviours& behaviours);
+    void Scissor(const ScreenRect& rect);
+
+    engine::render::CommandBuffer& _commandBuffer;
+    TimeOfDayResources& _resources;
+    const TimeOfDaySettings& _settings;
+    const engine::render::CameraData& _cameraData;
+    const engine::render::RenderTargetId _cameraRenderTarget =
+        engine::render::RenderTargetId::CameraTarget();
+    ScreenRect _shadowRect;
+    ScreenRect _lightRect;
+    bool _disposed = false;
+};
+
+}  // namespace framework::render
