@@ -4,12 +4,16 @@ namespace engine::render {
 
 void NullRenderBackend::BeginFrame() {
     _frameCommands.clear();
+    _frameBuffers.clear();
     _frameFloats.clear();
     _frameProperties.clear();
     _stats = {};
 }
 
 void NullRenderBackend::Execute(const CommandBuffer& buffer) {
+    if (_keepCommands) {
+        _frameBuffers.push_back(buffer.GetName());
+    }
     for (const RenderCommand& command : buffer.Commands()) {
         if (std::holds_alternative<DrawMeshCommand>(command) ||
             std::holds_alternative<DrawProceduralCommand>(command) ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -9,7 +10,8 @@ namespace engine::render {
 
 // A backend with no GPU for headless runs and tests: it draws nothing, but counts the draws it
 // was given as draw calls. Asked to, it keeps a copy of the current frame's commands (with the
-// float arrays and property blocks they carry) so tests can see what was recorded. Its
+// float arrays and property blocks they carry, and the names of the buffers) so tests can see
+// what was recorded. Its
 // capabilities are settable, so tests can take the paths of lesser devices.
 class NullRenderBackend : public RenderBackend {
 public:
@@ -24,6 +26,8 @@ public:
     void SetCameraTargetSize(TargetSize size) { _size = size; }
     void SetCapabilities(const GraphicsCapabilities& capabilities) { _capabilities = capabilities; }
     const std::vector<RenderCommand>& FrameCommands() const { return _frameCommands; }
+    // The names of the buffers executed this frame, in order.
+    const std::vector<std::string>& FrameBuffers() const { return _frameBuffers; }
     // The values of a kept SetGlobalFloatArrayCommand.
     std::span<const float> FloatArray(const SetGlobalFloatArrayCommand& command) const {
         return std::span<const float>(_frameFloats).subspan(command.offset, command.count);
@@ -41,6 +45,7 @@ private:
     bool _keepCommands;
     GraphicsCapabilities _capabilities;
     std::vector<RenderCommand> _frameCommands;
+    std::vector<std::string> _frameBuffers;
     std::vector<float> _frameFloats;
     std::vector<DrawProperty> _frameProperties;
 };

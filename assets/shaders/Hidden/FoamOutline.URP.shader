@@ -86,7 +86,7 @@ vec4 Foam(vec2 uv, vec2 pixel, float blurred) {
     float phase = (1.0 - rim) * _LineWidth - _Time * _FoamSpeed * 0.02;
     float lines = smoothstep(0.3, 0.85, 0.5 + 0.5 * sin(phase));
     float grain = Grain(pixel * 0.18 + vec2(_Time * 0.6, -_Time * 0.4));
-    float foam = max(smoothstep(0.6, 0.95, rim), rim * lines * (0.45 + 0.55 * grain));
+    float foam = max(smoothstep(0.3, 0.75, rim), sqrt(rim) * lines * (0.35 + 0.65 * grain));
     return vec4(clamp(_Color.rgb, 0.0, 1.0), clamp(foam * _Color.a, 0.0, 1.0));
 }
 
