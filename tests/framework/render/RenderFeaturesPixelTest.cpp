@@ -23,6 +23,7 @@
 #include "framework/render/TimeOfDayFeature.h"
 #include "framework/render/ZorvFoamOutlineFeature.h"
 #include "framework/render/ZorvOutlineFeature.h"
+#include "tests/support/TempFolder.h"
 
 namespace framework::render {
 namespace {
@@ -61,6 +62,7 @@ std::shared_ptr<const Texture2D> Opaque() {
 // The three features on an offscreen GL host drawing a camera at the origin looking along +Z;
 // skipped where no GL context can be made.
 struct FeaturePixelFixture : ::testing::Test {
+    depot::testing::TempFolder temp{"depot-feature-pixels"};
     std::unique_ptr<RenderHost> host;
     std::unique_ptr<engine::core::Runtime> runtime;
     ShaderLibrary* shaders = nullptr;
@@ -116,7 +118,7 @@ struct FeaturePixelFixture : ::testing::Test {
         pixels = ReadPixels();
     }
     std::vector<uint8_t> ReadPixels() {
-        const std::string path = std::string(DEPOT_BINARY_DIR) + "/feature-pixels.png";
+        const std::string path = (temp / "frame.png").string();
         std::string error;
         EXPECT_TRUE(host->WriteScreenshot(path, error)) << error;
         return ReadPng(path);
