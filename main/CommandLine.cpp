@@ -130,6 +130,12 @@ const std::vector<CommandLineOption> Table = {
      .meaning = "JSON at exit: frames, time to the first frame, frame times, peak memory",
      .kind = ValueKind::OutputFile,
      .store = [](Options& o, const OptionValue& v) { o.stats = v.text; }},
+    {.name = "--render-features",
+     .value = "on|off",
+     .meaning = "the screen-space render features (outline, foam, time of day); default on",
+     .kind = ValueKind::OnOff,
+     .wants = "on or off",
+     .store = [](Options& o, const OptionValue& v) { o.renderFeatures = v.on; }},
 };
 
 bool ParseFloat(const std::string& text, double& value) {
@@ -174,6 +180,9 @@ bool Read(const CommandLineOption& option, const std::string& text, OptionValue&
         }
         case ValueKind::LogLevel:
             return engine::core::ParseLogLevel(text, value.level);
+        case ValueKind::OnOff:
+            value.on = text == "on";
+            return text == "on" || text == "off";
         case ValueKind::None:
         case ValueKind::Folder:
         case ValueKind::InputFile:

@@ -31,6 +31,8 @@ struct Options {
     std::string log;
     std::optional<engine::core::LogLevel> logLevel;
     std::string stats;
+    // The screen-space render features (outline, foam, time of day); off for slow machines.
+    bool renderFeatures = true;
 };
 
 // How an option's value is read and checked.
@@ -40,6 +42,7 @@ enum class ValueKind {
     WholeNumber,  // a whole number from min to max
     Size,         // WIDTHxHEIGHT, each from min to max
     LogLevel,     // info, warning or error
+    OnOff,        // on or off
     Folder,       // a folder, made when missing
     InputFile,    // a file that exists
     InputFolder,  // a folder that exists
@@ -53,6 +56,7 @@ struct OptionValue {
     int width = 0;
     int height = 0;
     engine::core::LogLevel level = engine::core::LogLevel::Info;
+    bool on = false;
     std::string text;
 };
 

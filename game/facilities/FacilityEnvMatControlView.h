@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
@@ -13,7 +14,8 @@ namespace game::facilities {
 
 // Highlights the scenery of the selected facility (the marks below this view): bought
 // facilities glow white with a pulsing intensity, unbought ones show a pulsing, see-through
-// green. Limits are pairs of minimum and range; alpha is in 0-255 units.
+// green, and both are outlined with the outline feature's layer named outlineLayer (none when
+// empty). Limits are pairs of minimum and range; alpha is in 0-255 units.
 class FacilityEnvMatControlView : public ioc::View {
 public:
     // Highlightable renderers carry this material (or one whose name contains its name).
@@ -26,6 +28,7 @@ public:
     engine::math::Color32 greenTransparentColor{50, 230, 90, 128};
     float alphaChangeSpeed = 120.0f;
     engine::math::Vector2 alphaLimits{90.0f, 80.0f};
+    std::string outlineLayer;
     // Called each frame with the game time, set by the mediator while it is registered.
     std::function<void(double)> OnFrame;
 
@@ -40,6 +43,7 @@ public:
         v("greenTransparentColor", greenTransparentColor);
         v("alphaChangeSpeed", alphaChangeSpeed);
         v("alphaLimits", alphaLimits);
+        v("outlineLayer", outlineLayer);
     }
 
 protected:

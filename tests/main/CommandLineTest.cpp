@@ -57,7 +57,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
                           "--log-level",
                           "warning",
                           "--stats",
-                          out + "/st.json"},
+                          out + "/st.json",
+                          "--render-features",
+                          "off"},
                          error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -78,6 +80,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(options->log, out + "/l.txt");
     EXPECT_EQ(*options->logLevel, engine::core::LogLevel::Warning);
     EXPECT_EQ(options->stats, out + "/st.json");
+    EXPECT_FALSE(options->renderFeatures);
 }
 
 TEST(CommandLineTest, RejectsBadArgumentsWithOneClearLine) {
@@ -104,6 +107,7 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneClearLine) {
         {{"--size", "800x16385"}, "--size wants WIDTHxHEIGHT such as 1280x720, not '800x16385'"},
         {{"--log-level", "loud"}, "--log-level wants info, warning or error, not 'loud'"},
         {{"--seed", "-3"}, "--seed wants a whole number of zero or more, not '-3'"},
+        {{"--render-features", "yes"}, "--render-features wants on or off, not 'yes'"},
         {{"--scene", "/no/such/scene.json"}, "--scene: no such file /no/such/scene.json"},
         {{"--input", "/no/such/input"}, "--input: no such file /no/such/input"},
         {{"--assets", "/no/such/folder"}, "--assets: no such folder /no/such/folder"},
@@ -135,6 +139,8 @@ TEST(CommandLineTest, DefaultsToAWindowedGameAt1280x720) {
     EXPECT_EQ(options->width, 1280);
     EXPECT_EQ(options->height, 720);
     EXPECT_FALSE(options->fixedDt);
+    EXPECT_TRUE(options->renderFeatures);
+    EXPECT_TRUE(Parse({"--render-features", "on"}, error)->renderFeatures);
     EXPECT_TRUE(Parse({"-h"}, error)->help);
 }
 
@@ -154,7 +160,15 @@ std::vector<std::pair<std::string, std::string>> ReadmeOptionRows() {
         }
         const size_t close = line.find("` | ");
         const size_t last = line.rfind(" |");
-        rows.emplace_back(line.substr(3, close - 3), line.substr(close + 4, last - close - 4));
+        // A pipe inside a cell is written \| in the table.
+        auto unescape = [](std::string cell) {
+            for (size_t at = cell.find("\\|"); at != std::string::npos; at = cell.find("\\|", at)) {
+                cell.erase(at, 1);
+            }
+            return cell;
+        };
+        rows.emplace_back(unescape(line.substr(3, close - 3)),
+                          unescape(line.substr(close + 4, last - close - 4)));
     }
     return rows;
 }
