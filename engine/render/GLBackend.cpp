@@ -175,13 +175,13 @@ void GLBackend::Blit(const BlitCommand& blit) {
     if (!Resolve(blit.source, source) || !Resolve(blit.destination, destination)) {
         return;
     }
+    if (source == destination) {
+        core::Log::Warning("Blit from a target onto itself is skipped");
+        return;
+    }
     if (blit.material == nullptr) {
         _device.BlitRenderTarget(source, destination);
         ++_stats.drawCalls;
-        return;
-    }
-    if (source == destination) {
-        core::Log::Warning("Blit with a material from a target onto itself is skipped");
         return;
     }
     _device.BindRenderTarget(destination, false);

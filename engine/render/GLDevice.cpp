@@ -24,6 +24,8 @@ constexpr GLuint NormalLocation = 1;
 constexpr GLuint ColorLocation = 2;
 constexpr GLuint UVLocation = 3;
 constexpr int VertexFloats = 12;
+// Copies overwrite whatever is in the target, depth or not.
+constexpr RenderState CopyState{.depthWrite = false, .depthTest = false, .cull = CullMode::Off};
 
 GLint Filter(FilterMode filter) {
     return filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
@@ -546,16 +548,35 @@ TargetSize GLDevice::RenderTargetSize(RenderTargetHandle handle) const {
 }
 
 void GLDevice::BlitRenderTarget(RenderTargetHandle source, RenderTargetHandle destination) {
-    const auto framebuffer = [&](RenderTargetHandle handle) {
-        return handle.IsValid() ? _renderTargets.at(handle.index).framebuffer : _framebuffer;
-    };
-    const TargetSize from = RenderTargetSize(source);
-    const TargetSize to = RenderTargetSize(destination);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer(source));
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer(destination));
-    glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, to.width, to.height, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+    // A draw, not glBlitFramebuffer: software drivers do that copy on the CPU, after waiting for
+    // everything drawn so far, where a draw waits for nothing.
+    if (!_copyProgram.IsValid()) {
+        const ShaderPass copy{"Copy",
+                              "out vec2 uv;\n"
+                              "void main() {\n"
+                              "    vec2 corner = vec2(float((gl_VertexID & 1) << 2),\n"
+                              "                       float((gl_VertexID & 2) << 1)) - 1.0;\n"
+                              "    uv = corner * 0.5 + 0.5;\n"
+                              "    gl_Position = vec4(corner, 0.0, 1.0);\n"
+                              "}\n",
+                              "uniform sampler2D _Source;\n"
+                              "in vec2 uv;\n"
+                              "out vec4 fragColor;\n"
+                              "void main() { fragColor = texture(_Source, uv); }\n",
+                              CopyState};
+        std::string error;
+        _copyProgram = CreateProgram(copy, error);
+        if (!_copyProgram.IsValid()) {
+            core::Log::Error("The copy program does not build: " + error);
+            return;
+        }
+    }
     BindRenderTarget(destination, false);
+    UseProgram(_copyProgram);
+    ApplyState(CopyState);
+    ResetTextureUnits();
+    SetTexture("_Source", RenderTargetTexture(source));
+    DrawProcedural(MeshTopology::Triangles, 3, 1);
 }
 
 ProgramHandle GLDevice::CreateProgram(const ShaderPass& pass, std::string& error) {

@@ -88,7 +88,8 @@ public:
     void BindRenderTarget(RenderTargetHandle handle, bool withCameraDepth);
     TextureHandle RenderTargetTexture(RenderTargetHandle handle) const;
     TargetSize RenderTargetSize(RenderTargetHandle handle) const;
-    // A framebuffer copy, stretched with bilinear filtering; leaves the destination bound.
+    // Copies a target's colour over another's (within the scissor rect), stretched with the
+    // source's filtering; leaves the destination bound. The two must differ.
     void BlitRenderTarget(RenderTargetHandle source, RenderTargetHandle destination);
 
     // Compiles and links a pass; vertex inputs are _Position, _Normal, _Color and _UV (meshes
@@ -170,6 +171,8 @@ private:
     uint32_t _uiIndexBuffer = 0;
     uint32_t _uiQuadCapacity = 0;
     ProgramHandle _currentProgram;
+    // Made on the first copy.
+    ProgramHandle _copyProgram;
     RenderState _state;
     bool _scissor = false;
     PixelRect _scissorRect;

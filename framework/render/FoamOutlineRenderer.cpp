@@ -64,38 +64,65 @@ void FoamOutlineRenderer::RenderObject(const FoamOutlineRenderObject& object) {
             : std::string_view(object.Renderers[0]->GetGameObject().GetName());
     _commandBuffer.BeginSample(name);
 
-    ScreenRect drawn;
+    _resources.DrawnRects.Clear();
+    for (const auto& renderer : object.Renderers) {
+        if (renderer && OutlineRenderer::IsDrawable(*renderer)) {
+            _resources.DrawnRects.Add(RendererRect(*renderer, settings, settings.Offset));
+            if (!settings.FillCenter) {
+                _resources.DrawnRects.Add(RendererRect(*renderer, settings, 0.0f));
+            }
+        }
+    }
     RenderObjectClear(FoamOutlineResources::MaskDefaultScaleTex.Target(), settings);
     for (const auto& renderer : object.Renderers) {
         if (renderer && !settings.FillCenter) {
-            drawn.Include(DrawRenderer(*renderer, settings, 0.0f));
+            DrawRenderer(*renderer, settings, 0.0f);
         }
     }
     RenderObjectClear(FoamOutlineResources::MaskTex.Target(), settings);
     for (const auto& renderer : object.Renderers) {
         if (renderer) {
-            drawn.Include(DrawRenderer(*renderer, settings, settings.Offset));
+            DrawRenderer(*renderer, settings, settings.Offset);
         }
     }
-    RenderOutline(settings, drawn);
+    RenderOutline(settings);
     _commandBuffer.EndSample(name);
 }
 
 void FoamOutlineRenderer::RenderObjectClear(RenderTargetId mask,
                                             const FoamOutlineSettings& settings) {
+    // The horizontal pass reads the masks a reach beyond the rectangles it draws over.
+    const bool local = settings.RenderingSpace == FoamOutlineRenderingSpace::LocalSpace;
+    const float reach = static_cast<float>(GaussianKernel::ClampWidth(settings.FoamDistance)) *
+                        (local ? ScreenPassCommands::LocalSpaceMaxStep : 1.0f);
+    _resources.PassRects.Clear();
+    _resources.PassRects.AddExpanded(_resources.DrawnRects, 2.0f * reach + 2.0f,
+                                     2.0f * reach + 3.0f);
     ScreenPassCommands::ClearAndBind(
         _commandBuffer, mask,
-        HasFlag(settings.FoamOutlineRenderMode, FoamOutlineRenderFlags::EnableDepthTesting));
+        HasFlag(settings.FoamOutlineRenderMode, FoamOutlineRenderFlags::EnableDepthTesting),
+        _resources.PassRects.Rects(), _cameraData.cameraTargetDescriptor);
 }
 
-ScreenRect FoamOutlineRenderer::DrawRenderer(const Renderer& renderer,
-                                             const FoamOutlineSettings& settings, float offset) {
-    if (!OutlineRenderer::IsDrawable(renderer)) {
-        return ScreenRect::Empty();
-    }
+ScreenRect FoamOutlineRenderer::RendererRect(const Renderer& renderer,
+                                             const FoamOutlineSettings& settings,
+                                             float offset) const {
     const Camera& camera = *_cameraData.camera;
     const Bounds bounds = renderer.GetWorldBounds();
-    const float sizeOnScreen = ScreenRect::SizeOnScreen(camera, bounds);
+    const float reach =
+        std::abs(offset) *
+        ScreenPassCommands::OffsetScale(settings.RenderingSpaceThreshold,
+                                        ScreenRect::SizeOnScreen(camera, bounds));
+    return ScreenRect::Of(camera, {bounds.center, bounds.extents + engine::math::Vector3(reach)});
+}
+
+void FoamOutlineRenderer::DrawRenderer(const Renderer& renderer,
+                                       const FoamOutlineSettings& settings, float offset) {
+    if (!OutlineRenderer::IsDrawable(renderer)) {
+        return;
+    }
+    const float sizeOnScreen =
+        ScreenRect::SizeOnScreen(*_cameraData.camera, renderer.GetWorldBounds());
     _commandBuffer.SetGlobalFloat(FoamOutlineResources::OffsetId, offset);
     _commandBuffer.SetGlobalFloat(FoamOutlineResources::OffsetOriginId,
                                   settings.OffsetOrigin == FoamOffsetOrigin::Center ? 1.0f : 0.0f);
@@ -128,13 +155,9 @@ ScreenRect FoamOutlineRenderer::DrawRenderer(const Renderer& renderer,
                                         FoamOutlineResources::RenderShaderDefaultPassId);
         }
     }
-    const float reach = std::abs(offset) * ScreenPassCommands::OffsetScale(
-                                               settings.RenderingSpaceThreshold, sizeOnScreen);
-    return ScreenRect::Of(camera, {bounds.center, bounds.extents + engine::math::Vector3(reach)});
 }
 
-void FoamOutlineRenderer::RenderOutline(const FoamOutlineSettings& settings,
-                                        const ScreenRect& drawn) {
+void FoamOutlineRenderer::RenderOutline(const FoamOutlineSettings& settings) {
     const MaterialPropertyBlock& properties = _resources.GetProperties(settings);
     _commandBuffer.SetGlobalFloatArray(FoamOutlineResources::GaussSamplesId,
                                        _resources.GetGaussSamples(settings.FoamDistance));
@@ -147,30 +170,30 @@ void FoamOutlineRenderer::RenderOutline(const FoamOutlineSettings& settings,
     _commandBuffer.SetRenderTarget(FoamOutlineResources::TempTex.Target(),
                                    RenderBufferLoadAction::DontCare,
                                    RenderBufferStoreAction::Store);
-    Scissor(drawn.Expanded(reach + 1.0f, 2.0f * reach + 2.0f));
-    Blit(FoamOutlineResources::MaskTex.Target(),
-         local ? FoamOutlineResources::OutlineShaderHLocalPassId
-               : FoamOutlineResources::OutlineShaderHPassId,
-         properties);
+    BlitOverDrawn(FoamOutlineResources::MaskTex.Target(),
+                  local ? FoamOutlineResources::OutlineShaderHLocalPassId
+                        : FoamOutlineResources::OutlineShaderHPassId,
+                  properties, reach + 1.0f, 2.0f * reach + 2.0f);
     _commandBuffer.SetRenderTarget(_rt, RenderBufferLoadAction::Load,
                                    RenderBufferStoreAction::Store);
-    Scissor(drawn.Expanded(reach + 1.0f, reach + 1.0f));
-    Blit(FoamOutlineResources::TempTex.Target(),
-         local ? FoamOutlineResources::OutlineShaderVLocalPassId
-               : FoamOutlineResources::OutlineShaderVPassId,
-         properties);
+    BlitOverDrawn(FoamOutlineResources::TempTex.Target(),
+                  local ? FoamOutlineResources::OutlineShaderVLocalPassId
+                        : FoamOutlineResources::OutlineShaderVPassId,
+                  properties, reach + 1.0f, reach + 1.0f);
     _commandBuffer.DisableScissorRect();
 }
 
-void FoamOutlineRenderer::Blit(RenderTargetId source, int pass,
-                               const MaterialPropertyBlock& properties) {
-    ScreenPassCommands::Blit(_commandBuffer, source, *_resources.OutlineMaterial, pass, properties,
-                             _cameraData.capabilities, *_resources.FullScreenTriangleMesh);
-}
-
-void FoamOutlineRenderer::Scissor(const ScreenRect& rect) {
-    _commandBuffer.EnableScissorRect(rect.ToPixelRect(_cameraData.cameraTargetDescriptor.width,
-                                                      _cameraData.cameraTargetDescriptor.height));
+void FoamOutlineRenderer::BlitOverDrawn(RenderTargetId source, int pass,
+                                        const MaterialPropertyBlock& properties, float x,
+                                        float y) {
+    _resources.PassRects.Clear();
+    _resources.PassRects.AddExpanded(_resources.DrawnRects, x, y);
+    for (const ScreenRect& rect : _resources.PassRects.Rects()) {
+        ScreenPassCommands::Scissor(_commandBuffer, rect, _cameraData.cameraTargetDescriptor);
+        ScreenPassCommands::Blit(_commandBuffer, source, *_resources.OutlineMaterial, pass,
+                                 properties, _cameraData.capabilities,
+                                 *_resources.FullScreenTriangleMesh);
+    }
 }
 
 }  // namespace framework::render

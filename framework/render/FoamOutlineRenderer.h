@@ -16,8 +16,8 @@ namespace framework::render {
 
 // Records a frame's foam rims into a command buffer. It holds the three two-channel masks from
 // its construction until Dispose, which its end calls too (also by an exception). As with the
-// outline, the blur and compositing passes cover only what a render object drew, grown by the
-// blur's reach.
+// outline, the blur and compositing passes cover only the rectangles of what a render object
+// drew, grown by the blur's reach, each alone.
 class FoamOutlineRenderer {
 public:
     FoamOutlineRenderer(engine::render::CommandBuffer& commandBuffer,
@@ -38,13 +38,15 @@ private:
     void RenderObject(const FoamOutlineRenderObject& object);
     void RenderObjectClear(engine::render::RenderTargetId mask,
                            const FoamOutlineSettings& settings);
-    // Returns where on screen what it drew can show.
-    ScreenRect DrawRenderer(const engine::render::Renderer& renderer,
-                            const FoamOutlineSettings& settings, float offset);
-    void RenderOutline(const FoamOutlineSettings& settings, const ScreenRect& drawn);
-    void Blit(engine::render::RenderTargetId source, int pass,
-              const engine::render::MaterialPropertyBlock& properties);
-    void Scissor(const ScreenRect& rect);
+    // Where on screen a renderer drawn with an offset can show.
+    ScreenRect RendererRect(const engine::render::Renderer& renderer,
+                            const FoamOutlineSettings& settings, float offset) const;
+    void DrawRenderer(const engine::render::Renderer& renderer,
+                      const FoamOutlineSettings& settings, float offset);
+    void RenderOutline(const FoamOutlineSettings& settings);
+    // Draws a pass over each drawn rectangle grown by x and y.
+    void BlitOverDrawn(engine::render::RenderTargetId source, int pass,
+                       const engine::render::MaterialPropertyBlock& properties, float x, float y);
 
     engine::render::CommandBuffer& _commandBuffer;
     FoamOutlineResources& _resources;

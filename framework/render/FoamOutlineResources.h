@@ -9,6 +9,7 @@
 #include "engine/render/Shader.h"
 #include "framework/render/FoamOutlineSettings.h"
 #include "framework/render/GaussianKernel.h"
+#include "framework/render/ScreenRectList.h"
 #include "framework/render/ShaderTextureId.h"
 
 namespace engine::render {
@@ -68,6 +69,9 @@ public:
     std::shared_ptr<const engine::render::Shader> OutlineShader;
     std::shared_ptr<engine::render::Material> OutlineMaterial;
     std::shared_ptr<engine::render::Mesh> FullScreenTriangleMesh;
+    // Where a render object's silhouettes were drawn and where a pass goes, reused every frame.
+    ScreenRectList DrawnRects;
+    ScreenRectList PassRects;
 
 private:
     engine::render::MaterialPropertyBlock _props;

@@ -67,38 +67,72 @@ void OutlineRenderer::RenderObject(const OutlineRenderObject& object) {
             : std::string_view(object.Renderers[0]->GetGameObject().GetName());
     _commandBuffer.BeginSample(name);
 
-    ScreenRect drawn;
+    _resources.DrawnRects.Clear();
+    for (const auto& renderer : object.Renderers) {
+        if (renderer && IsDrawable(*renderer)) {
+            _resources.DrawnRects.Add(RendererRect(*renderer, settings, settings.Offset));
+            _resources.DrawnRects.Add(RendererRect(*renderer, settings, 0.0f));
+        }
+    }
     RenderObjectClear(OutlineResources::MaskTex.Target(), settings);
     for (const auto& renderer : object.Renderers) {
         if (renderer) {
-            drawn.Include(DrawRenderer(*renderer, settings, settings.Offset));
+            DrawRenderer(*renderer, settings, settings.Offset);
         }
     }
     RenderObjectClear(OutlineResources::MaskDefaultScaleTex.Target(), settings);
     for (const auto& renderer : object.Renderers) {
         if (renderer) {
-            drawn.Include(DrawRenderer(*renderer, settings, 0.0f));
+            DrawRenderer(*renderer, settings, 0.0f);
         }
     }
-    RenderOutline(settings, drawn);
+    RenderOutline(settings);
     _commandBuffer.EndSample(name);
 }
 
 void OutlineRenderer::RenderObjectClear(RenderTargetId mask, const OutlineSettings& settings) {
+    // The horizontal passes read the masks a reach beyond the rectangles they draw over.
+    const bool local = settings.RenderingSpace == OutlineRenderingSpace::LocalSpace;
+    float x = 0.0f;
+    float y = 0.0f;
+    if (settings.DrawOutline) {
+        const float reach = static_cast<float>(GaussianKernel::ClampWidth(settings.OutlineWidth)) *
+                            (local ? ScreenPassCommands::LocalSpaceMaxStep : 1.0f);
+        x = 2.0f * reach + 2.0f;
+        y = 2.0f * reach + 3.0f;
+    }
+    if (settings.DrawInvertedOutline) {
+        const auto reach = static_cast<float>(GaussianKernel::ClampWidth(settings.InnerWidth));
+        x = std::max(x, reach + 3.0f);
+        y = std::max(y, reach + 3.0f);
+    }
+    _resources.PassRects.Clear();
+    _resources.PassRects.AddExpanded(_resources.DrawnRects, x, y);
     ScreenPassCommands::ClearAndBind(
-        _commandBuffer, mask, HasFlag(settings.OutlineRenderMode, OutlineRenderFlags::EnableDepthTesting));
+        _commandBuffer, mask,
+        HasFlag(settings.OutlineRenderMode, OutlineRenderFlags::EnableDepthTesting),
+        _resources.PassRects.Rects(), _cameraData.cameraTargetDescriptor);
 }
 
-ScreenRect OutlineRenderer::DrawRenderer(const Renderer& renderer, const OutlineSettings& settings,
-                                         float offset) {
-    if (!IsDrawable(renderer)) {
-        return ScreenRect::Empty();
-    }
+ScreenRect OutlineRenderer::RendererRect(const Renderer& renderer, const OutlineSettings& settings,
+                                         float offset) const {
     const Camera& camera = *_cameraData.camera;
     const Bounds bounds = renderer.GetWorldBounds();
-    _sizeOnScreen = ScreenRect::SizeOnScreen(camera, bounds);
+    const float reach =
+        std::abs(offset) *
+        ScreenPassCommands::OffsetScale(settings.RenderingSpaceThreshold,
+                                        ScreenRect::SizeOnScreen(camera, bounds));
+    return ScreenRect::Of(camera, {bounds.center, bounds.extents + engine::math::Vector3(reach)});
+}
 
-    _commandBuffer.SetGlobalFloat(OutlineResources::SizeOnScreenId, _sizeOnScreen);
+void OutlineRenderer::DrawRenderer(const Renderer& renderer, const OutlineSettings& settings,
+                                   float offset) {
+    if (!IsDrawable(renderer)) {
+        return;
+    }
+    const float sizeOnScreen =
+        ScreenRect::SizeOnScreen(*_cameraData.camera, renderer.GetWorldBounds());
+    _commandBuffer.SetGlobalFloat(OutlineResources::SizeOnScreenId, sizeOnScreen);
     _commandBuffer.SetGlobalFloat(OutlineResources::RenderingSpaceThresholdId,
                                   settings.RenderingSpaceThreshold);
     _commandBuffer.SetGlobalFloat(OutlineResources::OffsetId, offset);
@@ -140,12 +174,9 @@ ScreenRect OutlineRenderer::DrawRenderer(const Renderer& renderer, const Outline
             _commandBuffer.DrawRenderer(renderer, material, static_cast<int>(i), silhouettePass);
         }
     }
-    const float reach = std::abs(offset) * ScreenPassCommands::OffsetScale(
-                                               settings.RenderingSpaceThreshold, _sizeOnScreen);
-    return ScreenRect::Of(camera, {bounds.center, bounds.extents + engine::math::Vector3(reach)});
 }
 
-void OutlineRenderer::RenderOutline(const OutlineSettings& settings, const ScreenRect& drawn) {
+void OutlineRenderer::RenderOutline(const OutlineSettings& settings) {
     const MaterialPropertyBlock& properties = _resources.GetProperties(settings);
     if (settings.DrawOutline) {
         _commandBuffer.SetGlobalFloatArray(OutlineResources::GaussSamplesId,
@@ -164,19 +195,20 @@ void OutlineRenderer::RenderOutline(const OutlineSettings& settings, const Scree
                                     OutlineResources::MaskDefaultScaleTex.Target());
 
     // The vertical pass reads the horizontal one's result a reach above and below each pixel
-    // it draws, so the horizontal one covers that much more; one more pixel for filtering.
+    // it draws, so the horizontal one covers that much more; one more pixel for filtering. The
+    // horizontal pass of every rectangle comes before the vertical one of any.
     if (settings.DrawOutline) {
         const float reach = static_cast<float>(GaussianKernel::ClampWidth(settings.OutlineWidth)) *
                             (local ? ScreenPassCommands::LocalSpaceMaxStep : 1.0f);
         _commandBuffer.SetRenderTarget(OutlineResources::TempTex.Target(),
                                        RenderBufferLoadAction::DontCare,
                                        RenderBufferStoreAction::Store);
-        Scissor(drawn.Expanded(reach + 1.0f, 2.0f * reach + 2.0f));
-        Blit(OutlineResources::MaskTex.Target(), horizontal, properties);
+        BlitOverDrawn(OutlineResources::MaskTex.Target(), horizontal, properties, reach + 1.0f,
+                      2.0f * reach + 2.0f);
         _commandBuffer.SetRenderTarget(_rt, RenderBufferLoadAction::Load,
                                        RenderBufferStoreAction::Store);
-        Scissor(drawn.Expanded(reach + 1.0f, reach + 1.0f));
-        Blit(OutlineResources::TempTex.Target(), vertical, properties);
+        BlitOverDrawn(OutlineResources::TempTex.Target(), vertical, properties, reach + 1.0f,
+                      reach + 1.0f);
     }
     // The inner outline stays inside the silhouette.
     if (settings.DrawInvertedOutline) {
@@ -184,28 +216,28 @@ void OutlineRenderer::RenderOutline(const OutlineSettings& settings, const Scree
         _commandBuffer.SetRenderTarget(OutlineResources::TempTex.Target(),
                                        RenderBufferLoadAction::DontCare,
                                        RenderBufferStoreAction::Store);
-        Scissor(drawn.Expanded(2.0f, reach + 2.0f));
-        Blit(OutlineResources::MaskTex.Target(), OutlineResources::OutlineShaderInnerHPassId,
-             properties);
+        BlitOverDrawn(OutlineResources::MaskTex.Target(),
+                      OutlineResources::OutlineShaderInnerHPassId, properties, 2.0f, reach + 2.0f);
         _commandBuffer.SetRenderTarget(_rt, RenderBufferLoadAction::Load,
                                        RenderBufferStoreAction::Store);
-        Scissor(drawn.Expanded(1.0f, 1.0f));
-        Blit(OutlineResources::TempTex.Target(), OutlineResources::OutlineShaderInnerVPassId,
-             properties);
+        BlitOverDrawn(OutlineResources::TempTex.Target(),
+                      OutlineResources::OutlineShaderInnerVPassId, properties, 1.0f, 1.0f);
     }
     if (settings.DrawOutline || settings.DrawInvertedOutline) {
         _commandBuffer.DisableScissorRect();
     }
 }
 
-void OutlineRenderer::Blit(RenderTargetId source, int pass, const MaterialPropertyBlock& properties) {
-    ScreenPassCommands::Blit(_commandBuffer, source, *_resources.OutlineMaterial, pass, properties,
-                             _cameraData.capabilities, *_resources.FullScreenTriangleMesh);
-}
-
-void OutlineRenderer::Scissor(const ScreenRect& rect) {
-    _commandBuffer.EnableScissorRect(rect.ToPixelRect(_cameraData.cameraTargetDescriptor.width,
-                                                      _cameraData.cameraTargetDescriptor.height));
+void OutlineRenderer::BlitOverDrawn(RenderTargetId source, int pass,
+                                    const MaterialPropertyBlock& properties, float x, float y) {
+    _resources.PassRects.Clear();
+    _resources.PassRects.AddExpanded(_resources.DrawnRects, x, y);
+    for (const ScreenRect& rect : _resources.PassRects.Rects()) {
+        ScreenPassCommands::Scissor(_commandBuffer, rect, _cameraData.cameraTargetDescriptor);
+        ScreenPassCommands::Blit(_commandBuffer, source, *_resources.OutlineMaterial, pass,
+                                 properties, _cameraData.capabilities,
+                                 *_resources.FullScreenTriangleMesh);
+    }
 }
 
 }  // namespace framework::render

@@ -16,8 +16,9 @@ namespace framework::render {
 
 // Records a frame's outlines into a command buffer. It holds the three masks from its
 // construction until Dispose, which its end calls too (also by an exception). The blur and
-// compositing passes are drawn only over the rectangle of what a render object drew, grown by
-// the reach of the blur: outside it the outline is empty and the image stays as it is.
+// compositing passes are drawn only over the rectangles of what a render object drew, grown by
+// the reach of the blur, each alone: outside them the outline is empty and the image stays as
+// it is. Every rectangle gets a pass before any gets the next one.
 class OutlineRenderer {
 public:
     OutlineRenderer(engine::render::CommandBuffer& commandBuffer, OutlineResources& resources,
@@ -39,20 +40,20 @@ public:
 private:
     void RenderObject(const OutlineRenderObject& object);
     void RenderObjectClear(engine::render::RenderTargetId mask, const OutlineSettings& settings);
-    // Returns where on screen what it drew can show.
-    ScreenRect DrawRenderer(const engine::render::Renderer& renderer,
-                            const OutlineSettings& settings, float offset);
-    void RenderOutline(const OutlineSettings& settings, const ScreenRect& drawn);
-    void Blit(engine::render::RenderTargetId source, int pass,
-              const engine::render::MaterialPropertyBlock& properties);
-    void Scissor(const ScreenRect& rect);
+    // Where on screen a renderer drawn with an offset can show.
+    ScreenRect RendererRect(const engine::render::Renderer& renderer,
+                            const OutlineSettings& settings, float offset) const;
+    void DrawRenderer(const engine::render::Renderer& renderer, const OutlineSettings& settings,
+                      float offset);
+    void RenderOutline(const OutlineSettings& settings);
+    // Draws a pass over each drawn rectangle grown by x and y.
+    void BlitOverDrawn(engine::render::RenderTargetId source, int pass,
+                       const engine::render::MaterialPropertyBlock& properties, float x, float y);
 
     engine::render::CommandBuffer& _commandBuffer;
     OutlineResources& _resources;
     const engine::render::CameraData& _cameraData;
     const engine::render::RenderTargetId _rt = engine::render::RenderTargetId::CameraTarget();
-    // The size on screen of the last renderer drawn, which the shaders see as _SizeOnScreen.
-    float _sizeOnScreen = 0.0f;
     bool _disposed = false;
 };
 

@@ -26,7 +26,8 @@ RenderTextureDescriptor ScreenPassCommands::MaskDescriptor(RenderTextureDescript
 }
 
 void ScreenPassCommands::ClearAndBind(CommandBuffer& buffer, RenderTargetId mask,
-                                      bool depthTested) {
+                                      bool depthTested, std::span<const ScreenRect> read,
+                                      const RenderTextureDescriptor& target) {
     if (depthTested) {
         buffer.SetRenderTargetWithCameraDepth(mask, RenderBufferLoadAction::DontCare,
                                               RenderBufferStoreAction::Store,
@@ -36,7 +37,16 @@ void ScreenPassCommands::ClearAndBind(CommandBuffer& buffer, RenderTargetId mask
         buffer.SetRenderTarget(mask, RenderBufferLoadAction::DontCare,
                                RenderBufferStoreAction::Store);
     }
-    buffer.ClearRenderTarget(false, true, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    for (const ScreenRect& rect : read) {
+        Scissor(buffer, rect, target);
+        buffer.ClearRenderTarget(false, true, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    }
+    buffer.DisableScissorRect();
+}
+
+void ScreenPassCommands::Scissor(CommandBuffer& buffer, const ScreenRect& rect,
+                                 const RenderTextureDescriptor& target) {
+    buffer.EnableScissorRect(rect.ToPixelRect(target.width, target.height));
 }
 
 void ScreenPassCommands::Blit(CommandBuffer& buffer, RenderTargetId source,

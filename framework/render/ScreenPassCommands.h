@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTextureDescriptor.h"
+#include "framework/render/ScreenRect.h"
 
 namespace engine::render {
 class Material;
@@ -30,11 +32,16 @@ public:
     static engine::render::RenderTextureDescriptor MaskDescriptor(
         engine::render::RenderTextureDescriptor camera, engine::render::RenderTextureFormat format);
 
-    // Binds a mask, its old contents discarded, and clears it to transparent black; depth
-    // tested, it is bound with the camera depth (kept, not stored) so the scene hides what is
-    // behind it.
+    // Binds a mask, its old contents discarded, and clears it to transparent black over the
+    // rectangles the passes will read it in (elsewhere it is never read); depth tested, it is
+    // bound with the camera depth (kept, not stored) so the scene hides what is behind it.
     static void ClearAndBind(engine::render::CommandBuffer& buffer,
-                             engine::render::RenderTargetId mask, bool depthTested);
+                             engine::render::RenderTargetId mask, bool depthTested,
+                             std::span<const ScreenRect> read,
+                             const engine::render::RenderTextureDescriptor& target);
+    // Limits the draws after it to a rectangle of the camera target.
+    static void Scissor(engine::render::CommandBuffer& buffer, const ScreenRect& rect,
+                        const engine::render::RenderTextureDescriptor& target);
 
     // Draws a material's pass over the bound target with source as _MainTex: one procedural
     // triangle where the device has shader level 35 and instancing, the full-screen triangle

@@ -61,6 +61,20 @@ void ScreenRect::Include(const ScreenRect& other) {
     _yMax = std::max(_yMax, other._yMax);
 }
 
+bool ScreenRect::Overlaps(const ScreenRect& other) const {
+    return !_empty && !other._empty && _xMin <= other._xMax && other._xMin <= _xMax &&
+           _yMin <= other._yMax && other._yMin <= _yMax;
+}
+
+bool ScreenRect::Contains(const ScreenRect& other) const {
+    return !_empty && !other._empty && _xMin <= other._xMin && other._xMax <= _xMax &&
+           _yMin <= other._yMin && other._yMax <= _yMax;
+}
+
+float ScreenRect::Area() const {
+    return _empty ? 0.0f : (_xMax - _xMin) * (_yMax - _yMin);
+}
+
 ScreenRect ScreenRect::Expanded(float x, float y) const {
     ScreenRect rect = *this;
     if (!_empty) {

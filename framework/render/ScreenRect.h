@@ -27,6 +27,9 @@ public:
 
     bool IsEmpty() const { return _empty; }
     void Include(const ScreenRect& other);
+    bool Overlaps(const ScreenRect& other) const;
+    bool Contains(const ScreenRect& other) const;
+    float Area() const;
     // Grown by x pixels left and right and y pixels up and down.
     ScreenRect Expanded(float x, float y) const;
     // The whole pixels it touches, from the bottom left of a target of that size and within it.

@@ -32,6 +32,7 @@ void TimeOfDayPass::Execute(engine::render::ScriptableRenderContext& context,
                                                      "Time Of Day");
     {
         TimeOfDayRenderer renderer(buffer.Get(), resources, _feature.Settings(), cameraData);
+        renderer.FindRectangles(_feature.ShadowsRenderers(), _feature.LightingRenderers());
         renderer.RenderShadows(_feature.ShadowsRenderers());
         renderer.RenderLighting(_feature.LightingRenderers());
         renderer.BlurLights();

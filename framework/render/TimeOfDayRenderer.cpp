@@ -32,38 +32,66 @@ void TimeOfDayRenderer::Dispose() {
     }
 }
 
+float TimeOfDayRenderer::BlurReach() const {
+    return static_cast<float>(GaussianKernel::ClampWidth(_settings.BlurWidth));
+}
+
+void TimeOfDayRenderer::FindRectangles(std::span<ShadowBehaviour* const> shadows,
+                                       std::span<LightingBehaviour* const> lighting) {
+    auto collect = [this](const auto& behaviours, ScreenRectList& rects) {
+        rects.Clear();
+        for (const RenderBehaviour* behaviour : behaviours) {
+            if (behaviour->DrawObject()) {
+                rects.Add(
+                    ScreenRect::Of(*_cameraData.camera, behaviour->GetRenderer()->GetWorldBounds()));
+            }
+        }
+    };
+    collect(shadows, _resources.ShadowRects);
+    collect(lighting, _resources.LightRects);
+    // The blur spreads the lights a reach further; the blend reads both masks where either
+    // shows, and the blur's first pass reads the light mask a reach beyond its own rectangles.
+    const float reach = BlurReach();
+    _resources.BlurredLightRects.Clear();
+    _resources.BlurredLightRects.AddExpanded(_resources.LightRects, reach + 1.0f, reach + 1.0f);
+    _resources.BlendRects.Clear();
+    _resources.BlendRects.Add(_resources.ShadowRects);
+    _resources.BlendRects.Add(_resources.BlurredLightRects);
+    _resources.LightClearRects.Clear();
+    _resources.LightClearRects.Add(_resources.BlendRects);
+    _resources.LightClearRects.AddExpanded(_resources.LightRects, 2.0f * reach + 2.0f,
+                                           2.0f * reach + 3.0f);
+}
+
 void TimeOfDayRenderer::RenderShadows(std::span<ShadowBehaviour* const> shadows) {
-    _shadowRect = RenderMask("Time Of Day - Shadows", TimeOfDayResources::ShadowMask,
-                             _resources.ShadowMaterial(), shadows);
+    RenderMask("Time Of Day - Shadows", TimeOfDayResources::ShadowMask,
+               _resources.ShadowMaterial(), shadows, _resources.BlendRects);
 }
 
 void TimeOfDayRenderer::RenderLighting(std::span<LightingBehaviour* const> lighting) {
-    _lightRect = RenderMask("Time Of Day - Lighting", TimeOfDayResources::LightMask,
-                            _resources.LightingMaterial(), lighting);
+    RenderMask("Time Of Day - Lighting", TimeOfDayResources::LightMask,
+               _resources.LightingMaterial(), lighting, _resources.LightClearRects);
 }
 
 template <class Behaviours>
-ScreenRect TimeOfDayRenderer::RenderMask(std::string_view sample, const ShaderTextureId& mask,
-                                         const Material& material, const Behaviours& behaviours) {
+void TimeOfDayRenderer::RenderMask(std::string_view sample, const ShaderTextureId& mask,
+                                   const Material& material, const Behaviours& behaviours,
+                                   const ScreenRectList& cleared) {
     _commandBuffer.BeginSample(sample);
-    ScreenPassCommands::ClearAndBind(_commandBuffer, mask.Target(), _settings.EnableDepthTesting);
-    ScreenRect drawn;
+    ScreenPassCommands::ClearAndBind(_commandBuffer, mask.Target(), _settings.EnableDepthTesting,
+                                     cleared.Rects(), _cameraData.cameraTargetDescriptor);
     for (const RenderBehaviour* behaviour : behaviours) {
-        if (!behaviour->DrawObject()) {
-            continue;
+        if (behaviour->DrawObject()) {
+            behaviour->SetProperties(_commandBuffer);
+            _commandBuffer.DrawRenderer(*behaviour->GetRenderer(), material, 0, 0);
         }
-        behaviour->SetProperties(_commandBuffer);
-        const Renderer& renderer = *behaviour->GetRenderer();
-        _commandBuffer.DrawRenderer(renderer, material, 0, 0);
-        drawn.Include(ScreenRect::Of(*_cameraData.camera, renderer.GetWorldBounds()));
     }
     _commandBuffer.EndSample(sample);
-    return drawn;
 }
 
 void TimeOfDayRenderer::BlurLights() {
     // Blurring an empty light mask leaves it empty.
-    if (_lightRect.IsEmpty()) {
+    if (_resources.LightRects.IsEmpty()) {
         return;
     }
     _commandBuffer.BeginSample("Time Of Day - Blur");
@@ -74,26 +102,28 @@ void TimeOfDayRenderer::BlurLights() {
     _commandBuffer.SetGlobalFloat(TimeOfDayResources::IntensityId, _settings.BlurIntensity);
     // The second pass reads the first one's result a reach above and below each pixel it draws;
     // the lights end up that reach wider.
-    const auto reach = static_cast<float>(GaussianKernel::ClampWidth(_settings.BlurWidth));
+    const float reach = BlurReach();
     _commandBuffer.SetGlobalTexture(TimeOfDayResources::MainTex.name,
                                     TimeOfDayResources::LightMask.Target());
-    Scissor(_lightRect.Expanded(reach + 1.0f, 2.0f * reach + 2.0f));
-    _commandBuffer.Blit(TimeOfDayResources::LightMask.Target(),
-                        TimeOfDayResources::TempTex.Target(), &_resources.BlurMaterial(), 0);
-    _lightRect = _lightRect.Expanded(reach + 1.0f, reach + 1.0f);
+    for (const ScreenRect& light : _resources.LightRects.Rects()) {
+        Scissor(light.Expanded(reach + 1.0f, 2.0f * reach + 2.0f));
+        _commandBuffer.Blit(TimeOfDayResources::LightMask.Target(),
+                            TimeOfDayResources::TempTex.Target(), &_resources.BlurMaterial(), 0);
+    }
     _commandBuffer.SetGlobalTexture(TimeOfDayResources::MainTex.name,
                                     TimeOfDayResources::TempTex.Target());
-    Scissor(_lightRect);
-    _commandBuffer.Blit(TimeOfDayResources::TempTex.Target(),
-                        TimeOfDayResources::LightMask.Target(), &_resources.BlurMaterial(),
-                        _settings.UseSoftBlur ? 1 : 2);
+    for (const ScreenRect& light : _resources.BlurredLightRects.Rects()) {
+        Scissor(light);
+        _commandBuffer.Blit(TimeOfDayResources::TempTex.Target(),
+                            TimeOfDayResources::LightMask.Target(), &_resources.BlurMaterial(),
+                            _settings.UseSoftBlur ? 1 : 2);
+    }
     _commandBuffer.DisableScissorRect();
     _commandBuffer.EndSample("Time Of Day - Blur");
 }
 
 void TimeOfDayRenderer::BlendLightWithShadows() {
-    ScreenRect changed = _shadowRect;
-    changed.Include(_lightRect);
+    const ScreenRectList& changed = _resources.BlendRects;
     if (changed.IsEmpty()) {
         return;
     }
@@ -103,16 +133,20 @@ void TimeOfDayRenderer::BlendLightWithShadows() {
                                     TimeOfDayResources::LightMask.Target());
     _commandBuffer.SetGlobalTexture(TimeOfDayResources::MainTex.name, _cameraRenderTarget);
     _commandBuffer.SetGlobalFloat(TimeOfDayResources::IntensityId, _settings.Intensity);
-    Scissor(changed);
-    _commandBuffer.Blit(_cameraRenderTarget, TimeOfDayResources::MainTex.Target(),
-                        &_resources.BlendMaterial(), 0);
-    _commandBuffer.Blit(TimeOfDayResources::MainTex.Target(), _cameraRenderTarget);
+    for (const ScreenRect& rect : changed.Rects()) {
+        Scissor(rect);
+        _commandBuffer.Blit(_cameraRenderTarget, TimeOfDayResources::MainTex.Target(),
+                            &_resources.BlendMaterial(), 0);
+    }
+    for (const ScreenRect& rect : changed.Rects()) {
+        Scissor(rect);
+        _commandBuffer.Blit(TimeOfDayResources::MainTex.Target(), _cameraRenderTarget);
+    }
     _commandBuffer.DisableScissorRect();
 }
 
 void TimeOfDayRenderer::Scissor(const ScreenRect& rect) {
-    _commandBuffer.EnableScissorRect(rect.ToPixelRect(_cameraData.cameraTargetDescriptor.width,
-                                                      _cameraData.cameraTargetDescriptor.height));
+    ScreenPassCommands::Scissor(_commandBuffer, rect, _cameraData.cameraTargetDescriptor);
 }
 
 }  // namespace framework::render

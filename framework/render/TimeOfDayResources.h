@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTextureDescriptor.h"
 #include "framework/render/GaussianKernel.h"
+#include "framework/render/ScreenRectList.h"
 #include "framework/render/ShaderTextureId.h"
 
 namespace engine::render {
@@ -53,6 +54,13 @@ public:
     const engine::render::Material& LightingMaterial() const { return *_lightingMaterial; }
     const engine::render::Material& BlendMaterial() const { return *_blendMaterial; }
     const engine::render::Material& BlurMaterial() const { return *_blurMaterial; }
+
+    // Where the masks are drawn, cleared and read, reused every frame.
+    ScreenRectList ShadowRects;
+    ScreenRectList LightRects;
+    ScreenRectList BlurredLightRects;
+    ScreenRectList BlendRects;
+    ScreenRectList LightClearRects;
 
 private:
     std::shared_ptr<engine::render::Material> _shadowMaterial;

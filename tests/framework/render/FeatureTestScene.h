@@ -120,13 +120,15 @@ struct FeatureFixture : ::testing::Test {
         ADD_FAILURE() << "no global " << name;
         return {};
     }
-    std::vector<PixelRect> Scissors() const {
+    // The scissor rects of the frame's passes (followed by a draw), or of its clears.
+    std::vector<PixelRect> Scissors(bool clears = false) const {
         std::vector<PixelRect> rects;
-        for (const RenderCommand& command : backend.FrameCommands()) {
-            if (const auto* scissor = std::get_if<SetScissorCommand>(&command)) {
-                if (scissor->enabled) {
-                    rects.push_back(scissor->rect);
-                }
+        const auto& commands = backend.FrameCommands();
+        for (size_t i = 0; i + 1 < commands.size(); ++i) {
+            const auto* scissor = std::get_if<SetScissorCommand>(&commands[i]);
+            if (scissor != nullptr && scissor->enabled &&
+                std::holds_alternative<ClearCommand>(commands[i + 1]) == clears) {
+                rects.push_back(scissor->rect);
             }
         }
         return rects;

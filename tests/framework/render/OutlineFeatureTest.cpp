@@ -45,7 +45,9 @@ TEST_F(OutlineFixture, AnOutlinedBoxRecordsMasksBlursAndCompositesInOrder) {
         "get _MaskDefaultScaleTex RGB565 320x200 bilinear",
         "begin Default",
         "target _MaskTex dontcare/store depth load/dontcare",
+        "scissor",
         "clear color (0,0,0,0)",
+        "scissor off",
         "global _SizeOnScreen=" + TraceOf("global _SizeOnScreen=")[0].substr(21),
         "global _RenderingSpaceThreshold=0",
         "global _Offset=0",
@@ -55,7 +57,9 @@ TEST_F(OutlineFixture, AnOutlinedBoxRecordsMasksBlursAndCompositesInOrder) {
         "global _DotClampDirection=(1,0,0,0)",
         silhouette,
         "target _MaskDefaultScaleTex dontcare/store depth load/dontcare",
+        "scissor",
         "clear color (0,0,0,0)",
+        "scissor off",
         "global _SizeOnScreen=" + TraceOf("global _SizeOnScreen=")[0].substr(21),
         "global _RenderingSpaceThreshold=0",
         "global _Offset=0",
@@ -152,8 +156,9 @@ TEST_F(OutlineFixture, KernelsAreGaussiansCachedPerClampedWidth) {
 }
 
 TEST_F(OutlineFixture, MergedLayersDrawOneSilhouetteAndUnmergedOnePerObject) {
-    auto& left = AddBox("Left", {-1.5f, 0, 6});
-    auto& right = AddBox("Right", {1.5f, 0, 6});
+    // Far apart diagonally, where joining their rectangles would cost more than a draw.
+    auto& left = AddBox("Left", {-3, -2, 6});
+    auto& right = AddBox("Right", {3, 2, 6});
     Outline(left, "A");
     Outline(right, "A");
     // An unknown name makes a layer with default settings at the end.
@@ -163,11 +168,14 @@ TEST_F(OutlineFixture, MergedLayersDrawOneSilhouetteAndUnmergedOnePerObject) {
     runtime.Frame();
     EXPECT_EQ(TraceOf("begin"), (Lines{"begin A"}));
     EXPECT_EQ(TraceOf("mesh").size(), 4u);  // both boxes, into both masks
-    EXPECT_EQ(TraceOf("procedural").size(), 4u);
+    EXPECT_EQ(TraceOf("array _GaussSamples").size(), 1u);
+    // Apart on screen, each box's rectangle gets each pass on its own.
+    EXPECT_EQ(TraceOf("procedural").size(), 8u);
 
     Layer("A").MergeLayerObjects = false;
     runtime.Frame();
     EXPECT_EQ(TraceOf("begin"), (Lines{"begin A", "begin A"}));
+    EXPECT_EQ(TraceOf("array _GaussSamples").size(), 2u);
     EXPECT_EQ(TraceOf("procedural").size(), 8u);
     // Still one buffer and one set of targets for the frame.
     EXPECT_EQ(TraceOf("get").size(), 3u);
@@ -317,6 +325,16 @@ TEST_F(OutlineFixture, BlursAreScissoredToTheSilhouetteGrownByTheirReach) {
     EXPECT_NEAR(vertical.width, 2.0f * half + 12.0f, 4.0f);
     EXPECT_NEAR(vertical.x + vertical.width / 2.0f, 160.0f, 1.0f);
     EXPECT_LT(vertical.width, 320);
+    // The masks are cleared wherever the horizontal pass reads them: its rectangle and a reach
+    // to either side.
+    const std::vector<PixelRect> clears = Scissors(true);
+    ASSERT_EQ(clears.size(), 2u);
+    for (const PixelRect& clear : clears) {
+        EXPECT_LE(clear.x, horizontal.x - 5);
+        EXPECT_GE(clear.x + clear.width, horizontal.x + horizontal.width + 5);
+        EXPECT_LE(clear.y, horizontal.y);
+        EXPECT_GE(clear.y + clear.height, horizontal.y + horizontal.height);
+    }
 }
 
 }  // namespace

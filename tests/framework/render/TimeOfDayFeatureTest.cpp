@@ -28,8 +28,9 @@ struct TimeOfDayFixture : FeatureFixture {
 
 TEST_F(TimeOfDayFixture, ShadowsAndLightsAreMaskedBlurredAndBlendedInOrder) {
     EXPECT_EQ(feature.GetRenderPassEvent(), RenderPassEvent::AfterRenderingTransparents);
-    AddPatch("Shadow", {-1, 0, 6}).AddComponent<ShadowBehaviour>();
-    AddPatch("Light", {1, 0, 6}).AddComponent<LightingBehaviour>();
+    // Side by side, so that the blend covers both at once.
+    AddPatch("Shadow", {-0.5f, 0, 6}).AddComponent<ShadowBehaviour>();
+    AddPatch("Light", {0.5f, 0, 6}).AddComponent<LightingBehaviour>();
     runtime.Frame();
 
     EXPECT_EQ(backend.FrameBuffers(), (Lines{"Camera", "Camera", "Camera", "Time Of Day"}));
@@ -40,7 +41,9 @@ TEST_F(TimeOfDayFixture, ShadowsAndLightsAreMaskedBlurredAndBlendedInOrder) {
         "get _TempTex ARGB32 320x200 bilinear",
         "begin Time Of Day - Shadows",
         "target _ShadowMask dontcare/store",
+        "scissor",
         "clear color (0,0,0,0)",
+        "scissor off",
         "global _MainTex=no texture",
         "global _ShadowStrength=1",
         "global _ShadowPower=1.5",
@@ -48,7 +51,9 @@ TEST_F(TimeOfDayFixture, ShadowsAndLightsAreMaskedBlurredAndBlendedInOrder) {
         "end Time Of Day - Shadows",
         "begin Time Of Day - Lighting",
         "target _LightMask dontcare/store",
+        "scissor",
         "clear color (0,0,0,0)",
+        "scissor off",
         "global _MainTex=no texture",
         "global _MainColor=(1,1,1,1)",
         "mesh Box sub 0 Time Of Day - Lighting pass 0",
@@ -71,6 +76,7 @@ TEST_F(TimeOfDayFixture, ShadowsAndLightsAreMaskedBlurredAndBlendedInOrder) {
         "global _Intensity=1",
         "scissor",
         "blit camera>_MainTex Time Of Day - Blend pass 0",
+        "scissor",
         "blit _MainTex>camera copy",
         "scissor off",
         "release _ShadowMask",
@@ -117,8 +123,11 @@ TEST_F(TimeOfDayFixture, LightsRegisterOnceWhileEnabledAndHiddenOnesAreSkipped) 
     lamp.GetComponent<MeshRenderer>()->SetEnabled(true);
     runtime.Frame();
     EXPECT_EQ(TraceOf("mesh"), (Lines{"mesh Box sub 0 Time Of Day - Lighting pass 0"}));
-    // No shadow drawn: the blend covers the blurred light only.
-    EXPECT_EQ(Scissors().size(), 3u);
+    // No shadow drawn: the blend and the copy cover the blurred light only.
+    const std::vector<PixelRect> rects = Scissors();
+    ASSERT_EQ(rects.size(), 4u);
+    EXPECT_EQ(rects[2], rects[1]);
+    EXPECT_EQ(rects[3], rects[1]);
 }
 
 TEST_F(TimeOfDayFixture, SettingsChooseTheBlurAndTheDepthTest) {
@@ -134,11 +143,31 @@ TEST_F(TimeOfDayFixture, SettingsChooseTheBlurAndTheDepthTest) {
     GaussianKernel kernel;
     const auto& widest = kernel.GetGaussSamples(32);
     EXPECT_EQ(ArrayOf("_GaussSamples"), std::vector<float>(widest.begin(), widest.end()));
-    // Without shadows the blend covers what the second blur pass wrote, and no more.
+    // The first pass covers more than the second, which reads it a reach above and below.
     const std::vector<PixelRect> rects = Scissors();
-    ASSERT_EQ(rects.size(), 3u);
-    EXPECT_EQ(rects[2], rects[1]);
+    ASSERT_EQ(rects.size(), 4u);
     EXPECT_GT(rects[0].height, rects[1].height);
+}
+
+TEST_F(TimeOfDayFixture, LightsApartAreBlurredAndBlendedEachAlone) {
+    AddPatch("West", {-4, -2, 6}).AddComponent<LightingBehaviour>();
+    AddPatch("East", {4, 2, 6}).AddComponent<LightingBehaviour>();
+    AddPatch("Shade", {4.2f, 2, 6}).AddComponent<ShadowBehaviour>();
+    runtime.Frame();
+    // Both passes of the blur for each light, the first before any second; the shadow next to
+    // the east light joins its rectangle for the blend and the copy.
+    EXPECT_EQ(TraceOf("blit"), (Lines{"blit _LightMask>_TempTex Time Of Day - Blur pass 0",
+                                      "blit _LightMask>_TempTex Time Of Day - Blur pass 0",
+                                      "blit _TempTex>_LightMask Time Of Day - Blur pass 1",
+                                      "blit _TempTex>_LightMask Time Of Day - Blur pass 1",
+                                      "blit camera>_MainTex Time Of Day - Blend pass 0",
+                                      "blit camera>_MainTex Time Of Day - Blend pass 0",
+                                      "blit _MainTex>camera copy", "blit _MainTex>camera copy"}));
+    const std::vector<PixelRect> rects = Scissors();
+    ASSERT_EQ(rects.size(), 8u);
+    EXPECT_LT(rects[0].x + rects[0].width, rects[1].x);
+    EXPECT_EQ(rects[4], rects[6]);
+    EXPECT_EQ(rects[5], rects[7]);
 }
 
 TEST_F(TimeOfDayFixture, ARendererThatFailsStillReleasesItsTargets) {
