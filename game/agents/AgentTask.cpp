@@ -44,14 +44,14 @@ bool AgentTask::Available() const {
 AgentTaskPosition* AgentTask::GetNextPosition(const AgentTaskPosition* current) const {
     switch (type) {
         case TaskType::Parallel:
-            return NextParallel();
+            return NextParallel(current);
         case TaskType::Linear:
         case TaskType::Queue:
         case TaskType::Jump:
             return NextInOrder(current);
     }
     engine::core::Log::Warning("AgentTask: Unsupported task type!");
-    return NextParallel();
+    return NextParallel(current);
 }
 
 int AgentTask::GetPositionId(const AgentTaskPosition* item) const {
@@ -63,20 +63,26 @@ int AgentTask::GetPositionId(const AgentTaskPosition* item) const {
     return -1;
 }
 
-AgentTaskPosition* AgentTask::NextParallel() const {
+AgentTaskPosition* AgentTask::NextParallel(const AgentTaskPosition* current) const {
     std::vector<AgentTaskPosition*> candidates;
     for (const auto& position : taskPositions) {
         if (IsFree(position)) {
             candidates.push_back(position.Get());
         }
     }
-    if (candidates.empty() && !skipUnavailable) {
-        // Every position is taken: the agent goes to one and waits there until it is free.
-        // Inactive ones (scenery not built yet) are not there to go to.
-        for (const auto& position : taskPositions) {
-            if (IsActive(position)) {
-                candidates.push_back(position.Get());
+    if (!candidates.empty() || skipUnavailable) {
+        return Pick(GetRuntime(), candidates);
+    }
+    // Every position is taken. An agent at one of them stays on it: waiting for another's
+    // while holding its own, agents would wait for each other for ever. One coming from
+    // elsewhere goes to one at random and waits there until it is free. Inactive positions
+    // (scenery not built yet) are not there to go to.
+    for (const auto& position : taskPositions) {
+        if (IsActive(position)) {
+            if (position == current) {
+                return position.Get();
             }
+            candidates.push_back(position.Get());
         }
     }
     return Pick(GetRuntime(), candidates);

@@ -37,7 +37,8 @@ public:
     // Some position is free and active.
     bool Available() const;
     // The position to go to after current (none at the start of the task); null when the task
-    // has no further position. Parallel picks at random from the run's random source.
+    // has no further position. Parallel picks a free one at random from the run's random
+    // source; when all are taken, current again if it is one of them, else any at random.
     AgentTaskPosition* GetNextPosition(const AgentTaskPosition* current) const;
     // The index of the position in taskPositions, or -1.
     int GetPositionId(const AgentTaskPosition* item) const;
@@ -63,7 +64,7 @@ public:
     }
 
 private:
-    AgentTaskPosition* NextParallel() const;
+    AgentTaskPosition* NextParallel(const AgentTaskPosition* current) const;
     AgentTaskPosition* NextInOrder(const AgentTaskPosition* current) const;
 
     engine::core::Event<AgentView&> _taskFinished;
