@@ -46,6 +46,7 @@ void AgentDragAndDrop::OnPointerDown(const engine::ui::PointerEventData& data) {
         return;
     }
     _held = true;
+    _pickedAt = Carried().GetPosition();
     _onDraging.Invoke();
     if (CameraManager) {
         CameraManager->SetCameraLockState(true);
@@ -92,14 +93,20 @@ void AgentDragAndDrop::OnPointerUp(const engine::ui::PointerEventData&) {
         return;
     }
     _held = false;
+    if (meshAgent) {
+        meshAgent->SetEnabled(true);
+        // Put down where no walk starts (over a building, off the ground): back where it was
+        // picked up.
+        if (!meshAgent->IsOnNavMesh()) {
+            Carried().SetPosition(_pickedAt);
+            meshAgent->Warp(_pickedAt);
+        }
+    }
     if (CameraManager) {
         const auto camera = CameraManager->Camera();
         CameraManager->Focus(Carried().GetPosition(), camera ? camera->GetFieldOfView() : 0.0f,
                              false, nullptr);
         CameraManager->SetCameraLockState(false);
-    }
-    if (meshAgent) {
-        meshAgent->SetEnabled(true);
     }
     tweenDrag.Kill();
     auto* tweens = GetRuntime().GetSystem<engine::tween::TweenManager>();

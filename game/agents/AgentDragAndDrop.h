@@ -16,6 +16,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "framework/api/camera/ICameraManager.h"
 #include "game/agents/AgentTaskList.h"
+#include "ioc/Injector.h"
 #include "ioc/View.h"
 
 namespace game::agents {
@@ -27,13 +28,16 @@ class AgentView;
 // what the drag moves. While held the camera is locked, the agent's navigation is off, the
 // visual part floats at `height` with the cursor, marker and detector shown and the shadow
 // hidden; on release the camera glides to the agent, the visual sinks back and the agent goes
-// on with its routine from the nearest position it can walk to.
+// on with its routine from the nearest position it can walk to. Put down where it cannot walk,
+// it goes back to where it was picked up.
 class AgentDragAndDrop final : public ioc::View,
                                public engine::ui::IPointerDownHandler,
                                public engine::ui::IPointerUpHandler,
                                public engine::ui::IDragHandler {
 public:
     std::shared_ptr<framework::api::camera::ICameraManager> CameraManager;
+
+    void Inject(ioc::Injector& in) { in(CameraManager); }
 
     // The visual part that is lifted, and its local height while held.
     engine::core::Ref<engine::core::Transform> dragTransform;
@@ -103,6 +107,7 @@ private:
 
     bool _interactable = true;
     bool _held = false;
+    engine::math::Vector3 _pickedAt{0.0f};
     engine::core::Event<> _onDraging;
     engine::core::Event<> _offDraging;
     engine::tween::Tween tweenDrag;
