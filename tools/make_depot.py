@@ -1847,6 +1847,28 @@ def worker(scene, name, look, material, start, start_list, layer, jump_particles
     return root
 
 
+def free_rects(rect, holes):
+    """The parts of a rectangle (x0, z0, x1, z1) outside the holes, as rectangles: the grid of
+    every hole edge, with the free cells of each row merged."""
+    x0, z0, x1, z1 = rect
+    xs = sorted({x0, x1} | {v for h in holes for v in (h[0], h[2]) if x0 < v < x1})
+    zs = sorted({z0, z1} | {v for h in holes for v in (h[1], h[3]) if z0 < v < z1})
+    out = []
+    for za, zb in zip(zs, zs[1:]):
+        run = None
+        for xa, xb in zip(xs, xs[1:]):
+            cx, cz = (xa + xb) / 2, (za + zb) / 2
+            free = not any(h[0] < cx < h[2] and h[1] < cz < h[3] for h in holes)
+            if free:
+                run = (run[0], za, xb, zb) if run else (xa, za, xb, zb)
+            elif run:
+                out.append(run)
+                run = None
+        if run:
+            out.append(run)
+    return out
+
+
 def worker_ground(scene):
     """The workers' walkways and obstacles, and the ground a carried worker follows: thin boxes
     just under every walkway (layer WALKWAY_LAYER) and platform (PLATFORM_LAYER)."""
@@ -1864,8 +1886,11 @@ def worker_ground(scene):
         o["layer"] = layer
         return o
 
+    # Not over the lots: a worker is carried only where it can be put down.
+    holes = [(x - sx / 2, z - sz / 2, x + sx / 2, z + sz / 2) for _, x, z, sx, sz in WORKER_OBSTACLES]
     for name, x0, z0, x1, z1, top in WALKWAYS + WORKER_WALKWAYS:
-        items.append(ground(name, x0, z0, x1, z1, top, WALKWAY_LAYER))
+        for i, (a0, b0, a1, b1) in enumerate(free_rects((x0, z0, x1, z1), holes)):
+            items.append(ground("%s%d" % (name, i), a0, b0, a1, b1, top, WALKWAY_LAYER))
     for c in COLOURS:
         px0, pz0, px1, pz1, top = platform_rect(c)
         items.append(ground(c + "Platform", px0, pz0, px1, pz1, top, PLATFORM_LAYER))

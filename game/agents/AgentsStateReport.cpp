@@ -50,6 +50,8 @@ nlohmann::ordered_json AgentsStateReport::Agents(engine::core::Runtime& runtime)
         const AgentItemView* props = agent->ViewItem();
         Json entry;
         entry["name"] = agent->GetGameObject().GetName();
+        const engine::math::Vector3 at = agent->GetTransform().GetPosition();
+        entry["at"] = Json::array({at.x, at.y, at.z});
         entry["taskList"] = NameOf(agent->taskList.Get());
         entry["task"] = NameOf(agent->CurrentTask());
         entry["position"] = NameOf(agent->CurrentPoint());
