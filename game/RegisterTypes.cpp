@@ -121,7 +121,8 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
         report->AddSection("locks", [&runtime] {
             return depot::DepotStateReport::Locks(runtime.GetActiveScene());
         });
-        report->AddSection("agents", [&runtime] { return agents::AgentsStateReport::Agents(runtime); });
+        report->AddSection("agents",
+                           [&runtime] { return agents::AgentsStateReport::Agents(runtime); });
     }
 }
 

@@ -1682,11 +1682,13 @@ def tool_chest(scene, name, x, z, trigger):
 
 def mechanics_round(scene):
     """Checks at the bays' brushes and lifts with a wrench, a visit to a tool chest, and the
-    job cards handed in at the office door, one mechanic at a time."""
+    job cards handed in at the office door, one mechanic at a time while the other waits near
+    by."""
     checks, chests, chest_positions = [], [], []
     for c in COLOURS:
         bx = BAY_X[c]
-        checks.append(position(scene, c + "BrushCheck", bx + 3.3, BRUSH_Z + 1.2, 270, 4, 4,
+        # On the bays' west sides, which the camera sees past the walls.
+        checks.append(position(scene, c + "BrushCheck", bx - 3.3, BRUSH_Z - 1.0, 90, 4, 4,
                                animation="Repair", item="Blacksmith", emote="Heat", chance=12))
         checks.append(position(scene, c + "LiftCheck", bx - 3.5, LIFT_Z - 1.5, 90, 5, 4,
                                animation="Repair", item="Blacksmith"))
@@ -1695,12 +1697,15 @@ def mechanics_round(scene):
         chest_positions.append(spot)
         chests.append(tool_chest(scene, c + "Chest", bx - 5.1, LIFT_Z + 3.2, spot))
     door_x, door_z = OFFICE_DOOR
-    job_cards = [position(scene, "OfficeQueue", door_x + 2.2, door_z - 1.3, 301, 1.5, 1),
-                 position(scene, "OfficeDoor", door_x, door_z, 0, 3, 2, animation="Write",
-                          item="Treasure", emote="Normal", chance=25, finish=True)]
+    # Near the office each waits on a spot of its own for its turn at the door.
+    waits = [position(scene, "OfficeWaitA", door_x + 2.6, door_z - 1.7, 300, 1.5, 1),
+             position(scene, "OfficeWaitB", door_x + 4.0, door_z - 1.0, 290, 1.5, 1)]
+    door = [position(scene, "OfficeDoor", door_x, door_z, 0, 3, 2, animation="Write",
+                     item="Treasure", emote="Normal", chance=25, finish=True)]
     tasks = [task(scene, "BayChecks", "Parallel", checks, limit=2),
              task(scene, "ToolChests", "Parallel", chest_positions, limit=1),
-             task(scene, "JobCards", "Queue", job_cards)]
+             task(scene, "OfficeWait", "Parallel", waits, limit=1),
+             task(scene, "JobCards", "Queue", door)]
     return task_list(scene, "MechanicRound", tasks), chests
 
 

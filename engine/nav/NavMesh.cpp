@@ -264,10 +264,9 @@ bool NavMesh::IsReachable(const math::Vector3& from, const math::Vector3& to) co
     float startPoint[3];
     float endPoint[3];
     const dtNavMeshQuery& query = *_detour->query;
-    if (dtStatusFailed(query.findNearestPoly(start, extents, &_detour->filter, &startRef,
-                                             startPoint)) ||
-        dtStatusFailed(
-            query.findNearestPoly(end, extents, &_detour->filter, &endRef, endPoint)) ||
+    if (dtStatusFailed(
+            query.findNearestPoly(start, extents, &_detour->filter, &startRef, startPoint)) ||
+        dtStatusFailed(query.findNearestPoly(end, extents, &_detour->filter, &endRef, endPoint)) ||
         startRef == 0 || endRef == 0) {
         return false;
     }
@@ -276,8 +275,8 @@ bool NavMesh::IsReachable(const math::Vector3& from, const math::Vector3& to) co
     }
     dtPolyRef path[MaxPathPolygons];
     int count = 0;
-    const dtStatus status = query.findPath(startRef, endRef, startPoint, endPoint,
-                                           &_detour->filter, path, &count, MaxPathPolygons);
+    const dtStatus status = query.findPath(startRef, endRef, startPoint, endPoint, &_detour->filter,
+                                           path, &count, MaxPathPolygons);
     return dtStatusSucceed(status) && count > 0 && path[count - 1] == endRef;
 }
 

@@ -11,9 +11,9 @@ namespace {
 std::shared_ptr<const Mesh> SpriteQuad() {
     auto mesh = std::make_shared<Mesh>("Sprite");
     const math::Vector3 facing(0.0f, 0.0f, -1.0f);
-    mesh->SetVertices({{-0.5f, -0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.0f},
-                       {0.5f, -0.5f, 0.0f}},
-                      {facing, facing, facing, facing});
+    mesh->SetVertices(
+        {{-0.5f, -0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}},
+        {facing, facing, facing, facing});
     mesh->SetUVs({{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}});
     mesh->SetIndices({0, 1, 2, 0, 2, 3});
     return mesh;

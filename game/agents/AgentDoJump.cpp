@@ -65,8 +65,9 @@ void AgentDoJump::OnArrive(AgentView& agent) {
     engine::core::Transform& body = agent.GetTransform();
     const engine::core::Transform* parent = body.GetParent();
     const engine::math::Quaternion facing =
-        parent != nullptr ? glm::inverse(parent->GetRotation()) * _endPoint->GetTransform().GetRotation()
-                          : _endPoint->GetTransform().GetRotation();
+        parent != nullptr
+            ? glm::inverse(parent->GetRotation()) * _endPoint->GetTransform().GetRotation()
+            : _endPoint->GetTransform().GetRotation();
     tweens->LocalRotation(body, facing, TurnSeconds);
 
     engine::core::Ref<AgentView> jumper(&agent);
@@ -104,26 +105,25 @@ void AgentDoJump::Fly(AgentView& agent) {
     auto progress = std::make_shared<float>(0.0f);
     engine::core::Ref<AgentView> jumper(&agent);
     engine::core::Ref<AgentDoJump> self(this);
-    engine::tween::Tween flight =
-        tweens
-            ->Float([progress] { return *progress; },
-                    [progress, &body, from, to, power](float s) {
-                        *progress = s;
-                        Vector3 at = from + (to - from) * s;
-                        at.y += power * Arc(s);
-                        body.SetPosition(at);
-                    },
-                    1.0f, jumpTime, &agent.GetGameObject())
-            .SetEase(jumpType)
-            .OnComplete([self, jumper] {
-                if (self) {
-                    self->_endJump.Invoke();
-                }
-                if (jumper) {
-                    jumper->MakeActive(true);
-                    jumper->JumpActive(false);
-                }
-            });
+    engine::tween::Tween flight = tweens
+                                      ->Float([progress] { return *progress; },
+                                              [progress, &body, from, to, power](float s) {
+                                                  *progress = s;
+                                                  Vector3 at = from + (to - from) * s;
+                                                  at.y += power * Arc(s);
+                                                  body.SetPosition(at);
+                                              },
+                                              1.0f, jumpTime, &agent.GetGameObject())
+                                      .SetEase(jumpType)
+                                      .OnComplete([self, jumper] {
+                                          if (self) {
+                                              self->_endJump.Invoke();
+                                          }
+                                          if (jumper) {
+                                              jumper->MakeActive(true);
+                                              jumper->JumpActive(false);
+                                          }
+                                      });
     tweens
         ->DelayedCall(
             std::max(jumpTime - cutJumpEndTime, 0.0f),

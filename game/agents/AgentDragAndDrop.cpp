@@ -31,7 +31,7 @@ void AgentDragAndDrop::Start() {
 }
 
 void AgentDragAndDrop::OnDisable() {
-    if (_held) {
+    if (_held && !GetRuntime().IsShuttingDown()) {
         OnPointerUp({});
     }
 }

@@ -25,8 +25,7 @@ AgentTaskPosition* Pick(engine::core::Runtime& runtime,
         return nullptr;
     }
     auto* random = runtime.GetSystem<engine::core::Random>();
-    const int index =
-        random != nullptr ? random->Range(0, static_cast<int>(candidates.size())) : 0;
+    const int index = random != nullptr ? random->Range(0, static_cast<int>(candidates.size())) : 0;
     return candidates[static_cast<size_t>(index)];
 }
 
@@ -64,7 +63,8 @@ int AgentTask::GetPositionId(const AgentTaskPosition* item) const {
 }
 
 AgentTaskPosition* AgentTask::NextParallel(const AgentTaskPosition* current) const {
-    std::vector<AgentTaskPosition*> candidates;
+    std::vector<AgentTaskPosition*>& candidates = _candidates;
+    candidates.clear();
     for (const auto& position : taskPositions) {
         if (IsFree(position)) {
             candidates.push_back(position.Get());

@@ -69,6 +69,8 @@ private:
 
     engine::core::Event<AgentView&> _taskFinished;
     engine::core::Event<> _customAction;
+    // Kept between choices so that a choice allocates nothing.
+    mutable std::vector<AgentTaskPosition*> _candidates;
 };
 
 }  // namespace game::agents

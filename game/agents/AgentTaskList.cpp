@@ -16,8 +16,8 @@ void AgentTaskList::Awake() {
         }
         for (const auto& position : task->taskPositions) {
             // A position in two tasks counts once.
-            if (!position || std::find(_followed.begin(), _followed.end(), position) !=
-                                 _followed.end()) {
+            if (!position ||
+                std::find(_followed.begin(), _followed.end(), position) != _followed.end()) {
                 continue;
             }
             if (!position->IsActiveAndEnabled()) {
@@ -77,7 +77,8 @@ AgentTaskList* AgentTaskList::GetNextTaskList() const {
         return only != nullptr && only->Available() ? only : reservedTaskList.Get();
     }
     if (nextTaskLists.size() > 1) {
-        std::vector<AgentTaskList*> available;
+        std::vector<AgentTaskList*>& available = _available;
+        available.clear();
         for (const auto& list : nextTaskLists) {
             if (list && list->Available()) {
                 available.push_back(list.Get());

@@ -49,6 +49,8 @@ private:
     int _activeAgent = 0;
     // The positions whose Activate events this list follows.
     std::vector<engine::core::Ref<AgentTaskPosition>> _followed;
+    // Kept between choices so that a choice allocates nothing.
+    mutable std::vector<AgentTaskList*> _available;
 };
 
 }  // namespace game::agents

@@ -104,7 +104,8 @@ void AgentView::Start() {
 void AgentView::OnDestroy() {
     ioc::View::OnDestroy();
     // Whatever the agent held is free for the others.
-    if (AgentTaskPosition* previous = previousPoint.Get(); previous != nullptr && _claimedPrevious) {
+    if (AgentTaskPosition* previous = previousPoint.Get();
+        previous != nullptr && _claimedPrevious) {
         previous->UsedNow(false);
     }
     if (taskList) {
@@ -190,8 +191,7 @@ void AgentView::ForceNextPosition() {
 bool AgentView::InPosition(float allowableError) const {
     const AgentTaskPosition* point = _currentPoint.Get();
     return point != nullptr && GroundDistance(GetTransform().GetPosition(),
-                                              point->GetTransform().GetPosition()) <
-                                   allowableError;
+                                              point->GetTransform().GetPosition()) < allowableError;
 }
 
 void AgentView::ContinueFromNearestPosition() {
@@ -221,13 +221,15 @@ void AgentView::ContinueFromNearestPosition() {
             const bool taken = task->type != TaskType::Linear && position->UsedNow() &&
                                !(position == previousPoint.Get() && _claimedPrevious);
             if (!taken) {
-                candidates.push_back({task.Get(), position,
-                                      GroundDistance(here, position->GetTransform().GetPosition())});
+                candidates.push_back(
+                    {task.Get(), position,
+                     GroundDistance(here, position->GetTransform().GetPosition())});
             }
         }
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+    std::stable_sort(
+        candidates.begin(), candidates.end(),
+        [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
     const auto* navigation = GetRuntime().GetSystem<engine::nav::NavigationSystem>();
     const engine::nav::NavMesh* mesh = navigation != nullptr ? navigation->GetNavMesh() : nullptr;
     for (const Candidate& candidate : candidates) {
@@ -360,10 +362,9 @@ void AgentView::SwitchTask(AgentTask* next) {
         AnimationSet(finished->animType, false);
         if (AgentTaskList* list = taskList.Get()) {
             const auto found = std::find(list->tasks.begin(), list->tasks.end(), finished);
-            _taskListCompletedTask.Invoke(
-                *this, found != list->tasks.end()
-                           ? static_cast<int>(found - list->tasks.begin())
-                           : -1);
+            _taskListCompletedTask.Invoke(*this, found != list->tasks.end()
+                                                     ? static_cast<int>(found - list->tasks.begin())
+                                                     : -1);
         }
     }
     _currentTask = next;

@@ -19,8 +19,8 @@ enum class AnimationType : int {
 
 template <>
 struct engine::serial::EnumNames<game::agents::AnimationType> {
-    static constexpr std::array<std::pair<game::agents::AnimationType, std::string_view>, 3> values{{
-        {game::agents::AnimationType::None, "None"},
-        {game::agents::AnimationType::Idle, "Idle"},
-        {game::agents::AnimationType::WalkLoaded, "WalkLoaded"}}};
+    static constexpr std::array<std::pair<game::agents::AnimationType, std::string_view>, 3> values{
+        {{game::agents::AnimationType::None, "None"},
+         {game::agents::AnimationType::Idle, "Idle"},
+         {game::agents::AnimationType::WalkLoaded, "WalkLoaded"}}};
 };

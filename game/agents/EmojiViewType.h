@@ -27,16 +27,16 @@ enum class EmojiViewType : int {
 
 template <>
 struct engine::serial::EnumNames<game::agents::EmojiViewType> {
-    static constexpr std::array<std::pair<game::agents::EmojiViewType, std::string_view>, 11> values{{
-        {game::agents::EmojiViewType::None, "None"},
-        {game::agents::EmojiViewType::Angel, "Angel"},
-        {game::agents::EmojiViewType::Devil, "Devil"},
-        {game::agents::EmojiViewType::Sad, "Sad"},
-        {game::agents::EmojiViewType::SadCrying, "SadCrying"},
-        {game::agents::EmojiViewType::Mad, "Mad"},
-        {game::agents::EmojiViewType::Heat, "Heat"},
-        {game::agents::EmojiViewType::Fire, "Fire"},
-        {game::agents::EmojiViewType::Normal, "Normal"},
-        {game::agents::EmojiViewType::Happy, "Happy"},
-        {game::agents::EmojiViewType::SuperHappy, "SuperHappy"}}};
+    static constexpr std::array<std::pair<game::agents::EmojiViewType, std::string_view>, 11>
+        values{{{game::agents::EmojiViewType::None, "None"},
+                {game::agents::EmojiViewType::Angel, "Angel"},
+                {game::agents::EmojiViewType::Devil, "Devil"},
+                {game::agents::EmojiViewType::Sad, "Sad"},
+                {game::agents::EmojiViewType::SadCrying, "SadCrying"},
+                {game::agents::EmojiViewType::Mad, "Mad"},
+                {game::agents::EmojiViewType::Heat, "Heat"},
+                {game::agents::EmojiViewType::Fire, "Fire"},
+                {game::agents::EmojiViewType::Normal, "Normal"},
+                {game::agents::EmojiViewType::Happy, "Happy"},
+                {game::agents::EmojiViewType::SuperHappy, "SuperHappy"}}};
 };

@@ -24,12 +24,12 @@ enum class ItemViewTypes : int {
 
 template <>
 struct engine::serial::EnumNames<game::agents::ItemViewTypes> {
-    static constexpr std::array<std::pair<game::agents::ItemViewTypes, std::string_view>, 7> values{{
-        {game::agents::ItemViewTypes::None, "None"},
-        {game::agents::ItemViewTypes::Blacksmith, "Blacksmith"},
-        {game::agents::ItemViewTypes::HealerMix, "HealerMix"},
-        {game::agents::ItemViewTypes::HealerFlask, "HealerFlask"},
-        {game::agents::ItemViewTypes::CookIdle, "CookIdle"},
-        {game::agents::ItemViewTypes::CookRotate, "CookRotate"},
-        {game::agents::ItemViewTypes::Treasure, "Treasure"}}};
+    static constexpr std::array<std::pair<game::agents::ItemViewTypes, std::string_view>, 7> values{
+        {{game::agents::ItemViewTypes::None, "None"},
+         {game::agents::ItemViewTypes::Blacksmith, "Blacksmith"},
+         {game::agents::ItemViewTypes::HealerMix, "HealerMix"},
+         {game::agents::ItemViewTypes::HealerFlask, "HealerFlask"},
+         {game::agents::ItemViewTypes::CookIdle, "CookIdle"},
+         {game::agents::ItemViewTypes::CookRotate, "CookRotate"},
+         {game::agents::ItemViewTypes::Treasure, "Treasure"}}};
 };

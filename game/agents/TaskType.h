@@ -20,9 +20,9 @@ enum class TaskType : int {
 
 template <>
 struct engine::serial::EnumNames<game::agents::TaskType> {
-    static constexpr std::array<std::pair<game::agents::TaskType, std::string_view>, 4> values{{
-        {game::agents::TaskType::Parallel, "Parallel"},
-        {game::agents::TaskType::Linear, "Linear"},
-        {game::agents::TaskType::Queue, "Queue"},
-        {game::agents::TaskType::Jump, "Jump"}}};
+    static constexpr std::array<std::pair<game::agents::TaskType, std::string_view>, 4> values{
+        {{game::agents::TaskType::Parallel, "Parallel"},
+         {game::agents::TaskType::Linear, "Linear"},
+         {game::agents::TaskType::Queue, "Queue"},
+         {game::agents::TaskType::Jump, "Jump"}}};
 };

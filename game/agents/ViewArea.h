@@ -17,6 +17,6 @@ enum class ViewArea : int {
 
 template <>
 struct engine::serial::EnumNames<game::agents::ViewArea> {
-    static constexpr std::array<std::pair<game::agents::ViewArea, std::string_view>, 1> values{{
-        {game::agents::ViewArea::Default, "Default"}}};
+    static constexpr std::array<std::pair<game::agents::ViewArea, std::string_view>, 1> values{
+        {{game::agents::ViewArea::Default, "Default"}}};
 };

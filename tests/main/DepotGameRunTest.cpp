@@ -169,9 +169,9 @@ TEST_F(DepotGameRunTest, HalfAnHourOfPlayKeepsEveryBusGoingRoundTheCircuit) {
     };
     std::map<std::string, int> lists;
     bool sat = false;
-    for (const Worker& worker : {Worker{"Mechanic1", "BayChecks"}, Worker{"Mechanic2", "BayChecks"},
-                                 Worker{"Cleaner", "SweepYellow"},
-                                 Worker{"OfficeWorker", "Paperwork"}}) {
+    for (const Worker& worker :
+         {Worker{"Mechanic1", "BayChecks"}, Worker{"Mechanic2", "BayChecks"},
+          Worker{"Cleaner", "SweepYellow"}, Worker{"OfficeWorker", "Paperwork"}}) {
         int rounds = 0;
         double last = 0.0;
         double longestGap = 0.0;

@@ -56,10 +56,10 @@ TEST_F(DepotWorkersRunTest, AScriptedDragCarriesAWorkerAndItCarriesOn) {
     std::string lines = Json{{"t", 20.0}, {"type", "down"}, {"x", x}, {"y", y}}.dump() + "\n";
     // Down-left on the screen is south, along the bay towards the garage door.
     for (int i = 1; i <= 6; ++i) {
-        lines += Json{{"t", 20.0 + 0.1 * i}, {"type", "move"}, {"x", x - 6.0f * i},
-                      {"y", y + 6.0f * i}}
-                     .dump() +
-                 "\n";
+        lines +=
+            Json{{"t", 20.0 + 0.1 * i}, {"type", "move"}, {"x", x - 6.0f * i}, {"y", y + 6.0f * i}}
+                .dump() +
+            "\n";
     }
     lines += Json{{"t", 21.0}, {"type", "up"}, {"x", x - 36.0f}, {"y", y + 36.0f}}.dump() + "\n";
     const fs::path script = Script("drag", lines);

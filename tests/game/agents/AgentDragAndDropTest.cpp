@@ -72,10 +72,10 @@ protected:
         std::string text;
         for (const auto& [dt, type, at] : steps) {
             const engine::math::Vector2 screen = ScreenOf(at);
-            text += nlohmann::json{{"t", Now() + dt}, {"type", type}, {"x", screen.x},
-                                   {"y", screen.y}}
-                        .dump() +
-                    "\n";
+            text +=
+                nlohmann::json{{"t", Now() + dt}, {"type", type}, {"x", screen.x}, {"y", screen.y}}
+                    .dump() +
+                "\n";
         }
         runtime.GetSystem<engine::input::InputSystem>()->SetScript(
             engine::input::ScriptedInput::Parse(text, "touches"));

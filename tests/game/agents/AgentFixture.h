@@ -209,8 +209,8 @@ protected:
         agent.SetRadius(0.3f);
         if (props) {
             auto& items = object.AddComponent<AgentItemView>();
-            for (ItemViewTypes type : {ItemViewTypes::Blacksmith, ItemViewTypes::CookIdle,
-                                       ItemViewTypes::HealerMix}) {
+            for (ItemViewTypes type :
+                 {ItemViewTypes::Blacksmith, ItemViewTypes::CookIdle, ItemViewTypes::HealerMix}) {
                 GameObject& prop = runtime.GetActiveScene().CreateGameObject(
                     std::string(engine::serial::EnumName(type)), &object.GetTransform());
                 prop.SetActive(false);

@@ -67,10 +67,9 @@ TEST_F(AgentPresentationTest, ASkinWearsItsTypesLookAndTypesWithoutOneTheFirstLo
 TEST_F(AgentPresentationTest, PropsFromAVarietyAreCopiedOntoTheHolderAndSwitched) {
     auto* reader = runtime.GetSystem<engine::serial::SceneReader>();
     auto prop = [&](const char* name) {
-        return reader->ReadTemplate(
-            nlohmann::ordered_json::parse(std::string(R"({"object": {"name": ")") + name +
-                                          R"("}})"),
-            name);
+        return reader->ReadTemplate(nlohmann::ordered_json::parse(
+                                        std::string(R"({"object": {"name": ")") + name + R"("}})"),
+                                    name);
     };
     auto variety = std::make_shared<ItemViewVariety>();
     variety->itemViews = {{ItemViewTypes::None, {prop("EmptyHands")}},

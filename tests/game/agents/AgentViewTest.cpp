@@ -78,8 +78,8 @@ TEST_F(AgentViewTest, TasksEndAfterTheirLastPositionOrTheirVisitLimit) {
     walk.TaskFinished().Add([&](AgentView&) { ++finishedWalk; });
     MakeAgent("Walker", {0.0f, 0.0f, -4.0f}, &list);
     RunUntil([&] { return Visits("Walker").size() >= 10; }, 60.0);
-    EXPECT_EQ(Visits("Walker"), (std::vector<std::string>{"L0", "L1", "L2", "F0", "F1", "L0",
-                                                           "L1", "L2", "F0", "F1"}));
+    EXPECT_EQ(Visits("Walker"), (std::vector<std::string>{"L0", "L1", "L2", "F0", "F1", "L0", "L1",
+                                                          "L2", "F0", "F1"}));
     EXPECT_GE(finishedWalk, 2);
     EXPECT_TRUE(line[1]->UsedNow());
 }
@@ -100,8 +100,8 @@ TEST_F(AgentViewTest, AQueueTaskLetsOneAgentAtATimeOntoEachPlace) {
             ASSERT_LE(count, 1) << position->GetGameObject().GetName() << " at " << Now();
         }
         for (AgentView* agent : {&first, &second}) {
-            waitedBehind = waitedBehind || (agent->WaitingForPosition() &&
-                                            agent->previousPoint.Get() == queue[0]);
+            waitedBehind = waitedBehind ||
+                           (agent->WaitingForPosition() && agent->previousPoint.Get() == queue[0]);
         }
     }
     EXPECT_TRUE(waitedBehind);
@@ -159,8 +159,7 @@ TEST_F(AgentViewTest, ListsFollowEachOtherAndAnEmptyChainStopsWithAWarning) {
     std::vector<AgentTaskPosition*> a = MakeRow("A", 1, 0.0f, 0.3f);
     std::vector<AgentTaskPosition*> b = MakeRow("B", 1, 6.0f, 0.3f);
     AgentTaskList& first = MakeList("First", {&MakeTask("TaskA", TaskType::Linear, a)}, 0, false);
-    AgentTaskList& second =
-        MakeList("Second", {&MakeTask("TaskB", TaskType::Linear, b)}, 0, false);
+    AgentTaskList& second = MakeList("Second", {&MakeTask("TaskB", TaskType::Linear, b)}, 0, false);
     first.nextTaskLists = {&second};
     second.reservedTaskList = &first;
     int completed = 0;
@@ -188,14 +187,14 @@ TEST_F(AgentViewTest, ListsFollowEachOtherAndAnEmptyChainStopsWithAWarning) {
 }
 
 TEST_F(AgentViewTest, AListWithoutSuccessorWarnsAndTheAgentStaysPut) {
-    AgentTaskList& list =
-        MakeList("List", {&MakeTask("Task", TaskType::Linear, MakeRow("P", 1, 0.0f, 0.2f))}, 0,
-                 false);
+    AgentTaskList& list = MakeList(
+        "List", {&MakeTask("Task", TaskType::Linear, MakeRow("P", 1, 0.0f, 0.2f))}, 0, false);
     engine::core::LogCapture log;
     AgentView& agent = MakeAgent("Agent", {0.0f, 0.0f, -3.0f}, &list);
     Run(3.0);
     ASSERT_FALSE(log.Texts(engine::core::LogLevel::Warning).empty());
-    EXPECT_EQ(log.Texts(engine::core::LogLevel::Warning).front(), "Agent [Agent]: task list empty!");
+    EXPECT_EQ(log.Texts(engine::core::LogLevel::Warning).front(),
+              "Agent [Agent]: task list empty!");
     EXPECT_EQ(agent.taskList.Get(), &list);
 }
 
