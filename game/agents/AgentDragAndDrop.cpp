@@ -45,6 +45,10 @@ void AgentDragAndDrop::OnPointerDown(const engine::ui::PointerEventData& data) {
     } else if (!_interactable) {
         return;
     }
+    // Mid-jump or held in a fixed pose, the agent is not the player's to move.
+    if (agentView && !agentView->IsEnabled()) {
+        return;
+    }
     _held = true;
     _pickedAt = Carried().GetPosition();
     _onDraging.Invoke();

@@ -29,7 +29,8 @@ class AgentView;
 // visual part floats at `height` with the cursor, marker and detector shown and the shadow
 // hidden; on release the camera glides to the agent, the visual sinks back and the agent goes
 // on with its routine from the nearest position it can walk to. Put down where it cannot walk,
-// it goes back to where it was picked up.
+// it goes back to where it was picked up. An agent whose routine is off (mid-jump, in a fixed
+// pose) is not picked up.
 class AgentDragAndDrop final : public ioc::View,
                                public engine::ui::IPointerDownHandler,
                                public engine::ui::IPointerUpHandler,

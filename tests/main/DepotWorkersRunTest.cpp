@@ -43,27 +43,27 @@ protected:
     }
 };
 
-// Picked up at 20 s while it works at a lift, a mechanic is carried a few metres along its
-// bay and put down; it goes on from the nearest position of its round.
+// Picked up a second into the game, near where it starts on the blue bay's east side, a
+// mechanic is carried a few metres along the bay and put down; it goes on with its round from
+// the nearest position it can walk to.
 TEST_F(DepotWorkersRunTest, AScriptedDragCarriesAWorkerAndItCarriesOn) {
-    ASSERT_EQ(Run("before", std::string(Replay) + " --seconds 20"), 0)
+    ASSERT_EQ(Run("before", std::string(Replay) + " --seconds 1"), 0)
         << Read(folder / "before.err");
     const Json before = Agent(Json::parse(Read(State("before"))), "Mechanic2");
-    ASSERT_EQ(before["state"], "staying") << before.dump();
-    ASSERT_TRUE(before["screen"].is_array());
+    ASSERT_TRUE(before["screen"].is_array()) << before.dump();
     const float x = before["screen"][0].get<float>();
     const float y = before["screen"][1].get<float>();
-    std::string lines = Json{{"t", 20.0}, {"type", "down"}, {"x", x}, {"y", y}}.dump() + "\n";
+    std::string lines = Json{{"t", 1.0}, {"type", "down"}, {"x", x}, {"y", y}}.dump() + "\n";
     // Down-left on the screen is south, along the bay towards the garage door.
     for (int i = 1; i <= 6; ++i) {
-        lines +=
-            Json{{"t", 20.0 + 0.1 * i}, {"type", "move"}, {"x", x - 6.0f * i}, {"y", y + 6.0f * i}}
-                .dump() +
-            "\n";
+        lines += Json{{"t", 1.0 + 0.1 * i}, {"type", "move"}, {"x", x - 6.0f * i},
+                      {"y", y + 6.0f * i}}
+                     .dump() +
+                 "\n";
     }
-    lines += Json{{"t", 21.0}, {"type", "up"}, {"x", x - 36.0f}, {"y", y + 36.0f}}.dump() + "\n";
+    lines += Json{{"t", 2.0}, {"type", "up"}, {"x", x - 36.0f}, {"y", y + 36.0f}}.dump() + "\n";
     const fs::path script = Script("drag", lines);
-    ASSERT_EQ(Run("drag", std::string(Replay) + " --seconds 21.1 --input " + script.string()), 0)
+    ASSERT_EQ(Run("drag", std::string(Replay) + " --seconds 2.1 --input " + script.string()), 0)
         << Read(folder / "drag.err");
 
     std::vector<std::string> phases;
@@ -78,16 +78,16 @@ TEST_F(DepotWorkersRunTest, AScriptedDragCarriesAWorkerAndItCarriesOn) {
     // Put down, it heads for a position of its round again at once.
     const std::vector<Json> tasks = EventsOf("drag", "agent-task", "Mechanic2");
     ASSERT_FALSE(tasks.empty());
-    EXPECT_GE(tasks.back()["t"].get<double>(), 20.99);
+    EXPECT_GE(tasks.back()["t"].get<double>(), 1.99);
     EXPECT_EQ(tasks.back()["list"], "MechanicRound");
 }
 
-// The cleaner works on a stop's platform, whose facility takes taps: tapping the cleaner picks
-// it up, and no popup opens.
+// The cleaner starts on the yellow stop's platform, whose facility takes taps: tapping the
+// cleaner picks it up, and no popup opens.
 TEST_F(DepotWorkersRunTest, ATapOnAWorkerPicksItUpAndOpensNoPopup) {
-    const fs::path script = Script("tap", R"({"t": 20.0, "type": "tap-object", "object": "Cleaner"}
+    const fs::path script = Script("tap", R"({"t": 3.0, "type": "tap-object", "object": "Cleaner"}
 )");
-    ASSERT_EQ(Run("tap", std::string(Replay) + " --seconds 22 --input " + script.string()), 0)
+    ASSERT_EQ(Run("tap", std::string(Replay) + " --seconds 5 --input " + script.string()), 0)
         << Read(folder / "tap.err");
     std::vector<std::string> phases;
     for (const Json& event : EventsOf("tap", "agent-drag", "Cleaner")) {

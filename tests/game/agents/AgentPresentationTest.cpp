@@ -137,6 +137,14 @@ TEST_F(AgentPresentationTest, AJumpTakesTheAgentOffTheMeshToTheSecondPosition) {
     EXPECT_TRUE(effect.IsPlaying());
     Run(0.5);
     EXPECT_GT(object.GetTransform().GetPosition().y, 0.5f);
+    // In the air it is not the player's to pick up.
+    GameObject& pick = runtime.CreateGameObject("Pick");
+    pick.GetTransform().SetParent(&object.GetTransform(), false);
+    auto& drag = pick.AddComponent<AgentDragAndDrop>();
+    drag.agentView = &agent;
+    drag.meshAgent = &navigation;
+    drag.OnPointerDown({});
+    EXPECT_FALSE(drag.IsHeld());
     const double back = RunUntil([&] { return navigation.IsEnabled(); }, 3.0);
     EXPECT_NEAR(back - arrived, 0.9, 3 * Step);
     EXPECT_TRUE(agent.IsEnabled());
