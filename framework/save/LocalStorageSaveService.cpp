@@ -38,6 +38,7 @@ LocalStorageSaveService::LocalStorageSaveService(const fs::path& persistentDataP
 LocalStorageSaveService::~LocalStorageSaveService() {
     if (EventsProvider) {
         EventsProvider->RemoveApplicationFocusEventListener(_focusListener);
+        EventsProvider->RemoveApplicationPauseEventListener(_pauseListener);
     }
 }
 
@@ -55,6 +56,8 @@ void LocalStorageSaveService::PostConstruct() {
     if (EventsProvider) {
         _focusListener = EventsProvider->AddApplicationFocusEventListener(
             [this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+        _pauseListener = EventsProvider->AddApplicationPauseEventListener(
+            [this](bool paused) { OnApplicationPause(paused); });
     }
 }
 
@@ -89,6 +92,12 @@ bool LocalStorageSaveService::Initialize(std::string_view applicationVersion,
 
 void LocalStorageSaveService::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) {
+        SaveAll(false);
+    }
+}
+
+void LocalStorageSaveService::OnApplicationPause(bool paused) {
+    if (paused) {
         SaveAll(false);
     }
 }

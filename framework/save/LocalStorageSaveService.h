@@ -21,7 +21,8 @@ namespace framework::save {
 // Saves each key as one JSON envelope file under "<persistent data>/Saves". Made by the
 // injection binder, it takes the data folder and version from the application, the build
 // number from the text resource "BuildPipeline/buildNumber", and saves everything when the
-// application loses focus. Tests construct it on a folder and call Initialize themselves.
+// application loses focus or is paused (how a phone ends an application without a quit). Tests
+// construct it on a folder and call Initialize themselves.
 class LocalStorageSaveService final : public ISaveService {
 public:
     LocalStorageSaveService() = default;
@@ -38,14 +39,16 @@ public:
         in(_resources);
         in(_trace);
     }
-    // Runs once after injection: the save folder, the build stamp and the focus subscription.
+    // Runs once after injection: the save folder, the build stamp and the focus and pause
+    // subscriptions.
     void PostConstruct();
 
     // Stamps the running build and creates the save folder. False, with an error line, when
     // the version or the build number does not parse; saving then still works, stamped 0.0/0.
     bool Initialize(std::string_view applicationVersion, std::string_view buildNumberText);
-    // Losing focus saves everything (unless saving is blocked).
+    // Losing focus or pausing saves everything (unless saving is blocked).
     void OnApplicationFocus(bool hasFocus);
+    void OnApplicationPause(bool paused);
 
     const std::filesystem::path& Path() const { return _path; }
     const save::BuildVersionData& CurrentBuildVersionData() const {
@@ -80,6 +83,7 @@ private:
     // Written saves are traced when a trace is open.
     std::shared_ptr<engine::core::Trace> _trace;
     api::ListenerId _focusListener{};
+    api::ListenerId _pauseListener{};
     bool _isSaveAllowed = true;
     bool _forceSave = false;
     std::filesystem::path _path;

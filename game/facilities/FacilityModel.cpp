@@ -51,11 +51,13 @@ bool FacilityModel::TryBuyUpgrade(bool& isBuy) {
     gameData->SetMoney(gameData->Money() - price);
     if (_currentLevel >= 1) {
         GetNextLevel();
-        return true;
+    } else {
+        _currentLevel = 1;
+        _onBuy.Invoke();
+        isBuy = true;
     }
-    _currentLevel = 1;
-    _onBuy.Invoke();
-    isBuy = true;
+    // A purchase is progress a crash must not take away.
+    gameData->SaveSoon();
     return true;
 }
 

@@ -18,11 +18,15 @@ GameDataModel::~GameDataModel() {
     if (ResetSignal != nullptr) {
         ResetSignal->RemoveListener(_resetListener);
     }
+    if (SaveService != nullptr) {
+        SaveService->RemoveOnSaveAllListener(_saveAllListener);
+    }
 }
 
 void GameDataModel::Inject(ioc::Injector& in) {
     in(SaveService);
     in(EventsProvider);
+    in(RoutineProvider);
     in(Balance);
     in(ResetSignal);
     in(MoneySignal);
@@ -42,6 +46,15 @@ void GameDataModel::Init() {
             }
         });
     }
+    if (SaveService != nullptr) {
+        _saveAllListener = SaveService->AddOnSaveAllListener([self] {
+            if (auto model = self.lock()) {
+                model->Save();
+            }
+        });
+    }
+    _purchaseSave = std::make_unique<framework::save::CoalescedSave>(RoutineProvider,
+                                                                     [this] { Save(); });
     if (MoneySignal != nullptr) {
         _moneyListener = MoneySignal->AddListener([self](float amount) {
             if (auto model = self.lock()) {
@@ -128,6 +141,10 @@ void GameDataModel::Save() {
         save.facilityLevelsVal.push_back(Balance->GetCurrentLevel(definition->facilityClass));
     }
     SaveService->Save(save, SaveKey, false, SaveExtension);
+}
+
+void GameDataModel::SaveSoon() {
+    _purchaseSave->Request();
 }
 
 void GameDataModel::SetMoney(float money) {

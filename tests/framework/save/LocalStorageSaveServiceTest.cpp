@@ -159,9 +159,14 @@ TEST_F(LocalStorageSaveServiceTest, BlockedSavesAndSaveAll) {
     EXPECT_EQ(calls, 1);
     _service->OnApplicationFocus(false);
     EXPECT_EQ(calls, 2);
+    // Pausing is how a phone ends an application without a quit: it saves everything too.
+    _service->OnApplicationPause(false);
+    EXPECT_EQ(calls, 2);
+    _service->OnApplicationPause(true);
+    EXPECT_EQ(calls, 3);
     _service->RemoveOnSaveAllListener(id);
     _service->SaveAll(false);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(LocalStorageSaveServiceTest, DeleteSaveAndDeleteAllSaves) {

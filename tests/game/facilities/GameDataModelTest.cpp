@@ -62,6 +62,42 @@ TEST_F(GameDataModelTest, QuitWritesTheRecordAndTheNextStartRestoresMoneyAndLeve
     EXPECT_EQ(Model(2)->currentLevel(), 2);
 }
 
+// Progress is written when it is made, so a crash or a kill takes nothing a later start needs.
+TEST_F(GameDataModelTest, PurchasesSaveAtOnceAndABurstOfThemOnceASecond) {
+    Start();
+    bool isBuy = false;
+    ASSERT_TRUE(Model(1)->TryBuyUpgrade(isBuy));  // the bus, 500
+    EXPECT_EQ(nlohmann::ordered_json::parse(SavedRecordText()).at("facilityLevelsVal"),
+              nlohmann::ordered_json::parse("[1,1,2]"));
+    ASSERT_TRUE(Model(1)->TryBuyUpgrade(isBuy));  // 1 -> 2, 50
+    ASSERT_TRUE(Model(1)->TryBuyUpgrade(isBuy));  // 2 -> 3, 57.5
+    Frames(3);
+    EXPECT_EQ(nlohmann::ordered_json::parse(SavedRecordText()).at("facilityLevelsVal"),
+              nlohmann::ordered_json::parse("[1,1,2]"))
+        << "within the second of the first save";
+    Frames(1);
+    EXPECT_EQ(SavedRecordText(),
+              R"({"savedMoney":1392.5,"facilityLevelsKey":[{"module":1,"type":1,"index":0},)"
+              R"({"module":1,"type":2,"index":0},{"module":8,"type":6,"index":3}],)"
+              R"("facilityLevelsVal":[1,3,2]})");
+
+    // Without a quit (a kill), the next start finds the last purchase.
+    Start();
+    EXPECT_EQ(gameData->Money(), 1392.5f);
+    EXPECT_EQ(Model(1)->currentLevel(), 3);
+}
+
+TEST_F(GameDataModelTest, LosingFocusAndPausingSaveTheRecord) {
+    Start();
+    auto& service = dynamic_cast<framework::save::LocalStorageSaveService&>(*saveService);
+    gameData->SetMoney(123.0f);
+    service.OnApplicationFocus(false);
+    EXPECT_EQ(nlohmann::ordered_json::parse(SavedRecordText()).at("savedMoney"), 123.0f);
+    gameData->SetMoney(7.0f);
+    service.OnApplicationPause(true);
+    EXPECT_EQ(nlohmann::ordered_json::parse(SavedRecordText()).at("savedMoney"), 7.0f);
+}
+
 TEST_F(GameDataModelTest, ChangeMoneyAddsAnyAmountAndZeroSetsZero) {
     Start();
     moneySignal->Dispatch(10000.0f);
