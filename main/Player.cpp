@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "main/AssetSearch.h"
 #include "main/EventPump.h"
 #include "main/FramePacer.h"
+#include "main/QuitSignals.h"
 
 namespace depot {
 
@@ -41,6 +43,7 @@ Player::~Player() {
 }
 
 int Player::Run() {
+    QuitSignals::Install();
     if (!Open()) {
         return 2;
     }
@@ -70,6 +73,10 @@ int Player::Run() {
             // The application scene is index 0; every later index is a game scene.
             _stats->Add(frameStart, SecondsSinceProcessStart(),
                         scenes.GetActiveSceneBuildIndex() > 0);
+        }
+        if (const int signal = QuitSignals::Take(); signal != 0) {
+            Log::Info(std::string("Quitting on ") + strsignal(signal));
+            application.Quit();
         }
         if (LimitReached()) {
             application.Quit();

@@ -12,8 +12,9 @@
 namespace depot {
 
 // Runs one game from the command line's options: sets up the log, finds the assets, opens the
-// window (none when headless), builds the game, loops frames until a quit or a limit, and writes
-// the reports that were asked for. Exit status: 0 on a normal end, 2 on unusable data.
+// window (none when headless), builds the game, loops frames until a quit, a limit or a quit
+// signal, and writes the reports that were asked for. Exit status: 0 on a normal end, 2 on
+// unusable data.
 class Player {
 public:
     explicit Player(Options options);

@@ -3,6 +3,7 @@
 // finds the money and levels the first run saved.
 
 #include <csignal>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,23 @@ TEST_F(EconomyRunTest, AKillAfterPurchasesLosesNoneOfThem) {
     const Json* bus = FacilityIn(next, "Facilities/RedBus");
     ASSERT_NE(bus, nullptr) << next.dump(2);
     EXPECT_EQ((*bus)["level"], 2);
+}
+
+// The signals a system sends to end a program end a headless run as a quit: it saves and exits 0.
+TEST_F(EconomyRunTest, TermIntAndHupEndAHeadlessRunAsAQuitThatSaves) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        fs::remove_all(folder / "data");
+        const std::string name = "signal" + std::to_string(signal);
+        const pid_t pid = Start(name, "--seconds 3600");
+        ASSERT_TRUE(WaitForEvents(pid, name, "window-opened", 1)) << Read(folder / (name + ".err"));
+        ASSERT_EQ(::kill(pid, signal), 0);
+        ASSERT_EQ(Wait(pid), 0) << Read(folder / (name + ".err"));
+        EXPECT_EQ(Events(name).back()["event"], "save-written");
+        const Json save = Json::parse(Read(folder / "data" / "Saves" / "SaveData.data"));
+        EXPECT_EQ(save["Save"]["savedMoney"], 2000.0);
+        EXPECT_TRUE(fs::exists(State(name))) << "the run ended as a quit does";
+    }
 }
 
 TEST_F(EconomyRunTest, AFacilityBehindTheOpenPopupHasNoScreenPoint) {
