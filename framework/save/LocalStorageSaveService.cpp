@@ -140,6 +140,10 @@ void LocalStorageSaveService::SaveJson(Json data, std::string_view key, bool,
         Log::Warning("Save isn't allowed");
         return;
     }
+    if (const auto refused = _refusedKeys.find(key); refused != _refusedKeys.end()) {
+        Log::Error("Save " + std::string(key) + " refused: " + refused->second);
+        return;
+    }
     const std::optional<fs::path> path = FilePath(key, extension);
     if (!path) {
         return;
@@ -171,7 +175,8 @@ void LocalStorageSaveService::SaveJson(Json data, std::string_view key, bool,
 }
 
 bool LocalStorageSaveService::LoadFile(const fs::path& path, std::string_view key,
-                                       const BareObjectReader& readBareObject, LoadedSave& loaded) {
+                                       const ObjectReaders& read,
+                                       std::optional<LocalSaveVersionData>& versionData) {
     std::string text;
     std::string error;
     LocalSaveData envelope;
@@ -179,15 +184,20 @@ bool LocalStorageSaveService::LoadFile(const fs::path& path, std::string_view ke
     if (SaveFile::ReadText(path, text, error)) {
         switch (LocalSaveData::FromText(text, envelope, document, error)) {
             case LocalSaveData::ReadStatus::Envelope:
+                // A record that does not convert is as unusable as a damaged file: loading it
+                // as nothing would start a new game over it.
+                if (!read.envelopeSave(envelope.Save)) {
+                    error = "the saved object is not the record asked for";
+                    break;
+                }
                 _saveVersions.insert_or_assign(std::string(key), envelope.SaveVersion);
-                loaded.versionData.emplace(_currentBuildVersionData, envelope.BuildVersionData,
-                                           envelope.SaveVersion);
-                loaded.envelopeSave = std::move(envelope.Save);
+                versionData.emplace(_currentBuildVersionData, envelope.BuildVersionData,
+                                    envelope.SaveVersion);
                 Log::Info("Local save loaded: " + std::string(key));
                 return true;
             case LocalSaveData::ReadStatus::NotEnvelope:
                 try {
-                    if (readBareObject(document)) {
+                    if (read.bareObject(document)) {
                         return true;
                     }
                     error = "the file holds no object";
@@ -203,8 +213,22 @@ bool LocalStorageSaveService::LoadFile(const fs::path& path, std::string_view ke
     return false;
 }
 
+void LocalStorageSaveService::SetAside(const fs::path& path, std::string_view key) {
+    std::string moveError;
+    if (auto moved = SaveFile(path).MoveAside(moveError)) {
+        Log::Warning("Unreadable save file " + path.string() + " moved to " + moved->string());
+        return;
+    }
+    // Saving over it would lose it: this run saves nothing under the key.
+    Log::Error("Unreadable save file " + path.string() + " could not be moved aside: " +
+               moveError);
+    _refusedKeys.insert_or_assign(std::string(key),
+                                  "the unreadable file " + path.string() + " is still in place");
+}
+
 bool LocalStorageSaveService::LoadJson(std::string_view key, bool, std::string_view extension,
-                                       const BareObjectReader& readBareObject, LoadedSave& loaded) {
+                                       const ObjectReaders& read,
+                                       std::optional<LocalSaveVersionData>& versionData) {
     const std::optional<fs::path> path = FilePath(key, extension);
     if (!path) {
         return false;
@@ -217,24 +241,23 @@ bool LocalStorageSaveService::LoadJson(std::string_view key, bool, std::string_v
         Log::Info("File doesn't exists: " + path->string());
         return false;
     }
+    // Every unreadable file is set aside before a later save could replace it: a new game that
+    // follows a failed load then neither overwrites the main file nor becomes its backup.
     if (hasMain) {
-        if (LoadFile(*path, key, readBareObject, loaded)) {
+        if (LoadFile(*path, key, read, versionData)) {
             return true;
         }
-        // Set the bad file aside before a later save could replace it.
-        std::string moveError;
-        if (auto moved = file.MoveAside(moveError)) {
-            Log::Warning("Unreadable save file " + path->string() + " moved to " + moved->string());
-        } else {
-            Log::Error("Unreadable save file " + path->string() +
-                       " could not be moved aside: " + moveError);
-        }
+        SetAside(*path, key);
     }
     if (!hasBackup) {
         return false;
     }
     Log::Warning("Loading the backup of " + path->string());
-    return LoadFile(file.BackupPath(), key, readBareObject, loaded);
+    if (LoadFile(file.BackupPath(), key, read, versionData)) {
+        return true;
+    }
+    SetAside(file.BackupPath(), key);
+    return false;
 }
 
 SaveFolderWalk LocalStorageSaveService::WalkFolder(std::string_view folderPath, bool) {

@@ -67,7 +67,8 @@ protected:
     void SaveJson(Json data, std::string_view key, bool isExplicit,
                   std::string_view extension) override;
     bool LoadJson(std::string_view key, bool isExplicit, std::string_view extension,
-                  const BareObjectReader& readBareObject, LoadedSave& loaded) override;
+                  const ObjectReaders& read,
+                  std::optional<LocalSaveVersionData>& versionData) override;
     SaveFolderWalk WalkFolder(std::string_view folderPath, bool isExplicit) override;
 
 private:
@@ -76,7 +77,10 @@ private:
                                                   std::string_view extension) const;
     // Reads one file as an envelope or a bare object; false when it gives nothing usable.
     bool LoadFile(const std::filesystem::path& path, std::string_view key,
-                  const BareObjectReader& readBareObject, LoadedSave& loaded);
+                  const ObjectReaders& read, std::optional<LocalSaveVersionData>& versionData);
+    // Renames an unreadable file of the key out of the way; when that fails, refuses the key's
+    // saves for the rest of the run.
+    void SetAside(const std::filesystem::path& path, std::string_view key);
 
     std::shared_ptr<engine::core::Application> _application;
     std::shared_ptr<engine::core::Resources> _resources;
@@ -89,6 +93,8 @@ private:
     std::filesystem::path _path;
     save::BuildVersionData _currentBuildVersionData;
     std::map<std::string, int, std::less<>> _saveVersions;
+    // Keys whose saves this run refuses, and why: a save would replace a file it must keep.
+    std::map<std::string, std::string, std::less<>> _refusedKeys;
     engine::core::Event<> _onSaveAll;
 };
 

@@ -4,6 +4,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,14 +84,69 @@ TEST_F(LocalStorageSaveServiceTest, BareObjectLoadsWithoutVersionReport) {
     EXPECT_EQ(ReadSaveFile("SaveData.data"), Envelope(0));
 }
 
-TEST_F(LocalStorageSaveServiceTest, StoredValueOfAnotherTypeLoadsAsNothing) {
-    WriteSaveFile("SaveData.data", Envelope(3, R"({"savedMoney":"lots"})"));
+// The unreadable files set aside beside the save, by name, with their contents.
+std::map<std::string, std::string> Asides(const fs::path& folder) {
+    std::map<std::string, std::string> asides;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".unreadable-") != std::string::npos) {
+            std::ifstream stream(entry.path(), std::ios::binary);
+            asides[name] = std::string(std::istreambuf_iterator<char>(stream), {});
+        }
+    }
+    return asides;
+}
+
+// A stored value that does not convert is as unusable as a damaged file: loading it as nothing
+// would start a new game that then replaces it and, a save later, its good backup.
+TEST_F(LocalStorageSaveServiceTest, AStoredValueThatDoesNotConvertIsSetAsideAndTheBackupLoads) {
+    SaveTestRecord first = Record;
+    first.savedMoney = 1;
+    for (const char* stored : {R"({"savedMoney":"lots"})", "null", "{}", "[]"}) {
+        SCOPED_TRACE(stored);
+        fs::remove_all(SaveFolder());
+        auto service = MakeService();
+        service->Save(first, "SaveData");
+        service->Save(first, "SaveData");  // the backup
+        const std::string damaged = Envelope(3, stored);
+        WriteSaveFile("SaveData.data", damaged);
+
+        LogCapture log;
+        std::optional<SaveTestRecord> loaded;
+        std::vector<int> reported;
+        EXPECT_TRUE(service->TryToLoad(
+            "SaveData", loaded, [&](const LocalSaveVersionData& data) {
+                reported.push_back(data.SaveVersion());
+            }));
+        EXPECT_EQ(loaded, first);
+        EXPECT_EQ(reported, std::vector<int>{0}) << "the backup's counter, not the damaged file's";
+        EXPECT_TRUE(log.Contains("Can't parse save data: " +
+                                 (SaveFolder() / "SaveData.data").string()));
+        const auto asides = Asides(SaveFolder());
+        ASSERT_EQ(asides.size(), 1u);
+        EXPECT_EQ(asides.begin()->second, damaged);
+    }
+}
+
+TEST_F(LocalStorageSaveServiceTest, WhenMainAndBackupAreUnreadableLaterSavesReplaceNeither) {
+    WriteSaveFile("SaveData.data", Envelope(4, "null"));
+    WriteSaveFile("SaveData.data.bak", Envelope(3, R"({"savedMoney":null})"));
     std::optional<SaveTestRecord> loaded;
-    LogCapture log;
-    EXPECT_TRUE(_service->TryToLoad("SaveData", loaded));
+    EXPECT_FALSE(_service->TryToLoad("SaveData", loaded));
     EXPECT_FALSE(loaded);
-    EXPECT_TRUE(log.Contains("Unsupported type of reflection"));
-    EXPECT_EQ(ReadSaveFile("SaveData.data"), Envelope(3, R"({"savedMoney":"lots"})"));
+
+    // The new game that follows saves twice: its second save makes its first the backup.
+    _service->Save(Record, "SaveData");
+    _service->Save(Record, "SaveData");
+    EXPECT_EQ(ReadSaveFile("SaveData.data"), Envelope(0));
+    EXPECT_EQ(ReadSaveFile("SaveData.data.bak"), Envelope(0));
+    std::vector<std::string> kept;
+    for (const auto& [name, text] : Asides(SaveFolder())) {
+        kept.push_back(text);
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{Envelope(3, R"({"savedMoney":null})"),
+                                              Envelope(4, "null")}));
 }
 
 TEST_F(LocalStorageSaveServiceTest, MissingFileIsReported) {

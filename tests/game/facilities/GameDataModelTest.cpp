@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,11 @@ protected:
     // The saved record inside the envelope.
     std::string SavedRecordText() const {
         return nlohmann::ordered_json::parse(ReadSaveFile()).at("Save").dump();
+    }
+    static std::string Envelope(const std::string& record) {
+        return R"({"BuildVersionData":{"Version":"1.0.0","BuildNumber":1},"SaveVersion":0,)"
+               R"("Save":)" +
+               record + "}";
     }
 };
 
@@ -194,6 +201,45 @@ TEST_F(GameDataModelTest, AnUnreadableRecordStartsANewGame) {
     Start();
     EXPECT_EQ(gameData->Money(), 2000.0f);
     EXPECT_EQ(gameData->LoadedFacilityLevels(), (std::vector<int>{1, 0, 2}));
+}
+
+// A record that reads as JSON but not as a saved game is a damaged save: the game goes on from
+// the backup, and the damaged file is kept aside instead of becoming the next backup.
+TEST_F(GameDataModelTest, ARecordThatDoesNotConvertIsSetAsideAndTheBackupLoads) {
+    const std::string keys = R"([{"module":1,"type":1,"index":0},{"module":1,"type":2,"index":0},)"
+                             R"({"module":8,"type":6,"index":3}])";
+    const std::string records[] = {
+        R"({"savedMoney":5,"facilityLevelsKey":[{"modul":1,"type":1,"index":0},)"
+        R"({"module":1,"type":2,"index":0},{"module":8,"type":6,"index":3}],)"
+        R"("facilityLevelsVal":[1,1,2]})",
+        R"({"savedMoney":"5","facilityLevelsKey":)" + keys + R"(,"facilityLevelsVal":[1,1,2]})",
+        R"({"savedMoney":null,"facilityLevelsKey":)" + keys + R"(,"facilityLevelsVal":[1,1,2]})",
+        R"({"savedMoney":5,"facilityLevelsKey":)" + keys + R"(,"facilityLevelsVal":[1,"1",2]})",
+        "null",
+        "{}",
+    };
+    const std::string backup = R"({"savedMoney":77.5,"facilityLevelsKey":)" + keys +
+                               R"(,"facilityLevelsVal":[2,3,4]})";
+    for (const std::string& record : records) {
+        SCOPED_TRACE(record);
+        std::filesystem::remove_all(SaveFile().parent_path());
+        WriteSaveFile(Envelope(backup));
+        std::filesystem::rename(SaveFile(), SaveFile().string() + ".bak");
+        WriteSaveFile(Envelope(record));
+        Start();
+        EXPECT_EQ(gameData->Money(), 77.5f);
+        EXPECT_EQ(gameData->LoadedFacilityLevels(), (std::vector<int>{2, 3, 4}));
+
+        // Two quits later the damaged record is still there, aside.
+        events->quit.Dispatch();
+        events->quit.Dispatch();
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(SaveFile().parent_path())) {
+            std::ifstream stream(entry.path(), std::ios::binary);
+            kept += std::string(std::istreambuf_iterator<char>(stream), {}) == Envelope(record);
+        }
+        EXPECT_EQ(kept, 1);
+    }
 }
 
 }  // namespace
