@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/SaveClass.h"
+#include "game/facilities/SavedLevels.h"
 
 namespace game::facilities {
 
@@ -104,21 +105,7 @@ void GameDataModel::Load(bool def) {
         std::optional<SaveClass> save;
         if (SaveService->TryToLoad(SaveKey, save, false, SaveExtension) && save.has_value()) {
             SetMoney(save->savedMoney);
-            _loadedFacilityLevels = save->facilityLevelsVal;
-            const std::size_t count = _facilityScriptableList.size();
-            if (_loadedFacilityLevels.size() != count) {
-                engine::core::Log::Warning(
-                    "GameDataModel: the save holds " +
-                    std::to_string(_loadedFacilityLevels.size()) + " facility levels for " +
-                    std::to_string(count) +
-                    " definitions; missing ones start at their authored level, extra ones are "
-                    "ignored");
-                const std::vector<int> authored = AuthoredLevels();
-                _loadedFacilityLevels.resize(count);
-                for (std::size_t i = save->facilityLevelsVal.size(); i < count; ++i) {
-                    _loadedFacilityLevels[i] = authored[i];
-                }
-            }
+            _loadedFacilityLevels = SavedLevels::Match(*save, _facilityScriptableList);
             return;
         }
     }

@@ -155,30 +155,61 @@ TEST_F(GameDataModelTest, AModelThatHasGoneAwayNeitherSavesOnQuitNorHearsTheSign
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
 }
 
-// Levels are matched by position; a save from a different set of definitions keeps what it
-// can and warns.
-TEST_F(GameDataModelTest, ASavedLevelListOfAnotherLengthIsFittedToTheDefinitions) {
+// A save whose keys cannot name its levels is matched by position: it keeps what it can and
+// warns.
+TEST_F(GameDataModelTest, LevelsWithoutUsableKeysAreFittedToTheDefinitionsByPosition) {
     struct Case {
+        std::string keys;
         std::string levels;
         std::vector<int> loaded;
+        size_t warnings;
     };
     const std::vector<Case> cases = {
-        {"[4]", {4, 0, 2}},          // missing positions take the authored levels
-        {"[4,3,5,9,9]", {4, 3, 5}},  // extra levels are ignored
+        // missing positions take the authored levels
+        {"[]", "[4]", {4, 0, 2}, 2},
+        // extra levels are ignored
+        {"[]", "[4,3,5,9,9]", {4, 3, 5}, 2},
+        // one key per level, but a module no definition can have
+        {R"([{"module":99,"type":1,"index":0},{"module":1,"type":2,"index":0},)"
+         R"({"module":8,"type":6,"index":3}])",
+         "[4,3,5]", {4, 3, 5}, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.levels);
-        WriteSaveFile(R"({"savedMoney": 77.5, "facilityLevelsKey": [], "facilityLevelsVal": )" +
-                      c.levels + "}");
+        SCOPED_TRACE(c.keys + " " + c.levels);
+        WriteSaveFile(R"({"savedMoney": 77.5, "facilityLevelsKey": )" + c.keys +
+                      R"(, "facilityLevelsVal": )" + c.levels + "}");
         testing::WarningCapture warnings;
         Start();
         EXPECT_EQ(gameData->Money(), 77.5f);
         EXPECT_EQ(gameData->LoadedFacilityLevels(), c.loaded);
         EXPECT_EQ(Model(0)->currentLevel(), c.loaded[0]);
         EXPECT_EQ(Model(2)->currentLevel(), c.loaded[2]);
-        ASSERT_EQ(warnings.lines.size(), 1u);
-        EXPECT_NE(warnings.lines[0].find("facility levels"), std::string::npos);
+        ASSERT_EQ(warnings.lines.size(), c.warnings);
+        EXPECT_NE(warnings.lines[0].find("by position"), std::string::npos);
     }
+}
+
+// Definitions added, removed or reordered since the save take no level that is not theirs.
+TEST_F(GameDataModelTest, SavedLevelsGoToTheFacilitiesTheirKeysName) {
+    Define("Toilet", R"({"facilityClass": {"module": 8, "type": 5}, "CurrentLevel": 1})");
+    WriteSaveFile(R"({"savedMoney": 10, "facilityLevelsKey": [)"
+                  R"({"module":8,"type":6,"index":3}, {"module":5,"type":3,"index":0},)"
+                  R"({"module":1,"type":2,"index":0}, {"module":1,"type":1,"index":0}],)"
+                  R"("facilityLevelsVal": [4, 7, 3, 2]})");
+    testing::WarningCapture warnings;
+    Start();
+    // Seat, bus, the new toilet at its authored level, office.
+    EXPECT_EQ(gameData->LoadedFacilityLevels(), (std::vector<int>{2, 3, 1, 4}));
+    EXPECT_EQ(warnings.lines,
+              std::vector<std::string>{"GameDataModel: the save holds levels of facilities no "
+                                       "definition has any more, ignored: BlueStop/Bench/0 "
+                                       "(level 7)"});
+    // The record keeps its form: the keys of today's definitions, in their order.
+    events->quit.Dispatch();
+    EXPECT_EQ(SavedRecordText(),
+              R"({"savedMoney":10.0,"facilityLevelsKey":[{"module":1,"type":1,"index":0},)"
+              R"({"module":1,"type":2,"index":0},{"module":8,"type":5,"index":0},)"
+              R"({"module":8,"type":6,"index":3}],"facilityLevelsVal":[2,3,1,4]})");
 }
 
 // The money is a float: the record writes it as the float's own short text, and reads it in
