@@ -1,8 +1,10 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "engine/serial/FieldRange.h"
 #include "game/facilities/FacilityClass.h"
 
 namespace game::facilities {
@@ -28,15 +30,18 @@ struct FacilityScriptable {
 
     template <class V>
     void VisitFields(V& v) {
+        // No price or income is negative (a purchase would pay the player) or beyond a float.
+        constexpr engine::serial::FieldRange<float> amount{0.0f,
+                                                           std::numeric_limits<float>::max()};
         v("facilityClass", facilityClass);
         v("FacilityName", FacilityName);
         v("Description", Description);
         v("ModuleTitle", ModuleTitle);
-        v("PassiveEarn", PassiveEarn);
-        v("PassiveEarnFactor", PassiveEarnFactor);
-        v("BuyCost", BuyCost);
-        v("UpgradeCost", UpgradeCost);
-        v("UpgradeCostFactor", UpgradeCostFactor);
+        v("PassiveEarn", PassiveEarn, amount);
+        v("PassiveEarnFactor", PassiveEarnFactor, amount);
+        v("BuyCost", BuyCost, amount);
+        v("UpgradeCost", UpgradeCost, amount);
+        v("UpgradeCostFactor", UpgradeCostFactor, amount);
         v("CurrentLevel", CurrentLevel);
         v("MaxLevel", MaxLevel);
         v("MainImage", MainImage);

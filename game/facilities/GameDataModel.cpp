@@ -1,6 +1,8 @@
 #include "game/facilities/GameDataModel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -135,11 +137,26 @@ void GameDataModel::SaveSoon() {
 }
 
 void GameDataModel::SetMoney(float money) {
-    _money = money;
+    _money = FiniteMoney(money);
     if (Trace != nullptr) {
-        Trace->Emit("money-changed", {{"money", money}});
+        Trace->Emit("money-changed", {{"money", _money}});
     }
-    _onMoneyChange.Invoke(money);
+    _onMoneyChange.Invoke(_money);
+}
+
+float GameDataModel::FiniteMoney(float money) const {
+    if (std::isnan(money)) {
+        engine::core::Log::Warning("GameDataModel: money would not be a number; it stays " +
+                                   std::to_string(_money));
+        return _money;
+    }
+    if (std::isinf(money)) {
+        constexpr float largest = std::numeric_limits<float>::max();
+        engine::core::Log::Warning(
+            "GameDataModel: money beyond what a float holds; clamped at the largest float");
+        return money > 0.0f ? largest : -largest;
+    }
+    return money;
 }
 
 void GameDataModel::ChangeMoney(float amount) {

@@ -51,7 +51,9 @@ public:
     void InitUpgradableScriptablesList();
 
     float Money() const { return _money; }
-    // Every assignment notifies the money listeners, even one that keeps the value.
+    // Every assignment notifies the money listeners, even one that keeps the value. Money stays
+    // finite: an overflow is clamped at the largest float and what is not a number is refused,
+    // each with a warning.
     void SetMoney(float money);
     engine::core::Sink<float> OnMoneyChange() { return _onMoneyChange; }
     engine::core::Sink<GameDataModel&> OnLoadComplete() { return _onLoadComplete; }
@@ -76,6 +78,7 @@ public:
 
 private:
     void ChangeMoney(float amount);
+    float FiniteMoney(float money) const;
     void ResetProgress();
     std::vector<int> AuthoredLevels() const;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataError.h"
 #include "game/facilities/SaveClass.h"
 #include "tests/game/facilities/EconomyFixture.h"
 
@@ -113,6 +115,66 @@ TEST_F(GameDataModelTest, ChangeMoneyAddsAnyAmountAndZeroSetsZero) {
     EXPECT_EQ(gameData->Money(), 0.0f);
     moneySignal->Dispatch(-50.0f);
     EXPECT_EQ(gameData->Money(), -50.0f);
+}
+
+// Money beyond a float would become infinity, which a save writes as null and the next start
+// throws away: it stops at the largest float instead.
+TEST_F(GameDataModelTest, MoneyStaysFiniteWhenLoadedEarnedOrAdded) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    const struct {
+        const char* saved;
+        float loaded;
+        size_t warnings;
+    } cases[] = {
+        {"3.5e38", largest, 1},
+        {"-1e300", -largest, 1},
+        {"3.4028235e38", largest, 0},  // the largest float's own short text
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        WriteSaveFile(std::string(R"({"savedMoney": )") + c.saved +
+                      R"(, "facilityLevelsKey": [], "facilityLevelsVal": [1, 0, 2]})");
+        testing::WarningCapture warnings;
+        Start();
+        EXPECT_EQ(gameData->Money(), c.loaded);
+        // One more warning: the keys are not usable here.
+        EXPECT_EQ(warnings.lines.size(), c.warnings + 1);
+    }
+
+    // Income and developer additions past it stop there too, either way.
+    moneySignal->Dispatch(largest);
+    EXPECT_EQ(gameData->Money(), largest);
+    gameData->SetMoney(-largest);
+    moneySignal->Dispatch(-largest);
+    EXPECT_EQ(gameData->Money(), -largest);
+    gameData->SetMoney(largest);
+    gameData->SetMoney(gameData->Money() + std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(gameData->Money(), largest);
+    // Saved as the largest float's short text, which the third case above loads.
+    events->quit.Dispatch();
+    EXPECT_NE(SavedRecordText().find(R"("savedMoney":3.4028235e+38,)"), std::string::npos)
+        << SavedRecordText();
+}
+
+TEST_F(GameDataModelTest, AuthoredPricesAndIncomesOutOfRangeAreRefusedNamingFileAndField) {
+    for (const char* field : {"PassiveEarn", "PassiveEarnFactor", "BuyCost", "UpgradeCost",
+                              "UpgradeCostFactor"}) {
+        for (const char* value : {"-1", "1e39"}) {
+            SCOPED_TRACE(std::string(field) + " " + value);
+            Define("Bad", std::string(R"({"facilityClass": {"module": 2}, ")") + field +
+                              R"(": )" + value + "}");
+            try {
+                Start();
+                ADD_FAILURE() << "loaded";
+            } catch (const engine::core::DataError& error) {
+                const std::string message = error.what();
+                EXPECT_NE(message.find("Facilities/Bad.json"), std::string::npos) << message;
+                EXPECT_NE(message.find("field \"" + std::string(field) + "\""),
+                          std::string::npos)
+                    << message;
+            }
+        }
+    }
 }
 
 TEST_F(GameDataModelTest, EveryMoneyAssignmentNotifiesEvenWithoutAChange) {
