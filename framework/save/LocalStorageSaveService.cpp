@@ -1,6 +1,8 @@
 #include "framework/save/LocalStorageSaveService.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <exception>
 #include <system_error>
 #include <utility>
@@ -190,9 +192,10 @@ bool LocalStorageSaveService::LoadFile(const fs::path& path, std::string_view ke
                     error = "the saved object is not the record asked for";
                     break;
                 }
-                _saveVersions.insert_or_assign(std::string(key), envelope.SaveVersion);
+                _saveVersions.insert_or_assign(std::string(key),
+                                               SaveCounter(path, envelope.SaveVersion));
                 versionData.emplace(_currentBuildVersionData, envelope.BuildVersionData,
-                                    envelope.SaveVersion);
+                                    _saveVersions.find(key)->second);
                 Log::Info("Local save loaded: " + std::string(key));
                 return true;
             case LocalSaveData::ReadStatus::NotEnvelope:
@@ -211,6 +214,17 @@ bool LocalStorageSaveService::LoadFile(const fs::path& path, std::string_view ke
     }
     Log::Error("Can't parse save data: " + path.string() + ". Error " + error);
     return false;
+}
+
+int LocalStorageSaveService::SaveCounter(const fs::path& path, int saveVersion) {
+    // The next save writes one more, which must still be an int.
+    constexpr int highest = std::numeric_limits<int>::max() - 1;
+    const int counter = std::clamp(saveVersion, 0, highest);
+    if (counter != saveVersion) {
+        Log::Warning("Save file " + path.string() + " holds SaveVersion " +
+                     std::to_string(saveVersion) + "; counted as " + std::to_string(counter));
+    }
+    return counter;
 }
 
 void LocalStorageSaveService::SetAside(const fs::path& path, std::string_view key) {

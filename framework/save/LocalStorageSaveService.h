@@ -78,6 +78,9 @@ private:
     // Reads one file as an envelope or a bare object; false when it gives nothing usable.
     bool LoadFile(const std::filesystem::path& path, std::string_view key,
                   const ObjectReaders& read, std::optional<LocalSaveVersionData>& versionData);
+    // A file's SaveVersion as a counter from 0 to one below the largest int, with a warning
+    // when it is outside.
+    static int SaveCounter(const std::filesystem::path& path, int saveVersion);
     // Renames an unreadable file of the key out of the way; when that fails, refuses the key's
     // saves for the rest of the run.
     void SetAside(const std::filesystem::path& path, std::string_view key);

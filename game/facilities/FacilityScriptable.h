@@ -12,6 +12,10 @@ namespace game::facilities {
 // The authored definition of one facility, a data asset under the resource folder
 // "Facilities". Its facilityClass member is the facility's identity for the whole game.
 struct FacilityScriptable {
+    // The highest MaxLevel a definition may have: prices and incomes are computed level by
+    // level, and no level needs more steps than this.
+    static constexpr int MaxLevelLimit = 10000;
+
     FacilityClass facilityClass;
     std::string FacilityName;
     std::string Description;
@@ -42,8 +46,8 @@ struct FacilityScriptable {
         v("BuyCost", BuyCost, amount);
         v("UpgradeCost", UpgradeCost, amount);
         v("UpgradeCostFactor", UpgradeCostFactor, amount);
-        v("CurrentLevel", CurrentLevel);
-        v("MaxLevel", MaxLevel);
+        v("CurrentLevel", CurrentLevel, engine::serial::FieldRange<int>{0, MaxLevelLimit});
+        v("MaxLevel", MaxLevel, engine::serial::FieldRange<int>{1, MaxLevelLimit});
         v("MainImage", MainImage);
         v("masterScriptable", masterScriptable);
     }

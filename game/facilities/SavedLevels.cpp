@@ -1,5 +1,6 @@
 #include "game/facilities/SavedLevels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -20,15 +21,19 @@ std::string Describe(const FacilityClass& key) {
 }  // namespace
 
 std::vector<int> SavedLevels::Match(const SaveClass& save, const Definitions& definitions) {
+    std::vector<int> levels;
     if (KeysAreUsable(save)) {
-        return ByKey(save, definitions);
+        levels = ByKey(save, definitions);
+    } else {
+        engine::core::Log::Warning(
+            "GameDataModel: the save's facility keys do not name its levels (" +
+            std::to_string(save.facilityLevelsKey.size()) + " keys for " +
+            std::to_string(save.facilityLevelsVal.size()) +
+            " levels, or an unknown module or type); the levels are applied by position");
+        levels = ByPosition(save, definitions);
     }
-    engine::core::Log::Warning(
-        "GameDataModel: the save's facility keys do not name its levels (" +
-        std::to_string(save.facilityLevelsKey.size()) + " keys for " +
-        std::to_string(save.facilityLevelsVal.size()) +
-        " levels, or an unknown module or type); the levels are applied by position");
-    return ByPosition(save, definitions);
+    Clamp(levels, definitions);
+    return levels;
 }
 
 bool SavedLevels::KeysAreUsable(const SaveClass& save) {
@@ -91,6 +96,22 @@ std::vector<int> SavedLevels::ByPosition(const SaveClass& save, const Definition
         levels.push_back(i < saved.size() ? saved[i] : definitions[i]->CurrentLevel);
     }
     return levels;
+}
+
+void SavedLevels::Clamp(std::vector<int>& levels, const Definitions& definitions) {
+    std::string clamped;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const int level = std::clamp(levels[i], 0, definitions[i]->MaxLevel);
+        if (level != levels[i]) {
+            clamped += (clamped.empty() ? "" : ", ") + Describe(definitions[i]->facilityClass) +
+                       " " + std::to_string(levels[i]) + " -> " + std::to_string(level);
+            levels[i] = level;
+        }
+    }
+    if (!clamped.empty()) {
+        engine::core::Log::Warning("GameDataModel: saved levels outside 0 ... MaxLevel clamped: " +
+                                   clamped);
+    }
 }
 
 }  // namespace game::facilities

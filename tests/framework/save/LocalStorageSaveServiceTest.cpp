@@ -71,6 +71,33 @@ TEST_F(LocalStorageSaveServiceTest, LoadReadsTheObjectAndReportsVersions) {
     EXPECT_EQ(ReadSaveFile("SaveData.data"), Envelope(7));
 }
 
+// The next save writes one more than the counter read: a counter at the largest int would
+// overflow there.
+TEST_F(LocalStorageSaveServiceTest, ASaveVersionOutsideTheCounterIsClampedWithAWarning) {
+    const struct {
+        int stored;
+        int reported;
+    } cases[] = {{2147483647, 2147483646}, {-5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto service = MakeService();
+        WriteSaveFile("SaveData.data", Envelope(c.stored));
+        LogCapture log;
+        std::optional<SaveTestRecord> loaded;
+        int reported = -1;
+        ASSERT_TRUE(service->TryToLoad(
+            "SaveData", loaded,
+            [&](const LocalSaveVersionData& data) { reported = data.SaveVersion(); }));
+        EXPECT_EQ(reported, c.reported);
+        EXPECT_TRUE(log.Has(LogLevel::Warning,
+                            "Save file " + (SaveFolder() / "SaveData.data").string() +
+                                " holds SaveVersion " + std::to_string(c.stored) +
+                                "; counted as " + std::to_string(c.reported)));
+        service->Save(Record, "SaveData");
+        EXPECT_EQ(ReadSaveFile("SaveData.data"), Envelope(c.reported + 1));
+    }
+}
+
 TEST_F(LocalStorageSaveServiceTest, BareObjectLoadsWithoutVersionReport) {
     WriteSaveFile("SaveData.data", RecordJson);
     std::optional<SaveTestRecord> loaded;

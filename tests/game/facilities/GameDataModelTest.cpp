@@ -156,25 +156,66 @@ TEST_F(GameDataModelTest, MoneyStaysFiniteWhenLoadedEarnedOrAdded) {
         << SavedRecordText();
 }
 
-TEST_F(GameDataModelTest, AuthoredPricesAndIncomesOutOfRangeAreRefusedNamingFileAndField) {
-    for (const char* field : {"PassiveEarn", "PassiveEarnFactor", "BuyCost", "UpgradeCost",
-                              "UpgradeCostFactor"}) {
-        for (const char* value : {"-1", "1e39"}) {
-            SCOPED_TRACE(std::string(field) + " " + value);
-            Define("Bad", std::string(R"({"facilityClass": {"module": 2}, ")") + field +
-                              R"(": )" + value + "}");
-            try {
-                Start();
-                ADD_FAILURE() << "loaded";
-            } catch (const engine::core::DataError& error) {
-                const std::string message = error.what();
-                EXPECT_NE(message.find("Facilities/Bad.json"), std::string::npos) << message;
-                EXPECT_NE(message.find("field \"" + std::string(field) + "\""),
-                          std::string::npos)
-                    << message;
-            }
+TEST_F(GameDataModelTest, AuthoredValuesOutOfRangeAreRefusedNamingFileAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PassiveEarn", "-1"}, {"PassiveEarnFactor", "1e39"}, {"BuyCost", "-0.5"},
+        {"BuyCost", "1e39"},   {"UpgradeCost", "-1"},         {"UpgradeCostFactor", "-1.15"},
+        {"MaxLevel", "0"},     {"MaxLevel", "10001"},         {"CurrentLevel", "-1"},
+    };
+    for (const auto& [field, value] : cases) {
+        SCOPED_TRACE(std::string(field) + " " + value);
+        Define("Bad", std::string(R"({"facilityClass": {"module": 2}, ")") + field +
+                          R"(": )" + value + "}");
+        try {
+            Start();
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::core::DataError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("Facilities/Bad.json"), std::string::npos) << message;
+            EXPECT_NE(message.find("field \"" + std::string(field) + "\": expected a number from"),
+                      std::string::npos)
+                << message;
         }
     }
+}
+
+// A level the facility cannot have would cost a loop per level (2147483647 took seconds) and
+// price levels that cannot be reached: it is clamped with a warning.
+TEST_F(GameDataModelTest, SavedLevelsOutsideTheirFacilitysLevelsAreClampedWithAWarning) {
+    const std::string keys = R"([{"module":1,"type":1,"index":0},{"module":1,"type":2,"index":0},)"
+                             R"({"module":8,"type":6,"index":3}])";
+    const std::string clamped = "GameDataModel: saved levels outside 0 ... MaxLevel clamped: ";
+    const struct {
+        const char* saved;
+        int level;
+        std::string warning;
+    } cases[] = {
+        {"2147483647", 20, clamped + "RedBus/Seat/0 2147483647 -> 20"},
+        {"999", 20, clamped + "RedBus/Seat/0 999 -> 20"},
+        {"1e300", 20, clamped + "RedBus/Seat/0 2147483647 -> 20"},
+        {"-1", 0, clamped + "RedBus/Seat/0 -1 -> 0"},
+        {"1.5", 1, "GameDataModel: the saved level 1.5 is not a whole number; it counts as 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        WriteSaveFile(R"({"savedMoney": 1, "facilityLevelsKey": )" + keys +
+                      R"(, "facilityLevelsVal": [)" + c.saved + ", 0, 3]}");
+        testing::WarningCapture warnings;
+        Start();
+        EXPECT_EQ(gameData->LoadedFacilityLevels(), (std::vector<int>{c.level, 0, 3}));
+        EXPECT_EQ(Model(0)->currentLevel(), c.level);
+        EXPECT_EQ(warnings.lines, std::vector<std::string>{c.warning});
+    }
+
+    // Several at once make one warning; a clamped level costs what its level costs.
+    WriteSaveFile(R"({"savedMoney": 1, "facilityLevelsKey": )" + keys +
+                  R"(, "facilityLevelsVal": [999, -7, 3]})");
+    testing::WarningCapture warnings;
+    Start();
+    EXPECT_EQ(warnings.lines, std::vector<std::string>{clamped + "RedBus/Seat/0 999 -> 20, "
+                                                                 "RedBus/StopBuild/0 -7 -> 0"});
+    EXPECT_EQ(Model(0)->currentUpgradeCost(), 711.58844f);
+    EXPECT_EQ(Model(0)->currentIncome(), 3.8500011f);
 }
 
 TEST_F(GameDataModelTest, EveryMoneyAssignmentNotifiesEvenWithoutAChange) {
