@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -67,7 +68,7 @@ int Player::Run() {
             // say why and report the failure.
             Fail(error.what());
             Finish();
-            return 2;
+            return std::max(2, EndStatus(application));
         }
         if (_stats) {
             // The application scene is index 0; every later index is a game scene.
@@ -86,7 +87,14 @@ int Player::Run() {
         }
     }
     Finish();
-    return 0;
+    return EndStatus(application);
+}
+
+int Player::EndStatus(const Application& application) {
+    for (const auto& [name, reason] : application.Unsaved()) {
+        Fail("progress not saved: " + name + ": " + reason);
+    }
+    return application.Unsaved().empty() ? 0 : 3;
 }
 
 bool Player::Open() {

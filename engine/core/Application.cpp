@@ -46,6 +46,10 @@ void Application::NotifyPause(bool paused) {
     }
 }
 
+void Application::SetUnsaved(const std::string& name, std::string reason) {
+    _unsaved.insert_or_assign(name, std::move(reason));
+}
+
 void Application::NotifyQuitting() {
     _quitRequested = true;
     if (!_quitNotified) {

@@ -34,8 +34,9 @@ std::string_view TrimSpace(std::string_view text) {
 
 }  // namespace
 
-LocalStorageSaveService::LocalStorageSaveService(const fs::path& persistentDataPath)
-    : _path(SavePath::SavePathString(persistentDataPath)) {}
+LocalStorageSaveService::LocalStorageSaveService(
+    const fs::path& persistentDataPath, std::shared_ptr<engine::core::Application> application)
+    : _application(std::move(application)), _path(SavePath::SavePathString(persistentDataPath)) {}
 
 LocalStorageSaveService::~LocalStorageSaveService() {
     if (EventsProvider) {
@@ -144,10 +145,12 @@ void LocalStorageSaveService::SaveJson(Json data, std::string_view key, bool,
     }
     if (const auto refused = _refusedKeys.find(key); refused != _refusedKeys.end()) {
         Log::Error("Save " + std::string(key) + " refused: " + refused->second);
+        Unsaved(key, refused->second);
         return;
     }
     const std::optional<fs::path> path = FilePath(key, extension);
     if (!path) {
+        Unsaved(key, "the key is not a name inside the save folder");
         return;
     }
     const auto known = _saveVersions.find(key);
@@ -160,20 +163,33 @@ void LocalStorageSaveService::SaveJson(Json data, std::string_view key, bool,
         text = envelope.ToText();
     } catch (const std::exception& failure) {
         Log::Error("Can't write save " + std::string(key) + ": " + failure.what());
+        Unsaved(key, failure.what());
         return;
     }
     std::error_code folderError;
+    const bool hadSave = fs::exists(fs::symlink_status(*path, folderError));
     fs::create_directories(path->parent_path(), folderError);
     std::string error = folderError ? "can't create the folder: " + folderError.message() : "";
     if (!folderError && SaveFile(*path).Replace(text, error)) {
         Log::Info("Saved: " + std::string(key));
+        if (_application != nullptr) {
+            _application->SetSaved(std::string(key));
+        }
         if (_trace != nullptr) {
             _trace->Emit("save-written", {{"key", std::string(key)}});
         }
         return;
     }
-    Log::Error("Can't write save file " + path->string() + " (" + error +
-               "); the previous save is kept");
+    // The next save point tries again.
+    Log::Error("Can't write save file " + path->string() + " (" + error + "); " +
+               (hadSave ? "the previous save is kept" : "there is no earlier save"));
+    Unsaved(key, error);
+}
+
+void LocalStorageSaveService::Unsaved(std::string_view key, const std::string& reason) {
+    if (_application != nullptr) {
+        _application->SetUnsaved(std::string(key), reason);
+    }
 }
 
 bool LocalStorageSaveService::LoadFile(const fs::path& path, std::string_view key,

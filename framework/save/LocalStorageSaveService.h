@@ -26,7 +26,10 @@ namespace framework::save {
 class LocalStorageSaveService final : public ISaveService {
 public:
     LocalStorageSaveService() = default;
-    explicit LocalStorageSaveService(const std::filesystem::path& persistentDataPath);
+    // The application, when given, hears of saves that fail.
+    explicit LocalStorageSaveService(
+        const std::filesystem::path& persistentDataPath,
+        std::shared_ptr<engine::core::Application> application = nullptr);
     ~LocalStorageSaveService() override;
     LocalStorageSaveService(const LocalStorageSaveService&) = delete;
     LocalStorageSaveService& operator=(const LocalStorageSaveService&) = delete;
@@ -78,6 +81,8 @@ private:
     // Reads one file as an envelope or a bare object; false when it gives nothing usable.
     bool LoadFile(const std::filesystem::path& path, std::string_view key,
                   const ObjectReaders& read, std::optional<LocalSaveVersionData>& versionData);
+    // Tells the application that the key's data is not on disk.
+    void Unsaved(std::string_view key, const std::string& reason);
     // A file's SaveVersion as a counter from 0 to one below the largest int, with a warning
     // when it is outside.
     static int SaveCounter(const std::filesystem::path& path, int saveVersion);

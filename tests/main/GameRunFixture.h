@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         folder = _temp.Path();
         fs::create_directories(folder);
+        dataDir = folder / "data";
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -77,8 +78,12 @@ protected:
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
     std::string Command(const std::string& name, const std::string& arguments) const {
-        return std::string(DEPOT_BINARY_DIR) + "/main/depot --headless --assets " +
-               assets.string() + " --data-dir " + (folder / "data").string() + " --trace " +
+        // Root reads and writes whatever the permissions say; the run can be made not to.
+        const std::string asUser = enforcePermissions && ::geteuid() == 0
+                                       ? "setpriv --bounding-set=-dac_override,-dac_read_search "
+                                       : "";
+        return asUser + std::string(DEPOT_BINARY_DIR) + "/main/depot --headless --assets " +
+               assets.string() + " --data-dir " + dataDir.string() + " --trace " +
                Trace(name).string() + " --dump-state " + State(name).string() + " " + arguments +
                " 2>" + (folder / (name + ".err")).string();
     }
@@ -110,6 +115,10 @@ protected:
 
     ::depot::testing::TempFolder _temp{"depot-run"};
     fs::path folder;
+    // The run's persistent-data folder: "data" in the test's folder unless a test picks another.
+    fs::path dataDir;
+    // Runs meet file permissions as an ordinary user does, also when the tests run as root.
+    bool enforcePermissions = false;
     // The authored data the runs play: the shipped assets unless a test picks a fixture.
     fs::path assets = fs::path(DEPOT_SOURCE_DIR) / "assets";
 };

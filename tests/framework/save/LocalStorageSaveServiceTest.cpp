@@ -354,6 +354,33 @@ TEST_F(LocalStorageSaveServiceTest, SaveOverAnUnreadableFileSetsItAsideAndKeepsT
     EXPECT_EQ(asides, 1);
 }
 
+// A failed save leaves the old file, says whether there is one, and stays reported to the
+// application until a later save of the key succeeds.
+TEST_F(LocalStorageSaveServiceTest, AFailedSaveIsReportedUntilALaterOneSucceeds) {
+    // A folder where the save's temporary file goes makes every write fail, also for root.
+    const fs::path blocker = SaveFolder() / "SaveData.data.tmp";
+    fs::create_directories(blocker);
+    LogCapture log;
+    _service->Save(Record, "SaveData");
+    EXPECT_TRUE(log.Contains("; there is no earlier save"));
+    EXPECT_FALSE(log.Contains("the previous save is kept"));
+    ASSERT_EQ(_application->Unsaved().count("SaveData"), 1u);
+    EXPECT_NE(_application->Unsaved().at("SaveData").find("SaveData.data.tmp"), std::string::npos);
+
+    fs::remove(blocker);
+    _service->Save(Record, "SaveData");
+    EXPECT_TRUE(_application->Unsaved().empty());
+
+    fs::create_directories(blocker);
+    log.Clear();
+    SaveTestRecord second = Record;
+    second.savedMoney = 9;
+    _service->Save(second, "SaveData");
+    EXPECT_TRUE(log.Contains("; the previous save is kept"));
+    EXPECT_EQ(ReadSaveFile("SaveData.data"), Envelope(0));
+    EXPECT_EQ(_application->Unsaved().size(), 1u);
+}
+
 TEST_F(LocalStorageSaveServiceTest, HostileFilesNeverCrashOrBlock) {
     const std::string inputs[] = {
         "",
