@@ -91,6 +91,11 @@ int Player::Run() {
 }
 
 int Player::EndStatus(const Application& application) {
+    // The error says why the run stopped; what it left unsaved follows from it.
+    if (!application.Error().empty()) {
+        Fail(application.Error());
+        return 2;
+    }
     for (const auto& [name, reason] : application.Unsaved()) {
         Fail("progress not saved: " + name + ": " + reason);
     }

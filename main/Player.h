@@ -18,7 +18,7 @@ namespace depot {
 // Runs one game from the command line's options: sets up the log, finds the assets, opens the
 // window (none when headless), builds the game, loops frames until a quit, a limit or a quit
 // signal, and writes the reports that were asked for. Exit status: 0 on a normal end, 2 on
-// unusable data (such as a data folder it cannot write), 3 when the run ends with
+// unusable data (an unwritable data folder, a save it may not read), 3 when the run ends with
 // progress it could not save.
 class Player {
 public:

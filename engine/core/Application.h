@@ -37,6 +37,11 @@ public:
 
     // Asks the main loop to end after this frame, as a normal quit.
     void Quit() { _quitRequested = true; }
+    // Asks for a quit that is a failure: once the quit has run, the main loop prints the reason
+    // and exits with status 2. The first reason given is kept.
+    void QuitWithError(std::string reason);
+    const std::string& Error() const { return _error; }
+
     // What could not be written, by name ("SaveData"), with why: its writer sets it when a write
     // fails and clears it when a later one succeeds. A run that ends with any left has lost
     // them, and the main loop reports it as a failure.
@@ -66,6 +71,7 @@ private:
     bool _paused = false;
     bool _quitRequested = false;
     bool _quitNotified = false;
+    std::string _error;
     std::map<std::string, std::string> _unsaved;
     Event<bool> _focusChanged;
     Event<bool> _pauseChanged;

@@ -243,6 +243,17 @@ int LocalStorageSaveService::SaveCounter(const fs::path& path, int saveVersion) 
     return counter;
 }
 
+void LocalStorageSaveService::RefuseDenied(const fs::path& path, std::string_view key) {
+    const std::string reason = "the save file " + path.string() +
+                               " cannot be opened: permission denied (it is left as it is; "
+                               "give the game access to it)";
+    Log::Error("Can't load save " + std::string(key) + ": " + reason);
+    _refusedKeys.insert_or_assign(std::string(key), reason);
+    if (_application != nullptr) {
+        _application->QuitWithError(reason);
+    }
+}
+
 void LocalStorageSaveService::SetAside(const fs::path& path, std::string_view key) {
     std::string moveError;
     if (auto moved = SaveFile(path).MoveAside(moveError)) {
@@ -270,6 +281,12 @@ bool LocalStorageSaveService::LoadJson(std::string_view key, bool, std::string_v
     if (!hasMain && !hasBackup) {
         Log::Info("File doesn't exists: " + path->string());
         return false;
+    }
+    for (const fs::path& denied : {*path, file.BackupPath()}) {
+        if (SaveFile::IsReadDenied(denied)) {
+            RefuseDenied(denied, key);
+            return false;
+        }
     }
     // Every unreadable file is set aside before a later save could replace it: a new game that
     // follows a failed load then neither overwrites the main file nor becomes its backup.

@@ -26,7 +26,7 @@ namespace framework::save {
 class LocalStorageSaveService final : public ISaveService {
 public:
     LocalStorageSaveService() = default;
-    // The application, when given, hears of saves that fail.
+    // The application, when given, hears of saves that fail and of files it must not touch.
     explicit LocalStorageSaveService(
         const std::filesystem::path& persistentDataPath,
         std::shared_ptr<engine::core::Application> application = nullptr);
@@ -86,6 +86,9 @@ private:
     // A file's SaveVersion as a counter from 0 to one below the largest int, with a warning
     // when it is outside.
     static int SaveCounter(const std::filesystem::path& path, int saveVersion);
+    // A file of the key this process may not read: the run saves nothing under the key (a save
+    // would replace the file) and ends as a failure.
+    void RefuseDenied(const std::filesystem::path& path, std::string_view key);
     // Renames an unreadable file of the key out of the way; when that fails, refuses the key's
     // saves for the rest of the run.
     void SetAside(const std::filesystem::path& path, std::string_view key);

@@ -1,5 +1,5 @@
 // Runs of the depot executable whose progress cannot be saved: they are refused at start, or end
-// with a failure that says what was not saved.
+// with a failure that says what was not saved, and never harm a save they may not read.
 
 #include <csignal>
 #include <string>
@@ -95,6 +95,28 @@ TEST_F(SaveRunTest, ASaveThatFailsIsRetriedAndFailingAtTheEndFailsTheRun) {
     ASSERT_EQ(failures.size(), 1u) << Read(folder / "lost.err");
     EXPECT_TRUE(failures[0].starts_with("depot: progress not saved: SaveData: ")) << failures[0];
     EXPECT_NE(Read(folder / "lost.err").find("the previous save is kept"), std::string::npos);
+}
+
+// A save the game may not open is not damaged: it is neither set aside nor saved over, and the
+// run stops with a word instead of playing a new game.
+TEST_F(SaveRunTest, ASaveTheGameMayNotReadEndsTheStartWithoutTouchingIt) {
+    ASSERT_EQ(Run("first", "--frames 3"), 0) << Read(folder / "first.err");
+    const fs::path save = Saves() / "SaveData.data";
+    const std::string saved = Read(save);
+    ASSERT_FALSE(saved.empty());
+    fs::permissions(save, fs::perms::none);
+    enforcePermissions = true;
+    EXPECT_EQ(Run("denied", "--seconds 5"), 2);
+    const std::vector<std::string> failures = Failures("denied");
+    ASSERT_EQ(failures.size(), 1u) << Read(folder / "denied.err");
+    EXPECT_NE(failures[0].find("cannot be opened: permission denied"), std::string::npos)
+        << failures[0];
+    fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Read(save), saved);
+    for (const auto& entry : fs::directory_iterator(Saves())) {
+        EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos)
+            << entry.path();
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FilePermissionsEnforced.h"
 #include "SaveFolderFixture.h"
 #include "SaveTestRecord.h"
 #include "engine/core/Log.h"
@@ -379,6 +380,53 @@ TEST_F(LocalStorageSaveServiceTest, AFailedSaveIsReportedUntilALaterOneSucceeds)
     EXPECT_TRUE(log.Contains("; the previous save is kept"));
     EXPECT_EQ(ReadSaveFile("SaveData.data"), Envelope(0));
     EXPECT_EQ(_application->Unsaved().size(), 1u);
+}
+
+// A save the game may not read is not damaged: nothing is set aside, nothing saved over it, and
+// the run ends as a failure that says so.
+TEST_F(LocalStorageSaveServiceTest, ASaveFileThatMayNotBeReadIsLeftAloneAndEndsTheRun) {
+    for (const char* denied : {"SaveData.data", "SaveData.data.bak"}) {
+        SCOPED_TRACE(denied);
+        fs::remove_all(SaveFolder());
+        auto service = MakeService();
+        service->Save(Record, "SaveData");
+        service->Save(Record, "SaveData");
+        const fs::path file = SaveFolder() / denied;
+        fs::permissions(file, fs::perms::none);
+        {
+            FilePermissionsEnforced enforced;
+            std::optional<SaveTestRecord> loaded;
+            EXPECT_FALSE(service->TryToLoad("SaveData", loaded));
+            service->Save(Record, "SaveData");
+        }
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(ReadSaveFile(denied), Envelope(0));
+        EXPECT_TRUE(Asides(SaveFolder()).empty());
+        EXPECT_NE(_application->Error().find("permission denied"), std::string::npos)
+            << _application->Error();
+        EXPECT_TRUE(_application->IsQuitting());
+        EXPECT_EQ(_application->Unsaved().count("SaveData"), 1u);
+    }
+}
+
+// Were an unreadable file left in place, a save would replace it: the key is not saved at all.
+TEST_F(LocalStorageSaveServiceTest, AnUnreadableFileThatCannotBeSetAsideBlocksTheKeysSaves) {
+    WriteSaveFile("SaveData.data", Envelope(2, "null"));
+    fs::permissions(SaveFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+    LogCapture log;
+    std::optional<SaveTestRecord> loaded;
+    {
+        FilePermissionsEnforced enforced;
+        EXPECT_FALSE(_service->TryToLoad("SaveData", loaded));
+    }
+    fs::permissions(SaveFolder(), fs::perms::owner_all);
+    _service->Save(Record, "SaveData");
+    EXPECT_EQ(ReadSaveFile("SaveData.data"), Envelope(2, "null"));
+    EXPECT_TRUE(log.Contains("could not be moved aside"));
+    EXPECT_TRUE(log.Has(LogLevel::Error,
+                        "Save SaveData refused: the unreadable file " +
+                            (SaveFolder() / "SaveData.data").string() + " is still in place"));
+    EXPECT_EQ(_application->Unsaved().count("SaveData"), 1u);
 }
 
 TEST_F(LocalStorageSaveServiceTest, HostileFilesNeverCrashOrBlock) {
