@@ -58,7 +58,10 @@ void BusMediator::AddPassenger(economy::FacilityModule busColor) {
 }
 
 void BusMediator::OnPopupShows(const economy::FacilityClass* facility) {
-    if (facility == nullptr || facility->module != View->busColor) {
+    // The hold on the lift is the only step that waits for the popup; elsewhere clearing the
+    // stopwatch would restart the step (at the stop: ask for passengers a second time).
+    if (facility == nullptr || facility->module != View->busColor ||
+        View->currentPart != PartOfPath::ToColorCharge) {
         return;
     }
     View->isClicked = true;
@@ -72,7 +75,9 @@ void BusMediator::OnPopupShows(const economy::FacilityClass* facility) {
 }
 
 void BusMediator::OnPopupCloses(const economy::FacilityClass* facility) {
-    if (facility == nullptr || facility->module != View->busColor) {
+    // Only a popup that held the bus lets it go; one opened before the hold must not withdraw
+    // the triggers the hold has just shown.
+    if (facility == nullptr || facility->module != View->busColor || !View->isClicked) {
         return;
     }
     View->isClicked = false;

@@ -17,7 +17,7 @@ namespace game::depot {
 
 // Connects a bus to the game: counts the passengers of its colour who board and asks for the
 // next one while there is room, announces its stop and its unloading, and opens the roof and
-// holds the bus while the upgrade popup shows a facility of the bus's colour.
+// holds the bus on its lift while the upgrade popup shows a facility of the bus's colour.
 class BusMediator final : public ioc::ViewMediator<BusView> {
 public:
     std::shared_ptr<economy::AddPassengerToBusSignal> addPassengerToBusSignal;

@@ -1,5 +1,5 @@
 // Buses: moving along their path around the controller's callback, the boarding chain at a
-// stop, and the full test that also holds for a bus sent one passenger too many.
+// stop, and a popup opened at the stop, which leaves the boarding alone.
 
 #include <vector>
 
@@ -103,9 +103,9 @@ TEST_F(BusTest, ACapacityThreeBusBoardsThreePassengersInAChain) {
     ASSERT_GT(RunUntil([&] { return bus.currentPart == PartOfPath::FromStopsToExit; }, 2.0), 0.0);
 }
 
-// A popup opened at the stop makes the bus ask again while a passenger is on the way, so one
-// more than its capacity may board; it still counts as full, closes and leaves.
-TEST_F(BusTest, ABusSentOnePassengerTooManyStillClosesAndLeaves) {
+// The popup holds a bus only on its lift: opened at the stop it neither asks for passengers a
+// second time nor opens the roof, and the bus leaves once full as it would without it.
+TEST_F(BusTest, APopupOpenedAtTheStopLeavesTheBoardingAlone) {
     PathControllerView& controller = MakeController();
     BusView& bus = AtRedStop(controller, 2);
     ListenForRequests();
@@ -113,19 +113,21 @@ TEST_F(BusTest, ABusSentOnePassengerTooManyStillClosesAndLeaves) {
     ASSERT_EQ(requests.size(), 1u);
     economy::FacilityClass redSeat{FacilityModule::RedBus, economy::FacilityType::Seat, 0};
     Signal<economy::UpdateFacilityUpgradePopupSignal>()->Dispatch(&redSeat);
-    Frame();
-    EXPECT_EQ(requests.size(), 2u);  // asked again
+    Run(2.0 * Step);
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(bus.isClicked);
+    EXPECT_TRUE(bus.roof->ActiveSelf());
+    EXPECT_TRUE(bus.ticking);  // the door stays open
+    EXPECT_EQ(Events("door-open").size(), 1u);
 
     auto boarded = Signal<economy::AddPassengerToBusSignal>();
-    boarded->Dispatch(FacilityModule::RedBus);  // the first passenger; a third is asked for
     boarded->Dispatch(FacilityModule::RedBus);
     Frame();
     boarded->Dispatch(FacilityModule::RedBus);
-    EXPECT_EQ(bus.currentPassengersCount, 3);
+    EXPECT_EQ(requests.size(), 2u);
     Signal<economy::OnCloseFacilityUpgradePopupSignal>()->Dispatch(&redSeat);
-    Frame();
-    EXPECT_TRUE(bus.isFull);
     ASSERT_GT(RunUntil([&] { return bus.currentPart == PartOfPath::FromStopsToExit; }, 3.0), 0.0);
+    EXPECT_EQ(bus.currentPassengersCount, 2);
 }
 
 TEST_F(BusTest, AnEmptyFullBusOfCapacityZeroNeverOpensNorLeaves) {
