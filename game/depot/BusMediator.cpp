@@ -17,8 +17,15 @@ void BusMediator::OnRegister() {
         onCloseFacilityUpgradePopupSignal->AddListener(this, &BusMediator::OnPopupCloses);
     }
     _onStop = View->OnBusOnStop.Add([this] {
+        _doorOpenAtStop = true;
         if (busOnStopInSignal) {
             busOnStopInSignal->Dispatch(View->busColor);
+        }
+    });
+    _onStopClosed = View->OnBusOnStopClosed.Add([this] {
+        _doorOpenAtStop = false;
+        if (busOnStopClosedSignal) {
+            busOnStopClosedSignal->Dispatch(View->busColor);
         }
     });
     _onOutStop = View->OnBusOnOutStop.Add([this] {
@@ -39,11 +46,15 @@ void BusMediator::OnRemove() {
         onCloseFacilityUpgradePopupSignal->RemoveListener(this, &BusMediator::OnPopupCloses);
     }
     View->OnBusOnStop.Remove(_onStop);
+    View->OnBusOnStopClosed.Remove(_onStopClosed);
     View->OnBusOnOutStop.Remove(_onOutStop);
 }
 
 void BusMediator::AddPassenger(economy::FacilityModule busColor) {
-    if (busColor != View->busColor) {
+    // Passengers are told apart by colour only: a bus of the colour elsewhere on the circuit, or
+    // one that has closed its door or has no seat left, takes nobody.
+    if (busColor != View->busColor || !_doorOpenAtStop ||
+        View->currentPassengersCount >= View->maxPassengersCount) {
         return;
     }
     ++View->currentPassengersCount;

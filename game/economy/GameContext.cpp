@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/StateReport.h"
 #include "game/depot/BusMediator.h"
+#include "game/depot/BusOnStopClosedSignal.h"
 #include "game/depot/BusView.h"
 #include "game/depot/OutPassengersSignal.h"
 #include "game/depot/PassengerManagerMediator.h"
@@ -79,6 +80,7 @@ void GameContext::BindInjections() {
     binder.Bind<FacilityBuildAnimationSignal>().ToSingleton();
     binder.Bind<AddPassengerToBusSignal>().ToSingleton();
     binder.Bind<BusOnStopInSignal>().ToSingleton();
+    binder.Bind<depot::BusOnStopClosedSignal>().ToSingleton();
     binder.Bind<depot::RemoveFromQueueSignal>().ToSingleton();
     binder.Bind<depot::OutPassengersSignal>().ToSingleton();
 }

@@ -1,5 +1,5 @@
 // Buses: moving along their path around the controller's callback, the boarding chain at a
-// stop, and a popup opened at the stop, which leaves the boarding alone.
+// stop, who may board, and a popup opened at the stop, which leaves the boarding alone.
 
 #include <vector>
 
@@ -101,6 +101,32 @@ TEST_F(BusTest, ACapacityThreeBusBoardsThreePassengersInAChain) {
     EXPECT_EQ(Events("passenger-boarded").size(), 3u);
     EXPECT_EQ(Events("passenger-boarded")[0]["bus"], "Red");
     ASSERT_GT(RunUntil([&] { return bus.currentPart == PartOfPath::FromStopsToExit; }, 2.0), 0.0);
+}
+
+// Boarding is told apart by colour only, so the bus itself makes sure it takes passengers only
+// while its door is open at its stop, and never more than it seats.
+TEST_F(BusTest, ABusTakesPassengersOnlyWithItsDoorOpenAndNeverBeyondItsSeats) {
+    PathControllerView& controller = MakeController();
+    BusView& bus = MakeBus(controller, "Red", FacilityModule::RedBus, 2);
+    Place(bus, *controller.toExitRedPath, PartOfPath::FromStopsToExit, 0.0f);
+    auto boarded = Signal<economy::AddPassengerToBusSignal>();
+    boarded->Dispatch(FacilityModule::RedBus);  // driving: nobody gets on
+    EXPECT_EQ(bus.currentPassengersCount, 0);
+
+    BusView& atStop = AtRedStop(controller, 2);
+    ListenForRequests();
+    Run(2.0 * Step);
+    ASSERT_EQ(requests.size(), 1u);
+    for (int i = 0; i < 3; ++i) {
+        boarded->Dispatch(FacilityModule::RedBus);  // three arrive in one frame
+    }
+    EXPECT_EQ(atStop.currentPassengersCount, 2);
+    Frame();
+    ASSERT_EQ(Events("door-close").size(), 1u);
+    boarded->Dispatch(FacilityModule::RedBus);  // after the door closed
+    EXPECT_EQ(atStop.currentPassengersCount, 2);
+    EXPECT_EQ(bus.currentPassengersCount, 0);
+    EXPECT_EQ(Events("passenger-boarded").size(), 2u);
 }
 
 // The popup holds a bus only on its lift: opened at the stop it neither asks for passengers a

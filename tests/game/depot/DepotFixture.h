@@ -38,6 +38,7 @@
 #include "engine/tween/TweenManager.h"
 #include "framework/windows/WindowClassRegistry.h"
 #include "game/depot/BusMediator.h"
+#include "game/depot/BusOnStopClosedSignal.h"
 #include "game/depot/BusView.h"
 #include "game/depot/OutPassengersSignal.h"
 #include "game/depot/PassengerManagerMediator.h"
@@ -77,6 +78,7 @@ protected:
         binder.Bind<economy::OnCloseFacilityUpgradePopupSignal>().ToSingleton();
         binder.Bind<economy::AddPassengerToBusSignal>().ToSingleton();
         binder.Bind<economy::BusOnStopInSignal>().ToSingleton();
+        binder.Bind<BusOnStopClosedSignal>().ToSingleton();
         binder.Bind<RemoveFromQueueSignal>().ToSingleton();
         binder.Bind<OutPassengersSignal>().ToSingleton();
         ioc::MediationBinder& mediation = GetMediationBinder();

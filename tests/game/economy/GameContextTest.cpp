@@ -20,6 +20,7 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
 #include "framework/save/SavePackageInstaller.h"
+#include "game/depot/BusOnStopClosedSignal.h"
 #include "game/depot/BusView.h"
 #include "game/depot/OutPassengersSignal.h"
 #include "game/depot/PassengerManagerView.h"
@@ -308,6 +309,7 @@ TEST_F(GameContextTest, TheDepotsViewsGetTheirMediatorsOverTheGameContextsSignal
     ioc::InjectionBinder& binder = game->GetInjectionBinder();
     ExpectOneSingleton<depot::RemoveFromQueueSignal>(binder);
     ExpectOneSingleton<depot::OutPassengersSignal>(binder);
+    ExpectOneSingleton<depot::BusOnStopClosedSignal>(binder);
 
     engine::core::Scene& scene = runtime->GetActiveScene();
     auto& bus = scene.CreateGameObject("Bus").AddComponent<depot::BusView>();
@@ -322,6 +324,7 @@ TEST_F(GameContextTest, TheDepotsViewsGetTheirMediatorsOverTheGameContextsSignal
     EXPECT_TRUE(mediation.IsRegistered(passenger));
     EXPECT_TRUE(mediation.IsRegistered(spawner));
 
+    bus.OnBusOnStop.Invoke();  // its door opens at its stop
     binder.GetInstance<AddPassengerToBusSignal>()->Dispatch(FacilityModule::RedBus);
     EXPECT_EQ(bus.currentPassengersCount, 1);
     binder.GetInstance<depot::OutPassengersSignal>()->Dispatch(&bus);
