@@ -1,8 +1,11 @@
 // Plays the shipped depot through the depot executable: a new game buys and upgrades with the
-// player's taps, the next start restores it, and a bus held on its lift by its popup goes on
-// once the popup closes.
+// player's taps, the next start restores it, a bus held on its lift by its popup goes on once
+// the popup closes, and long runs keep every bus going round without ever overfilling one.
 
 #include <algorithm>
+#include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -134,6 +137,120 @@ TEST_F(DepotGameRunTest, HalfAnHourOfPlayKeepsEveryBusGoingRoundTheCircuit) {
     }
     EXPECT_GT(boarded, 100);
     EXPECT_GT(out, 100);
+}
+
+// An hour of play with the three buses bought, each tapped at random moments (the camera drawn
+// back over the whole depot before every tap, Esc after it), so that every bus is tapped in
+// every step of its circuit. No bus ever carries more than it seats or lets out more than it
+// carried, passengers board only while a door is open at a stop, and every bus keeps going
+// round. A fifth of a second per frame keeps the run short and the circuit as it is at 1/60 s
+// (each wait ends at most a frame later).
+TEST_F(DepotGameRunTest, AnHourOfBusTapsAtEveryStepNeverOverfillsABus) {
+    ASSERT_EQ(Run("new", "--frames 30"), 0) << Read(folder / "new.err");
+    const fs::path save = folder / "data" / "Saves" / "SaveData.data";
+    Json envelope = Json::parse(Read(save));
+    Json& record = envelope["Save"];
+    for (size_t i = 0; i < record["facilityLevelsKey"].size(); ++i) {
+        const Json& key = record["facilityLevelsKey"][i];
+        // The buses: modules RedBus, BlueBus and YellowBus, facility type NoColor.
+        if (key["type"] == 0 && key["module"] >= 1 && key["module"] <= 3) {
+            record["facilityLevelsVal"][i] = 1;
+        }
+    }
+    std::ofstream(save) << envelope.dump();
+
+    const std::vector<std::string> buses = {"RedBus", "BlueBus", "YellowBus"};
+    std::vector<std::pair<double, std::string>> taps;
+    std::string lines;
+    auto line = [&](double t, const std::string& rest) {
+        lines += "{\"t\": " + std::to_string(t) + ", " + rest + "}\n";
+    };
+    std::minstd_rand random(12);
+    for (double t = 2.0; t < 3600.0; t += 3.2 + 2.0 * double(random()) / random.max()) {
+        const std::string& bus = buses[random() % buses.size()];
+        taps.emplace_back(t, bus);
+        line(t, R"("type": "tap-object", "object": "Depot/World/Buses/)" + bus + R"(/Body")");
+        line(t + 0.6, R"("type": "key", "key": "Escape")");
+        // The popup is gone by now; a drag and two wheel steps out show the whole depot.
+        line(t + 1.8, R"("type": "down", "x": 640, "y": 360, "finger": 0)");
+        line(t + 2.0, R"("type": "move", "x": 553, "y": 263, "finger": 0)");
+        line(t + 2.2, R"("type": "move", "x": 466, "y": 166, "finger": 0)");
+        line(t + 2.4, R"("type": "up", "x": 466, "y": 166, "finger": 0)");
+        line(t + 2.6, R"("type": "wheel", "delta": -1)");
+        line(t + 2.8, R"("type": "wheel", "delta": -1)");
+    }
+    const fs::path script = Script("hour", lines);
+    ASSERT_EQ(Run("hour", "--seconds 3600 --fixed-dt 0.2 --input " + script.string()), 0)
+        << Read(folder / "hour.err");
+
+    const Json state = Json::parse(Read(State("hour")));
+    struct Bus {
+        int capacity = 0;
+        int aboard = 0;
+        bool doorOpen = false;
+        std::string step;
+        std::vector<std::pair<double, std::string>> steps;
+        std::set<std::string> tappedIn;
+    };
+    std::map<std::string, Bus> seen;
+    for (const Json& bus : state["buses"]) {
+        seen[bus["name"]].capacity = bus["capacity"];
+    }
+    ASSERT_EQ(seen.size(), buses.size());
+    std::vector<double> opened;
+    int boarded = 0;
+    for (const Json& event : Events("hour")) {
+        const std::string name = event["event"];
+        if (name == "window-opened" && event["window"] == "UpgradeFacilityPopupView") {
+            opened.push_back(event["t"]);
+        }
+        if (!event.contains("bus") || !seen.count(event["bus"])) {
+            continue;
+        }
+        Bus& bus = seen[event["bus"]];
+        const double t = event["t"];
+        if (name == "bus-step") {
+            bus.step = event["step"];
+            bus.steps.emplace_back(t, bus.step);
+        } else if (name == "door-open" || name == "door-close") {
+            bus.doorOpen = name == "door-open";
+        } else if (name == "passenger-boarded") {
+            ++boarded;
+            ++bus.aboard;
+            EXPECT_TRUE(bus.doorOpen && bus.step == "ToStops") << event.dump();
+            EXPECT_LE(bus.aboard, bus.capacity) << event.dump();
+        } else if (name == "passenger-out") {
+            --bus.aboard;
+            EXPECT_GE(bus.aboard, 0) << event.dump();
+        }
+    }
+    // A tap that reached its bus opened the popup within a few frames.
+    for (const auto& [t, name] : taps) {
+        const auto next = std::lower_bound(opened.begin(), opened.end(), t);
+        Bus& bus = seen[name];
+        const auto step = std::upper_bound(
+            bus.steps.begin(), bus.steps.end(), t,
+            [](double time, const std::pair<double, std::string>& s) { return time < s.first; });
+        if (next != opened.end() && *next - t < 0.75 && step != bus.steps.begin()) {
+            bus.tappedIn.insert(std::prev(step)->second);
+        }
+    }
+    for (const Json& reported : state["buses"]) {
+        const Bus& bus = seen[reported["name"]];
+        const std::string& name = reported["name"];
+        EXPECT_EQ(bus.tappedIn.size(), 10u) << name;
+        EXPECT_EQ(reported["passengers"], bus.aboard) << name;
+        int circuits = 0;
+        double longestStep = 0.0;
+        for (size_t i = 0; i < bus.steps.size(); ++i) {
+            circuits += bus.steps[i].second == "AtStart" ? 1 : 0;
+            const double end = i + 1 < bus.steps.size() ? bus.steps[i + 1].first : 3600.0;
+            longestStep = std::max(longestStep, end - bus.steps[i].first);
+        }
+        EXPECT_GE(circuits, 30) << name;
+        EXPECT_LT(longestStep, 60.0) << name;
+    }
+    EXPECT_GT(boarded, 300);
 }
 
 }  // namespace
