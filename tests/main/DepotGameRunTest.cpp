@@ -24,6 +24,14 @@ protected:
         std::ofstream(file) << lines;
         return file;
     }
+    // Whether the run's trace goes on to the save of its quit at the end: a trace that stops
+    // early (a crash, or once another run's file in a shared folder) would read as buses
+    // standing on their last step until the end.
+    bool TraceReachesTheEnd(const std::string& run, double seconds) const {
+        const std::vector<Json> events = Events(run);
+        return !events.empty() && events.back()["event"] == "save-written" &&
+               events.back()["t"].get<double>() >= seconds - 0.5;
+    }
     // The game times of one bus's steps, in order.
     std::vector<std::pair<double, std::string>> StepsOf(const std::string& run,
                                                         const std::string& bus) const {
@@ -115,6 +123,7 @@ TEST_F(DepotGameRunTest, ABusHeldOnItsLiftByItsPopupGoesOnOnceThePopupCloses) {
 // ever held on one step for long, and passengers keep boarding and getting out.
 TEST_F(DepotGameRunTest, HalfAnHourOfPlayKeepsEveryBusGoingRoundTheCircuit) {
     ASSERT_EQ(Run("long", "--seconds 1800 --fixed-dt 0.1"), 0) << Read(folder / "long.err");
+    ASSERT_TRUE(TraceReachesTheEnd("long", 1800.0));
     int boarded = 0;
     int out = 0;
     for (const Json& event : Events("long")) {
@@ -182,6 +191,7 @@ TEST_F(DepotGameRunTest, AnHourOfBusTapsAtEveryStepNeverOverfillsABus) {
     const fs::path script = Script("hour", lines);
     ASSERT_EQ(Run("hour", "--seconds 3600 --fixed-dt 0.2 --input " + script.string()), 0)
         << Read(folder / "hour.err");
+    ASSERT_TRUE(TraceReachesTheEnd("hour", 3600.0));
 
     const Json state = Json::parse(Read(State("hour")));
     struct Bus {
