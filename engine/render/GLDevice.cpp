@@ -684,6 +684,9 @@ void GLDevice::Clear(bool depth, bool color, const Color& backgroundColor) {
 
 void GLDevice::Present() {
     if (_ownsWindow) {
+        // No one sees an offscreen frame, but it must end as a window's does, with its commands
+        // done: otherwise the driver queues frame after frame (gigabytes within a minute).
+        glFinish();
         return;
     }
     int width = 0;

@@ -105,7 +105,8 @@ public:
     void BindCameraTarget();
     TargetSize CameraTargetSize() const { return _targetSize; }
     void Clear(bool depth, bool color, const Color& backgroundColor);
-    // Copies the camera target to the window and swaps; nothing for offscreen devices.
+    // Copies the camera target to the window and swaps; offscreen devices wait for the frame
+    // to be drawn instead.
     void Present();
     // The camera target's pixels as RGBA rows from the top.
     std::vector<uint8_t> ReadCameraTarget();

@@ -17,6 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Json;
 
+// The address sanitizer's own memory would swamp a run's memory figures.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitized = true;
+#elif defined(__has_feature)
+constexpr bool AddressSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool AddressSanitized = false;
+#endif
+
 class DepotGameRunTest : public testing::GameRunTest {
 protected:
     fs::path Script(const std::string& name, const std::string& lines) const {
@@ -117,6 +126,28 @@ TEST_F(DepotGameRunTest, ABusHeldOnItsLiftByItsPopupGoesOnOnceThePopupCloses) {
     // Without the popup the hold ends 10 s after it starts; with it, right after the close.
     EXPECT_GT(holdEnd, 45.0);
     EXPECT_LT(holdEnd, 46.0);
+}
+
+// Offscreen frames are submitted and finished one at a time, as a window's are, so a headless
+// run with a screenshot holds about the memory the windowed game does (some 200 MB). A large
+// screen makes every frame's commands heavy, so frames left queued in the driver would pass
+// the bound within a few hundred.
+TEST_F(DepotGameRunTest, AHeadlessRunWithAScreenshotKeepsItsMemoryNearTheWindowedGames) {
+    if (AddressSanitized) {
+        GTEST_SKIP() << "memory figures of a sanitized build are not the game's";
+    }
+    const fs::path script = Script("shot", R"({"t": 1.0, "type": "tap-object", "object": "Depot/World/Buses/RedBus/Body"}
+{"t": 1.6, "type": "key", "key": "Escape"}
+{"t": 2.2, "type": "wheel", "delta": -1}
+{"t": 2.6, "type": "tap-object", "object": "Depot/World/Stops/RedStop/Platform"}
+)");
+    const fs::path stats = folder / "shot.stats.json";
+    ASSERT_EQ(Run("shot", "--frames 200 --size 3840x2160 --input " + script.string() +
+                              " --screenshot " + (folder / "shot.png").string() + " --stats " +
+                              stats.string()),
+              0)
+        << Read(folder / "shot.err");
+    EXPECT_LT(Json::parse(Read(stats))["peakRssMb"].get<double>(), 400.0);
 }
 
 // Half an hour of play at a coarse fixed step: every bus keeps going round the circuit, none is
