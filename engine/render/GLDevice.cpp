@@ -554,8 +554,8 @@ int GLDevice::Location(std::string_view name) {
     auto found = program->locations.find(name);
     if (found == program->locations.end()) {
         const std::string key(name);
-        found = program->locations.emplace(key, glGetUniformLocation(program->name, key.c_str()))
-                    .first;
+        found =
+            program->locations.emplace(key, glGetUniformLocation(program->name, key.c_str())).first;
     }
     return found->second;
 }

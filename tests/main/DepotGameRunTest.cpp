@@ -142,11 +142,10 @@ TEST_F(DepotGameRunTest, AHeadlessRunWithAScreenshotKeepsItsMemoryNearTheWindowe
 {"t": 2.6, "type": "tap-object", "object": "Depot/World/Stops/RedStop/Platform"}
 )");
     const fs::path stats = folder / "shot.stats.json";
-    ASSERT_EQ(Run("shot", "--frames 200 --size 3840x2160 --input " + script.string() +
-                              " --screenshot " + (folder / "shot.png").string() + " --stats " +
-                              stats.string()),
-              0)
-        << Read(folder / "shot.err");
+    const std::string arguments = "--frames 200 --size 3840x2160 --input " + script.string() +
+                                  " --screenshot " + (folder / "shot.png").string() + " --stats " +
+                                  stats.string();
+    ASSERT_EQ(Run("shot", arguments), 0) << Read(folder / "shot.err");
     EXPECT_LT(Json::parse(Read(stats))["peakRssMb"].get<double>(), 400.0);
 }
 

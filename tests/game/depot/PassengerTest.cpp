@@ -302,15 +302,14 @@ TEST_P(PassengerVolumeTest, AVolumeSeatsOrRemovesCharactersOnly) {
                                           : std::vector<FacilityModule>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Volumes, PassengerVolumeTest,
-                         ::testing::Values(
-                             VolumeCase{"CharacterBoarding", "Character", false, true, true, true},
-                             VolumeCase{"UncalledBoarding", "Character", false, false, false,
-                                        false},
-                             VolumeCase{"CharacterRemoval", "Character", true, false, true, false},
-                             VolumeCase{"UntaggedBoarding", "Untagged", false, true, false, false},
-                             VolumeCase{"UntaggedRemoval", "Untagged", true, false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, PassengerVolumeTest,
+    ::testing::Values(VolumeCase{"CharacterBoarding", "Character", false, true, true, true},
+                      VolumeCase{"UncalledBoarding", "Character", false, false, false, false},
+                      VolumeCase{"CharacterRemoval", "Character", true, false, true, false},
+                      VolumeCase{"UntaggedBoarding", "Untagged", false, true, false, false},
+                      VolumeCase{"UntaggedRemoval", "Untagged", true, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::depot::testing
