@@ -51,8 +51,8 @@ bool GameRuntime::Open(const Options& options, const fs::path& assets, SDL_Windo
         error = "no folder for saves and preferences; give one with --data-dir";
         return false;
     }
-    for (const fs::path& folder :
-         {fs::path(settings.dataPath), framework::save::SavePath::SavePathString(settings.dataPath)}) {
+    for (const fs::path& folder : {fs::path(settings.dataPath),
+                                   framework::save::SavePath::SavePathString(settings.dataPath)}) {
         if (!engine::core::CheckWritableFolder(folder.string(), error)) {
             error = "the data folder cannot be written: " + error;
             return false;

@@ -68,6 +68,7 @@ int Player::Run() {
             // say why and report the failure.
             Fail(error.what());
             Finish();
+            // Progress it could not save as well is the worse news.
             return std::max(2, EndStatus(application));
         }
         if (_stats) {

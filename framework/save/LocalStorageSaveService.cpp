@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <exception>
+#include <limits>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -261,8 +261,7 @@ void LocalStorageSaveService::SetAside(const fs::path& path, std::string_view ke
         return;
     }
     // Saving over it would lose it: this run saves nothing under the key.
-    Log::Error("Unreadable save file " + path.string() + " could not be moved aside: " +
-               moveError);
+    Log::Error("Unreadable save file " + path.string() + " could not be moved aside: " + moveError);
     _refusedKeys.insert_or_assign(std::string(key),
                                   "the unreadable file " + path.string() + " is still in place");
 }

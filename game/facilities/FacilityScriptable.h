@@ -35,8 +35,7 @@ struct FacilityScriptable {
     template <class V>
     void VisitFields(V& v) {
         // No price or income is negative (a purchase would pay the player) or beyond a float.
-        constexpr engine::serial::FieldRange<float> amount{0.0f,
-                                                           std::numeric_limits<float>::max()};
+        constexpr engine::serial::FieldRange<float> amount{0.0f, std::numeric_limits<float>::max()};
         v("facilityClass", facilityClass);
         v("FacilityName", FacilityName);
         v("Description", Description);

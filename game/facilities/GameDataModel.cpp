@@ -56,8 +56,8 @@ void GameDataModel::Init() {
             }
         });
     }
-    _purchaseSave = std::make_unique<framework::save::CoalescedSave>(RoutineProvider,
-                                                                     [this] { Save(); });
+    _purchaseSave =
+        std::make_unique<framework::save::CoalescedSave>(RoutineProvider, [this] { Save(); });
     if (MoneySignal != nullptr) {
         _moneyListener = MoneySignal->AddListener([self](float amount) {
             if (auto model = self.lock()) {

@@ -22,7 +22,8 @@ float ToFloat(double number) {
     if (std::fabs(number) < roundsToLargest) {
         return static_cast<float>(std::clamp(number, -largest, largest));
     }
-    return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(number));
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    return number > 0.0 ? infinity : -infinity;
 }
 
 // A saved level as an int. A number an int cannot hold stops at the nearest end (the game data
@@ -45,8 +46,7 @@ int ToLevel(const nlohmann::ordered_json& value) {
     const int level = static_cast<int>(std::clamp<double>(std::floor(number), lowest, highest));
     if (std::floor(number) != number) {
         engine::core::Log::Warning("GameDataModel: the saved level " + value.dump() +
-                                   " is not a whole number; it counts as " +
-                                   std::to_string(level));
+                                   " is not a whole number; it counts as " + std::to_string(level));
     }
     return level;
 }

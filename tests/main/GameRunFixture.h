@@ -3,11 +3,11 @@
 // Headless runs of the depot executable on a data folder of the test's own, with their trace,
 // state report and error output kept apart by run name.
 
-#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "tests/support/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -42,8 +42,8 @@ protected:
         const std::string command = "exec " + Command(name, arguments);
         const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
         pid_t pid = 0;
-        if (::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv),
-                          environ) != 0) {
+        if (::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) !=
+            0) {
             ADD_FAILURE() << "cannot start " << command;
             return -1;
         }

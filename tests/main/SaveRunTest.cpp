@@ -69,7 +69,8 @@ TEST_F(SaveRunTest, ASaveThatFailsIsRetriedAndFailingAtTheEndFailsTheRun) {
     const fs::path blocker = Saves() / "SaveData.data.tmp";
     fs::create_directories(blocker);
     const fs::path script = folder / "blur.jsonl";
-    std::ofstream(script) << R"({"t": 0.5, "type": "focus", "focused": false})" << "\n";
+    std::ofstream(script) << R"({"t": 0.5, "type": "focus", "focused": false})"
+                          << "\n";
     const fs::path log = folder / "retried.log";
     const pid_t retried =
         Start("retried", "--seconds 3600 --log " + log.string() + " --input " + script.string());

@@ -25,8 +25,7 @@ private:
         if (::syscall(SYS_capget, &header, data) != 0) {
             return;
         }
-        constexpr std::uint32_t overrides =
-            (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        constexpr std::uint32_t overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
         data[0].effective = on ? data[0].effective | (overrides & data[0].permitted)
                                : data[0].effective & ~overrides;
         ::syscall(SYS_capset, &header, data);

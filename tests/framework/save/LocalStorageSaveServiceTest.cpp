@@ -86,14 +86,14 @@ TEST_F(LocalStorageSaveServiceTest, ASaveVersionOutsideTheCounterIsClampedWithAW
         LogCapture log;
         std::optional<SaveTestRecord> loaded;
         int reported = -1;
-        ASSERT_TRUE(service->TryToLoad(
-            "SaveData", loaded,
-            [&](const LocalSaveVersionData& data) { reported = data.SaveVersion(); }));
+        ASSERT_TRUE(service->TryToLoad("SaveData", loaded, [&](const LocalSaveVersionData& data) {
+            reported = data.SaveVersion();
+        }));
         EXPECT_EQ(reported, c.reported);
-        EXPECT_TRUE(log.Has(LogLevel::Warning,
-                            "Save file " + (SaveFolder() / "SaveData.data").string() +
-                                " holds SaveVersion " + std::to_string(c.stored) +
-                                "; counted as " + std::to_string(c.reported)));
+        EXPECT_TRUE(
+            log.Has(LogLevel::Warning, "Save file " + (SaveFolder() / "SaveData.data").string() +
+                                           " holds SaveVersion " + std::to_string(c.stored) +
+                                           "; counted as " + std::to_string(c.reported)));
         service->Save(Record, "SaveData");
         EXPECT_EQ(ReadSaveFile("SaveData.data"), Envelope(c.reported + 1));
     }
@@ -142,14 +142,13 @@ TEST_F(LocalStorageSaveServiceTest, AStoredValueThatDoesNotConvertIsSetAsideAndT
         LogCapture log;
         std::optional<SaveTestRecord> loaded;
         std::vector<int> reported;
-        EXPECT_TRUE(service->TryToLoad(
-            "SaveData", loaded, [&](const LocalSaveVersionData& data) {
-                reported.push_back(data.SaveVersion());
-            }));
+        EXPECT_TRUE(service->TryToLoad("SaveData", loaded, [&](const LocalSaveVersionData& data) {
+            reported.push_back(data.SaveVersion());
+        }));
         EXPECT_EQ(loaded, first);
         EXPECT_EQ(reported, std::vector<int>{0}) << "the backup's counter, not the damaged file's";
-        EXPECT_TRUE(log.Contains("Can't parse save data: " +
-                                 (SaveFolder() / "SaveData.data").string()));
+        EXPECT_TRUE(
+            log.Contains("Can't parse save data: " + (SaveFolder() / "SaveData.data").string()));
         const auto asides = Asides(SaveFolder());
         ASSERT_EQ(asides.size(), 1u);
         EXPECT_EQ(asides.begin()->second, damaged);
@@ -423,9 +422,9 @@ TEST_F(LocalStorageSaveServiceTest, AnUnreadableFileThatCannotBeSetAsideBlocksTh
     _service->Save(Record, "SaveData");
     EXPECT_EQ(ReadSaveFile("SaveData.data"), Envelope(2, "null"));
     EXPECT_TRUE(log.Contains("could not be moved aside"));
-    EXPECT_TRUE(log.Has(LogLevel::Error,
-                        "Save SaveData refused: the unreadable file " +
-                            (SaveFolder() / "SaveData.data").string() + " is still in place"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Save SaveData refused: the unreadable file " +
+                                             (SaveFolder() / "SaveData.data").string() +
+                                             " is still in place"));
     EXPECT_EQ(_application->Unsaved().count("SaveData"), 1u);
 }
 

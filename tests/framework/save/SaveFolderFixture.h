@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/TempFolder.h"
 #include "engine/core/Application.h"
 #include "framework/save/LocalStorageSaveService.h"
+#include "tests/support/TempFolder.h"
 
 namespace framework::save::testing {
 

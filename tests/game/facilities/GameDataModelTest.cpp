@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <limits>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -164,8 +164,8 @@ TEST_F(GameDataModelTest, AuthoredValuesOutOfRangeAreRefusedNamingFileAndField) 
     };
     for (const auto& [field, value] : cases) {
         SCOPED_TRACE(std::string(field) + " " + value);
-        Define("Bad", std::string(R"({"facilityClass": {"module": 2}, ")") + field +
-                          R"(": )" + value + "}");
+        Define("Bad", std::string(R"({"facilityClass": {"module": 2}, ")") + field + R"(": )" +
+                          value + "}");
         try {
             Start();
             ADD_FAILURE() << "loaded";
@@ -275,7 +275,9 @@ TEST_F(GameDataModelTest, LevelsWithoutUsableKeysAreFittedToTheDefinitionsByPosi
         // one key per level, but a module no definition can have
         {R"([{"module":99,"type":1,"index":0},{"module":1,"type":2,"index":0},)"
          R"({"module":8,"type":6,"index":3}])",
-         "[4,3,5]", {4, 3, 5}, 1},
+         "[4,3,5]",
+         {4, 3, 5},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys + " " + c.levels);
@@ -352,8 +354,8 @@ TEST_F(GameDataModelTest, ARecordThatDoesNotConvertIsSetAsideAndTheBackupLoads) 
         "null",
         "{}",
     };
-    const std::string backup = R"({"savedMoney":77.5,"facilityLevelsKey":)" + keys +
-                               R"(,"facilityLevelsVal":[2,3,4]})";
+    const std::string backup =
+        R"({"savedMoney":77.5,"facilityLevelsKey":)" + keys + R"(,"facilityLevelsVal":[2,3,4]})";
     for (const std::string& record : records) {
         SCOPED_TRACE(record);
         std::filesystem::remove_all(SaveFile().parent_path());
