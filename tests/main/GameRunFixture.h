@@ -4,6 +4,7 @@
 // state report and error output kept apart by run name.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,7 +31,16 @@ protected:
         fs::create_directories(folder);
         dataDir = folder / "data";
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        // A run a failed test left behind goes with it.
+        for (const pid_t pid : _started) {
+            if (::waitpid(pid, nullptr, WNOHANG) == 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+        fs::remove_all(folder);
+    }
 
     // One headless run of the assets on the test's data folder; the exit status.
     int Run(const std::string& name, const std::string& arguments) {
@@ -47,6 +57,7 @@ protected:
             ADD_FAILURE() << "cannot start " << command;
             return -1;
         }
+        _started.push_back(pid);
         return pid;
     }
     // Waits until the run's trace holds `count` events of the kind; false when the run ends (or
@@ -114,6 +125,7 @@ protected:
     }
 
     ::depot::testing::TempFolder _temp{"depot-run"};
+    std::vector<pid_t> _started;
     fs::path folder;
     // The run's persistent-data folder: "data" in the test's folder unless a test picks another.
     fs::path dataDir;
