@@ -7,6 +7,7 @@
 
 #include "engine/anim/DataReader.h"
 #include "engine/core/FileIO.h"
+#include "engine/core/JsonText.h"
 
 // The controller file:
 // {
@@ -330,10 +331,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromFile(const std
         reader.Fail("", "cannot read the file");
     }
     json document;
-    try {
-        document = json::parse(*text);
-    } catch (const json::parse_error& error) {
-        reader.Fail("", std::string("not valid JSON (") + error.what() + ")");
+    std::string error;
+    if (!core::ParseJson(*text, document, error)) {
+        reader.Fail("", error);
     }
     return FromJson(document, path);
 }

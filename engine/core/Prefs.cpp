@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileIO.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine::core {
@@ -16,8 +17,9 @@ Prefs::Prefs(std::string folder) : _path(std::move(folder)) {
     if (!text) {
         return;
     }
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (!document.is_object()) {
+    nlohmann::json document;
+    std::string error;
+    if (!ParseJson(*text, document, error) || !document.is_object()) {
         Log::Warning("Ignoring unreadable preferences file " + _path);
         return;
     }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DataError.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -42,8 +43,12 @@ SceneManager::SceneManager(Runtime& runtime, std::filesystem::path assetsRoot, S
         throw DataError(file + ": cannot be read");
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    nlohmann::ordered_json document;
+    std::string error;
+    if (!ParseJson(text, document, error)) {
+        throw DataError(file + ": " + error);
+    }
+    if (!document.is_object()) {
         throw DataError(file + ": expected a JSON object {\"scenes\": [...]}");
     }
     for (const auto& item : document.items()) {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine::input {
@@ -171,15 +172,10 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, std::string_view fileN
 ScriptedInput::Event ScriptedInput::ParseLine(std::string_view text, std::string_view fileName,
                                               int line) {
     json object;
-    try {
-        object = json::parse(text);
-    } catch (const json::parse_error& error) {
-        throw ScriptedInputError(std::string(fileName) + ":" + std::to_string(line) +
-                                 ": not valid JSON (byte " + std::to_string(error.byte) + ")");
-    } catch (const json::exception&) {
-        // Numbers too large for a double end up here.
-        throw ScriptedInputError(std::string(fileName) + ":" + std::to_string(line) +
-                                 ": not valid JSON (a number out of range)");
+    std::string error;
+    if (!core::ParseJson(text, object, error)) {
+        throw ScriptedInputError(std::string(fileName) + ":" + std::to_string(line) + ": " +
+                                 error);
     }
     const json empty = json::object();
     const LineReader reader(object.is_object() ? object : empty, fileName, line);

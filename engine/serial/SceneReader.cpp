@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/DataError.h"
+#include "engine/core/JsonText.h"
 #include "engine/serial/SceneWriter.h"
 
 namespace engine::serial {
@@ -25,9 +26,10 @@ public:
           _file(std::move(file)),
           _externals(externals) {}
 
-    // Builds an object and its children; path is that of its parent in the file ("" for roots).
+    // Builds an object and its children; path is that of its parent in the file ("" for roots)
+    // and depth the number of its ancestors in the file.
     core::GameObject& Build(const Json& node, core::Scene& scene, core::Transform* parent,
-                            const std::string& parentPath);
+                            const std::string& parentPath, int depth = 0);
     void ResolveReferences() { _references.ResolveAll(); }
     // After a failure: the roots built so far go (at the end of the frame), switched off now so
     // that nothing finds them meanwhile.
@@ -55,8 +57,13 @@ private:
 };
 
 core::GameObject& ObjectBuilder::Build(const Json& node, core::Scene& scene,
-                                       core::Transform* parent, const std::string& parentPath) {
+                                       core::Transform* parent, const std::string& parentPath,
+                                       int depth) {
     const std::string where = parentPath.empty() ? "" : "object \"" + parentPath + "\": children: ";
+    if (depth >= SceneReader::MaxObjectDepth) {
+        throw core::DataError(_file + ": " + where + "objects nested deeper than " +
+                              std::to_string(SceneReader::MaxObjectDepth) + " levels");
+    }
     if (!node.is_object()) {
         throw core::DataError(_file + ": " + where + "expected an object");
     }
@@ -123,7 +130,7 @@ core::GameObject& ObjectBuilder::Build(const Json& node, core::Scene& scene,
             reader.Fail("children", "expected an array of objects");
         }
         for (const Json& child : *it) {
-            Build(child, scene, &object.GetTransform(), path);
+            Build(child, scene, &object.GetTransform(), path, depth + 1);
         }
     }
     if (!active) {
@@ -193,11 +200,12 @@ Json SceneReader::ParseFile(const std::string& file) {
         throw core::DataError(file + ": cannot be read");
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        throw core::DataError(file + ": not valid JSON (" + error.what() + ")");
+    Json document;
+    std::string error;
+    if (!core::ParseJson(text, document, error)) {
+        throw core::DataError(file + ": " + error);
     }
+    return document;
 }
 
 core::GameObject& SceneReader::BuildCopy(const Json& object, const std::string& file,

@@ -24,6 +24,10 @@ class SceneReader final : public core::SceneLoader, public core::RuntimeSystem {
 public:
     using Json = nlohmann::ordered_json;
 
+    // Deeper hierarchies are refused: building, activating and destroying an object recurse
+    // once per level of its children.
+    static constexpr int MaxObjectDepth = 100;
+
     // Adds the loaders of templates and of the registry's data assets to resources. The
     // registry, resources and runtime must outlive the reader, and the reader the resources'
     // use.

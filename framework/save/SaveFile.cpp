@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace framework::save {
@@ -62,7 +63,8 @@ void SaveFile::KeepCurrentAsBackup() const {
     if (!ReadText(_path, text, error)) {
         return;  // no current file (or none we could read): nothing to keep
     }
-    if (!nlohmann::ordered_json::accept(text)) {
+    nlohmann::ordered_json document;
+    if (!engine::core::ParseJson(text, document, error)) {
         if (auto moved = MoveAside(error)) {
             engine::core::Log::Warning("Unreadable save file " + _path.string() + " moved to " +
                                        moved->string());

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace framework::utilities {
@@ -28,9 +29,11 @@ std::optional<nlohmann::json> FrameworkJson::ReadDocument(const fs::path& defaul
         engine::core::Log::Error("Can't read " + foundPath.string());
         return std::nullopt;
     }
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        engine::core::Log::Error("Can't parse JSON file " + foundPath.string());
+    nlohmann::json document;
+    std::string parseError;
+    if (!engine::core::ParseJson(text, document, parseError)) {
+        engine::core::Log::Error("Can't parse JSON file " + foundPath.string() + ": " +
+                                 parseError);
         return std::nullopt;
     }
     return document;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/windows/WindowsResources.h"
 
@@ -14,7 +15,11 @@ namespace {
 
 // The entries of the file's text; throws on text that is not an array of entries.
 std::vector<WindowsResources> Parse(const std::string& text, const WindowClassRegistry* classes) {
-    const nlohmann::json document = nlohmann::json::parse(text);
+    nlohmann::json document;
+    std::string error;
+    if (!engine::core::ParseJson(text, document, error)) {
+        throw std::runtime_error(error);
+    }
     if (!document.is_array()) {
         throw std::runtime_error("the file is not a JSON array");
     }

@@ -269,6 +269,7 @@ TEST_F(LocalStorageSaveServiceTest, HostileFilesNeverCrashOrBlock) {
         std::string("\0\0\0", 3),
         "\xff\xfe\x00\x01",
         std::string(100000, '['),
+        Envelope(0, std::string(12500, '[') + std::string(12500, ']')),
         "{\"BuildVersionData\":{\"Version\":\"1.2.3\",\"BuildNumber\":1e999},\"SaveVersion\":1}",
         "{\"BuildVersionData\":{\"Version\":\"99999999999.1\",\"BuildNumber\":1},"
         "\"SaveVersion\":1,\"Save\":{}}",
