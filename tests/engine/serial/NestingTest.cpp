@@ -12,13 +12,18 @@ namespace {
 
 class NestingTest : public SerialFixture {};
 
-// An object whose children nest depth levels below it.
+// A scene document with one root whose children nest depth levels below it. Built by moving:
+// copies of a JSON value recurse once per level.
 SceneReader::Json Chain(int depth) {
     SceneReader::Json object = {{"name", "o"}};
     for (int i = 0; i < depth; ++i) {
-        object = SceneReader::Json{{"name", "o"}, {"children", SceneReader::Json::array({object})}};
+        SceneReader::Json parent = {{"name", "o"}, {"children", SceneReader::Json::array()}};
+        parent["children"].push_back(std::move(object));
+        object = std::move(parent);
     }
-    return object;
+    SceneReader::Json document = {{"objects", SceneReader::Json::array()}};
+    document["objects"].push_back(std::move(object));
+    return document;
 }
 
 TEST_F(NestingTest, ChildrenNestedThousandsDeepAreRefusedAndNothingIsBuilt) {
@@ -45,7 +50,7 @@ TEST_F(NestingTest, ChildrenNestedThousandsDeepAreRefusedAndNothingIsBuilt) {
     }
 
     // A document made in memory meets the builder's own limit.
-    SceneReader::Json document = {{"objects", SceneReader::Json::array({Chain(5000)})}};
+    SceneReader::Json document = Chain(5000);
     core::Scene& scene = runtime.ReplaceActiveScene("Test", "test.json", -1);
     try {
         reader->ReadScene(document, "test.json", scene);
@@ -60,7 +65,7 @@ TEST_F(NestingTest, ChildrenNestedThousandsDeepAreRefusedAndNothingIsBuilt) {
     EXPECT_EQ(scene.ObjectCount(), 0u);
 
     // Right at the limit the hierarchy is built.
-    document = {{"objects", SceneReader::Json::array({Chain(SceneReader::MaxObjectDepth - 1)})}};
+    document = Chain(SceneReader::MaxObjectDepth - 1);
     reader->ReadScene(document, "test.json", scene);
     EXPECT_EQ(scene.ObjectCount(), static_cast<size_t>(SceneReader::MaxObjectDepth));
 }
