@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -14,6 +15,13 @@ namespace {
 
 std::string SystemError(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
+}
+
+// "16 MiB" for whole mebibytes, else bytes.
+std::string Megabytes(size_t bytes) {
+    constexpr size_t MiB = size_t{1} << 20;
+    return bytes % MiB == 0 ? std::to_string(bytes / MiB) + " MiB"
+                            : std::to_string(bytes) + " bytes";
 }
 
 }  // namespace
@@ -67,26 +75,34 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
     return true;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) {
     std::string text;
     std::string error;
-    if (!ReadFile(path, text, error)) {
+    if (!ReadFile(path, maxBytes, text, error)) {
         return std::nullopt;
     }
     return text;
 }
 
-bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+bool ReadFile(const std::string& path, size_t maxBytes, std::string& text, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = SystemError("cannot open", path);
+        error = std::string("cannot open: ") + std::strerror(errno);
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = "not a regular file: " + path;
+        error = "not a regular file";
         ::close(fd);
         return false;
+    }
+    const auto tooLarge = [&](uint64_t size) {
+        error = "larger than " + Megabytes(maxBytes) + " (" + std::to_string(size) + " bytes)";
+        ::close(fd);
+        return false;
+    };
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+        return tooLarge(static_cast<uint64_t>(info.st_size));
     }
     text.clear();
     text.reserve(static_cast<size_t>(info.st_size));
@@ -97,13 +113,17 @@ bool ReadFile(const std::string& path, std::string& text, std::string& error) {
             continue;
         }
         if (got < 0) {
-            error = SystemError("cannot read", path);
+            error = std::string("cannot read: ") + std::strerror(errno);
             ::close(fd);
             return false;
         }
         if (got == 0) {
             ::close(fd);
             return true;
+        }
+        // The file may grow while it is read.
+        if (text.size() + static_cast<size_t>(got) > maxBytes) {
+            return tooLarge(text.size() + static_cast<size_t>(got));
         }
         text.append(buffer, static_cast<size_t>(got));
     }

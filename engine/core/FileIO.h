@@ -16,11 +16,13 @@ namespace engine::core {
 bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string& error,
                          const std::function<void()>& beforeReplace = {});
 
-// The whole of a regular file, or nothing if it cannot be read. Pipes, devices and folders
-// are refused, so a read never blocks.
-std::optional<std::string> ReadFile(const std::string& path);
-// The same, saying why in error when it fails.
-bool ReadFile(const std::string& path, std::string& text, std::string& error);
+// The whole of a regular file of at most maxBytes, or nothing. Pipes, devices and folders are
+// refused, so a read never blocks, and so is a larger file, before anything of it is read: each
+// kind of file states its own limit beside its reader.
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes);
+// The same, saying why in error when it fails ("not a regular file", "larger than 16 MiB ...");
+// the message leaves the path to the caller.
+bool ReadFile(const std::string& path, size_t maxBytes, std::string& text, std::string& error);
 
 // Makes renames in a folder durable.
 void SyncFolder(const std::string& folder);

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileIO.h"
+
 namespace engine::core {
 
 // Deeper nesting is refused before nlohmann sees the text: copies, comparisons, dumps and
@@ -30,6 +32,14 @@ bool ParseJson(std::string_view text, Json& document, std::string& error) {
         return false;
     }
     return true;
+}
+
+// Reads a JSON file of at most maxBytes (ReadFile) and parses it (ParseJson); false, with error
+// saying why but leaving the path to the caller, when either fails.
+template <class Json>
+bool ReadJsonFile(const std::string& path, size_t maxBytes, Json& document, std::string& error) {
+    std::string text;
+    return ReadFile(path, maxBytes, text, error) && ParseJson(text, document, error);
 }
 
 }  // namespace engine::core

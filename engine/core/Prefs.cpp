@@ -13,7 +13,7 @@ Prefs::Prefs(std::string folder) : _path(std::move(folder)) {
         _path += '/';
     }
     _path += "prefs.json";
-    std::optional<std::string> text = ReadFile(_path);
+    std::optional<std::string> text = ReadFile(_path, MaxFileBytes);
     if (!text) {
         return;
     }

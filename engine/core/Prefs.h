@@ -12,6 +12,9 @@ namespace engine::core {
 // are written by Save (the main loop saves at quit); the file is replaced atomically.
 class Prefs final : public RuntimeSystem {
 public:
+    // A preferences file larger than this is refused before it is read.
+    static constexpr size_t MaxFileBytes = size_t{1} << 20;
+
     // Reads the file in the folder if there is one; an unreadable file is logged and ignored
     // (and left in place until the next save replaces it).
     explicit Prefs(std::string folder);

@@ -1,8 +1,6 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -38,14 +36,9 @@ SceneManager::SceneManager(Runtime& runtime, std::filesystem::path assetsRoot, S
       _loader(loader),
       _self(std::make_shared<SceneManager*>(this)) {
     const std::string file = (_assetsRoot / "build.json").string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw DataError(file + ": cannot be read");
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     nlohmann::ordered_json document;
     std::string error;
-    if (!ParseJson(text, document, error)) {
+    if (!ReadJsonFile(file, MaxBuildListBytes, document, error)) {
         throw DataError(file + ": " + error);
     }
     if (!document.is_object()) {

@@ -42,6 +42,9 @@ class SceneManager final : public RuntimeSystem {
 public:
     using SceneLoadedListener = std::function<void(Scene&)>;
 
+    // A build list larger than this is refused before it is read.
+    static constexpr size_t MaxBuildListBytes = size_t{1} << 20;
+
     // Reads <assets>/build.json, {"scenes": ["scenes/App.json", ...]} (paths relative to the
     // assets folder); throws DataError when it is missing or unusable.
     SceneManager(Runtime& runtime, std::filesystem::path assetsRoot, SceneLoader& loader);

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -133,16 +131,12 @@ SDL_Event KeyEvent(Uint32 type, SDL_Keycode key) {
 }  // namespace
 
 ScriptedInput ScriptedInput::Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw ScriptedInputError(path.string() + ": cannot open the scripted input file");
+    std::string text;
+    std::string error;
+    if (!core::ReadFile(path.string(), MaxFileBytes, text, error)) {
+        throw ScriptedInputError(path.string() + ": " + error);
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        throw ScriptedInputError(path.string() + ": cannot read the scripted input file");
-    }
-    return Parse(text.str(), path.string());
+    return Parse(text, path.string());
 }
 
 ScriptedInput ScriptedInput::Parse(std::string_view text, std::string_view fileName) {

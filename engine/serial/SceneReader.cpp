@@ -1,8 +1,6 @@
 #include "engine/serial/SceneReader.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/core/DataError.h"
@@ -190,19 +188,20 @@ SceneReader::SceneReader(const ComponentRegistry& registry, core::Resources& res
     : _registry(registry), _resources(resources), _runtime(runtime) {
     registry.AddAssetLoaders(resources);
     resources.AddLoader<Template>({".json"}, [this](const core::Resources::AssetFile& file) {
-        return ReadTemplate(ParseFile(file.file.string()), file.file.string());
+        const std::string name = file.file.string();
+        Json document;
+        std::string error;
+        if (!core::ParseJson(file.ReadText(), document, error)) {
+            throw core::DataError(name + ": " + error);
+        }
+        return ReadTemplate(document, name);
     });
 }
 
 Json SceneReader::ParseFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw core::DataError(file + ": cannot be read");
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     Json document;
     std::string error;
-    if (!core::ParseJson(text, document, error)) {
+    if (!core::ReadJsonFile(file, MaxSceneBytes, document, error)) {
         throw core::DataError(file + ": " + error);
     }
     return document;

@@ -60,11 +60,14 @@ bool SaveFile::Replace(std::string_view text, std::string& error) const {
 void SaveFile::KeepCurrentAsBackup() const {
     std::string text;
     std::string error;
-    if (!ReadText(_path, text, error)) {
-        return;  // no current file (or none we could read): nothing to keep
+    const bool read = ReadText(_path, text, error);
+    std::error_code missing;
+    if (!read && !fs::exists(fs::symlink_status(_path, missing))) {
+        return;  // no current file: nothing to keep
     }
+    // A file that cannot be read (one too large, say) is kept aside rather than replaced.
     nlohmann::ordered_json document;
-    if (!engine::core::ParseJson(text, document, error)) {
+    if (!read || !engine::core::ParseJson(text, document, error)) {
         if (auto moved = MoveAside(error)) {
             engine::core::Log::Warning("Unreadable save file " + _path.string() + " moved to " +
                                        moved->string());
@@ -99,7 +102,7 @@ std::optional<fs::path> SaveFile::MoveAside(std::string& error) const {
 }
 
 bool SaveFile::ReadText(const fs::path& path, std::string& text, std::string& error) {
-    return engine::core::ReadFile(path.string(), text, error);
+    return engine::core::ReadFile(path.string(), MaxBytes, text, error);
 }
 
 bool SaveFile::IsCompanionFile(const fs::path& path) {

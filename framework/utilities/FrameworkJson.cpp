@@ -1,7 +1,5 @@
 #include "framework/utilities/FrameworkJson.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/JsonText.h"
@@ -23,17 +21,10 @@ std::optional<nlohmann::json> FrameworkJson::ReadDocument(const fs::path& defaul
             return std::nullopt;
         }
     }
-    std::ifstream stream(foundPath, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
-        engine::core::Log::Error("Can't read " + foundPath.string());
-        return std::nullopt;
-    }
     nlohmann::json document;
-    std::string parseError;
-    if (!engine::core::ParseJson(text, document, parseError)) {
-        engine::core::Log::Error("Can't parse JSON file " + foundPath.string() + ": " +
-                                 parseError);
+    std::string readError;
+    if (!engine::core::ReadJsonFile(foundPath.string(), MaxFileBytes, document, readError)) {
+        engine::core::Log::Error("Can't read JSON file " + foundPath.string() + ": " + readError);
         return std::nullopt;
     }
     return document;

@@ -1,8 +1,5 @@
 #include "framework/windows/WindowCacheModel.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
@@ -13,13 +10,9 @@ namespace framework::windows {
 
 namespace {
 
-// The entries of the file's text; throws on text that is not an array of entries.
-std::vector<WindowsResources> Parse(const std::string& text, const WindowClassRegistry* classes) {
-    nlohmann::json document;
-    std::string error;
-    if (!engine::core::ParseJson(text, document, error)) {
-        throw std::runtime_error(error);
-    }
+// The entries of the file; throws on a document that is not an array of entries.
+std::vector<WindowsResources> Parse(const nlohmann::json& document,
+                                    const WindowClassRegistry* classes) {
     if (!document.is_array()) {
         throw std::runtime_error("the file is not a JSON array");
     }
@@ -51,13 +44,12 @@ void WindowCacheModel::Initialize() {
     std::error_code error;
     if (std::filesystem::exists(file, error)) {
         try {
-            std::ifstream stream(file, std::ios::binary);
-            if (!stream) {
-                throw std::runtime_error("cannot open " + file.string());
+            nlohmann::json document;
+            std::string failure;
+            if (!engine::core::ReadJsonFile(file.string(), MaxFileBytes, document, failure)) {
+                throw std::runtime_error(failure);
             }
-            std::ostringstream text;
-            text << stream.rdbuf();
-            for (const WindowsResources& entry : Parse(text.str(), _windowClasses.get())) {
+            for (const WindowsResources& entry : Parse(document, _windowClasses.get())) {
                 if (entry.LoadOnStart) {
                     WindowsCache.push_back(*entry.Type);
                 }

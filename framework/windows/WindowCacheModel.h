@@ -19,6 +19,9 @@ namespace framework::windows {
 // of the entries with LoadOnStart, in file order. A missing file means an empty list.
 class WindowCacheModel final : public IWindowCacheModel {
 public:
+    // A configuration larger than this is refused before it is read.
+    static constexpr size_t MaxFileBytes = size_t{1} << 20;
+
     void Inject(ioc::Injector& in) {
         in(_resources);
         in(_windowClasses);

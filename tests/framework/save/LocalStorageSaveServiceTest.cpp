@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "SaveFolderFixture.h"
 #include "SaveTestRecord.h"
 #include "engine/core/Log.h"
+#include "framework/save/SaveFile.h"
 
 namespace framework::save::testing {
 namespace {
@@ -261,6 +263,42 @@ TEST_F(LocalStorageSaveServiceTest, SaveOverAnUnreadableFileSetsItAsideAndKeepsT
         asides += entry.path().filename().string().find(".unreadable-") != std::string::npos;
     }
     EXPECT_EQ(asides, 1);
+}
+
+TEST_F(LocalStorageSaveServiceTest, ASaveTooLargeToReadIsKeptAsideAndNeverLeavesATemporaryFile) {
+    const auto writeSparse = [&](uintmax_t size) {
+        WriteSaveFile("SaveData.data", "");
+        fs::resize_file(SaveFolder() / "SaveData.data", size);
+    };
+    const auto asides = [&] {
+        std::vector<uintmax_t> sizes;
+        for (const auto& entry : fs::directory_iterator(SaveFolder())) {
+            if (entry.path().filename().string().starts_with("SaveData.data.unreadable-")) {
+                sizes.push_back(entry.file_size());
+            }
+        }
+        return sizes;
+    };
+    constexpr uintmax_t Huge = uintmax_t{100} << 30;
+
+    // Refused at the load, before it is read, and set aside whole.
+    writeSparse(Huge);
+    LogCapture log;
+    std::optional<SaveTestRecord> loaded;
+    EXPECT_FALSE(_service->TryToLoad("SaveData", loaded));
+    EXPECT_TRUE(log.Contains("larger than 16 MiB (107374182400 bytes)"));
+    EXPECT_EQ(asides(), std::vector<uintmax_t>{Huge});
+    _service->Save(Record, "SaveData");
+    EXPECT_EQ(ReadSaveFile("SaveData.data"), Envelope(0));
+
+    // One that appears before a save is kept aside too, not replaced.
+    writeSparse(SaveFile::MaxBytes + 1);
+    _service->Save(Record, "SaveData");
+    EXPECT_EQ(ReadSaveFile("SaveData.data"), Envelope(0));
+    auto sizes = asides();
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<uintmax_t>{SaveFile::MaxBytes + 1, Huge}));
+    EXPECT_FALSE(fs::exists(SaveFolder() / "SaveData.data.tmp"));
 }
 
 TEST_F(LocalStorageSaveServiceTest, HostileFilesNeverCrashOrBlock) {
