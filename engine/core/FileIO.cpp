@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 namespace engine::core {
@@ -15,6 +16,15 @@ namespace {
 
 std::string SystemError(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
 }
 
 // "16 MiB" for whole mebibytes, else bytes.
@@ -127,6 +137,21 @@ bool ReadFile(const std::string& path, size_t maxBytes, std::string& text, std::
         }
         text.append(buffer, static_cast<size_t>(got));
     }
+}
+
+std::optional<std::string> MoveFileAside(const std::string& path, std::string& error) {
+    const std::string base = path + std::string(UnreadableMarker) + UtcStamp();
+    std::string target = base;
+    std::error_code exists;
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(target, exists)); ++n) {
+        target = base + "-" + std::to_string(n);
+    }
+    if (::rename(path.c_str(), target.c_str()) != 0) {
+        error = std::string("can't move the unreadable file aside: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    SyncFolder(std::filesystem::path(path).parent_path().string());
+    return target;
 }
 
 void SyncFolder(const std::string& folder) {

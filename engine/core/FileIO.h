@@ -24,6 +24,14 @@ std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes);
 // the message leaves the path to the caller.
 bool ReadFile(const std::string& path, size_t maxBytes, std::string& text, std::string& error);
 
+// What a file moved aside gets after its name: "<name>.unreadable-<UTC time>".
+inline constexpr std::string_view UnreadableMarker = ".unreadable-";
+
+// Renames a file that cannot be used (a damaged save or preferences file) to its unreadable name
+// in the same folder, "-1", "-2", ... added when that is taken, so that nothing replaces it and
+// a person can still look at it. The new path, or nothing with error saying why.
+std::optional<std::string> MoveFileAside(const std::string& path, std::string& error);
+
 // Makes renames in a folder durable.
 void SyncFolder(const std::string& folder);
 

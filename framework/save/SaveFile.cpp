@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 
 #include <nlohmann/json.hpp>
 
@@ -23,19 +22,9 @@ namespace {
 
 constexpr std::string_view BackupSuffix = ".bak";
 constexpr std::string_view TemporarySuffix = ".tmp";
-constexpr std::string_view UnreadableMarker = ".unreadable-";
 
 std::string ErrnoText(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
-}
-
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
 }
 
 }  // namespace
@@ -85,20 +74,11 @@ void SaveFile::KeepCurrentAsBackup() const {
 }
 
 std::optional<fs::path> SaveFile::MoveAside(std::string& error) const {
-    const fs::path base = WithSuffix(std::string(UnreadableMarker) + UtcStamp());
-    fs::path target = base;
-    std::error_code exists;
-    for (int n = 1; fs::exists(fs::symlink_status(target, exists)); ++n) {
-        target = base;
-        target += '-';
-        target += std::to_string(n);
-    }
-    if (::rename(_path.c_str(), target.c_str()) != 0) {
-        error = ErrnoText("can't move the unreadable file aside");
+    std::optional<std::string> moved = engine::core::MoveFileAside(_path.string(), error);
+    if (!moved) {
         return std::nullopt;
     }
-    engine::core::SyncFolder(_path.parent_path().string());
-    return target;
+    return fs::path(*moved);
 }
 
 bool SaveFile::ReadText(const fs::path& path, std::string& text, std::string& error) {
@@ -112,7 +92,7 @@ bool SaveFile::IsCompanionFile(const fs::path& path) {
                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
     };
     return endsWith(BackupSuffix) || endsWith(TemporarySuffix) ||
-           name.find(UnreadableMarker) != std::string::npos;
+           name.find(engine::core::UnreadableMarker) != std::string::npos;
 }
 
 }  // namespace framework::save
