@@ -35,7 +35,7 @@ SceneManager::SceneManager(Runtime& runtime, std::filesystem::path assetsRoot, S
       _assetsRoot(std::move(assetsRoot)),
       _loader(loader),
       _self(std::make_shared<SceneManager*>(this)) {
-    const std::string file = (_assetsRoot / "build.json").string();
+    const std::string file = BuildListFile();
     nlohmann::ordered_json document;
     std::string error;
     if (!ReadJsonFile(file, MaxBuildListBytes, document, error)) {

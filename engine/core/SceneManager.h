@@ -52,6 +52,8 @@ public:
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
+    // <assets>/build.json, as shown in messages.
+    std::string BuildListFile() const { return (_assetsRoot / "build.json").string(); }
     int SceneCount() const { return static_cast<int>(_scenes.size()); }
     // The build list entry, such as "scenes/Game.json".
     const std::string& ScenePath(int index) const { return _scenes.at(static_cast<size_t>(index)); }
