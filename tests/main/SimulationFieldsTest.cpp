@@ -182,5 +182,39 @@ TEST_F(SimulationFieldsTest, AnUnknownCapsuleDirectionNamesTheField) {
     }
 }
 
+TEST_F(SimulationFieldsTest, AuthoredValuesBeyondWhatTheSimulationCanRunAreRefused) {
+    struct Case {
+        const char* component;
+        const char* fields;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"NavMeshSettings", R"({"agentRadius": 1e9})",
+         R"(field "agentRadius": expected a number above 0 and at most 10)"},
+        {"NavMeshSettings", R"({"agentHeight": 0})",
+         R"(field "agentHeight": expected a number above 0 and at most 100)"},
+        {"NavMeshAgent", R"({"radius": 1e9})",
+         R"(field "radius": expected a number above 0 and at most 10)"},
+        {"ParticleSystem", R"({"maxParticles": 100000000, "rateOverTime": 1e30})",
+         R"(field "rateOverTime": expected a number from 0 to 100000)"},
+        {"ParticleSystem", R"({"maxParticles": 100000000})",
+         R"(field "maxParticles": expected a number from 0 to 10000)"},
+        {"ParticleSystem", R"({"bursts": [{"time": 0, "count": 100000000}]})",
+         R"(field "bursts[0].count": expected a number from 0 to 10000)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        try {
+            Read(std::string(R"({"name": "Bad", "objects": [{"id": 1, "name": "Thing",
+                 "components": [{"type": ")") +
+                 c.component + R"(", "id": 2, "fields": )" + c.fields + "}]}]}");
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& error) {
+            EXPECT_EQ(error.what(), std::string("test.json: object \"Thing\": component \"") +
+                                        c.component + "\": " + c.message);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace depot
