@@ -50,7 +50,7 @@ public:
     // Read before the agent is enabled, so the crowd gets them when it joins.
     template <class V>
     void VisitFields(V& v) {
-        v("speed", _speed);
+        v("speed", _speed, serial::FieldRange::Above(0, 100));
         v("acceleration", _acceleration);
         v("angularSpeed", _angularSpeed);
         v("stoppingDistance", _stoppingDistance);

@@ -111,6 +111,11 @@ core::GameObject& ObjectBuilder::Build(const Json& node, core::Scene& scene,
         pose("rotation", rotation);
         pose("scale", scale);
         pose.WarnUnknown();
+        // An object scaled to nothing in one axis cannot be inverted (screen rays, local
+        // points); copies of live objects may be caught mid-animation and are taken as they are.
+        if (_externals == nullptr && (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f)) {
+            reader.Fail("transform.scale", "expected no zero in [x, y, z]");
+        }
         object.GetTransform().SetLocalPosition(position);
         object.GetTransform().SetLocalRotation(rotation);
         object.GetTransform().SetLocalScale(scale);

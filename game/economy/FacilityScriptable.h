@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/serial/FieldRange.h"
 #include "game/economy/FacilityClass.h"
 
 namespace game::economy {
@@ -10,6 +11,10 @@ namespace game::economy {
 // The authored definition of one facility, a data asset under the resource folder
 // "Facilities". Its facilityClass member is the facility's identity for the whole game.
 struct FacilityScriptable {
+    // The highest level a definition may author; prices and incomes of higher levels are beyond
+    // the range of floats long before.
+    static constexpr int MaxAuthoredLevel = 1000;
+
     FacilityClass facilityClass;
     std::string FacilityName;
     std::string Description;
@@ -37,8 +42,8 @@ struct FacilityScriptable {
         v("BuyCost", BuyCost);
         v("UpgradeCost", UpgradeCost);
         v("UpgradeCostFactor", UpgradeCostFactor);
-        v("CurrentLevel", CurrentLevel);
-        v("MaxLevel", MaxLevel);
+        v("CurrentLevel", CurrentLevel, engine::serial::FieldRange::Between(0, MaxAuthoredLevel));
+        v("MaxLevel", MaxLevel, engine::serial::FieldRange::Between(1, MaxAuthoredLevel));
         v("MainImage", MainImage);
         v("masterScriptable", masterScriptable);
     }

@@ -50,6 +50,14 @@ TEST_F(AuthoredDataRunTest, DataThatCannotBeUsedEndsTheStartWithStatusTwoAndOneL
          R"(Resources/WindowsPackage/windows.json: entry 0: field "Type": unknown window class "ShopView")"},
         {"Resources/Windows/UpgradeFacilityPopupView.json", nullptr,
          "Resources/Windows: no template of the window UpgradeFacilityPopupView"},
+        {"Resources/Facilities/Office.json",
+         R"({"type": "FacilityScriptable", "fields": {"facilityClass": {"module": "Office",
+             "type": "Office", "index": 0}, "MaxLevel": 0}})",
+         R"(Resources/Facilities/Office.json: asset "Facilities/Office": field "MaxLevel": expected a number from 1 to 1000)"},
+        {"Resources/Facilities/Office2.json",
+         R"({"type": "FacilityScriptable", "fields": {"facilityClass": {"module": "Office",
+             "type": "Office", "index": 0}}})",
+         R"(Resources/Facilities/Office2.json: field "facilityClass": the same module, type and index as )"},
     };
     for (const Breakage& c : cases) {
         SCOPED_TRACE(c.line);

@@ -216,5 +216,55 @@ TEST_F(SimulationFieldsTest, AuthoredValuesBeyondWhatTheSimulationCanRunAreRefus
     }
 }
 
+TEST_F(SimulationFieldsTest, SpeedsDelaysScalesAndFieldsOfViewOutsideTheirRangesAreRefused) {
+    struct Case {
+        const char* component;
+        const char* fields;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Camera", R"({"fieldOfView": 1e39})",
+         R"(field "fieldOfView": the number is too large for a float)"},
+        {"Camera", R"({"fieldOfView": 0})",
+         R"(field "fieldOfView": expected a number above 0 and at most 179)"},
+        {"BusView", R"({"speed": 0})", R"(field "speed": expected a number above 0 and at most 100)"},
+        {"NavMeshAgent", R"({"speed": -1})",
+         R"(field "speed": expected a number above 0 and at most 100)"},
+        {"PositionCameraController", R"({"_moveSpeed": 0})",
+         R"(field "_moveSpeed": expected a number above 0 and at most 1000)"},
+        {"ZoomCameraController", R"({"_zoomSpeed": -20})",
+         R"(field "_zoomSpeed": expected a number above 0 and at most 1000)"},
+        {"FacilityEnvMatControlView", R"({"alphaChangeSpeed": 0})",
+         R"(field "alphaChangeSpeed": expected a number above 0 and at most 10000)"},
+        {"PathControllerView", R"({"toStartDelay": -1})",
+         R"(field "toStartDelay": expected a number from 0 to 3600)"},
+        {"PassengerManagerView", R"({"spawnDelay": -0.5})",
+         R"(field "spawnDelay": expected a number from 0 to 3600)"},
+        {"PassengerOutSpawnerView", R"({"spawnDelay": -3})",
+         R"(field "spawnDelay": expected a number from 0 to 3600)"},
+        {"ShadingUI", R"({"_clickDelaySec": -1})",
+         R"(field "_clickDelaySec": expected a number from 0 to 3600)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        try {
+            Read(std::string(R"({"name": "Bad", "objects": [{"id": 1, "name": "Thing",
+                 "components": [{"type": ")") +
+                 c.component + R"(", "id": 2, "fields": )" + c.fields + "}]}]}");
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& error) {
+            EXPECT_EQ(error.what(), std::string("test.json: object \"Thing\": component \"") +
+                                        c.component + "\": " + c.message);
+        }
+    }
+    try {
+        Read(R"({"objects": [{"name": "Flat", "transform": {"scale": [1, 0, 1]}}]})");
+        ADD_FAILURE() << "no error for a zero scale";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "test.json: object \"Flat\": field \"transform.scale\": "
+                                   "expected no zero in [x, y, z]");
+    }
+}
+
 }  // namespace
 }  // namespace depot
