@@ -49,7 +49,9 @@ bool Prefs::Parse(std::string_view text, const std::string& file, Values& values
         error = "expected an object of preferences";
         return false;
     }
-    for (const auto& [key, entry] : document.items()) {
+    for (const auto& item : document.items()) {
+        const std::string& key = item.key();
+        const nlohmann::json& entry = item.value();
         const auto skip = [&](const std::string& why) {
             Log::Warning(file + ": preference \"" + key + "\" skipped: " + why);
         };
