@@ -28,7 +28,7 @@ std::string UtcStamp() {
 }
 
 // "16 MiB" for whole mebibytes, else bytes.
-std::string Megabytes(size_t bytes) {
+std::string SizeText(size_t bytes) {
     constexpr size_t MiB = size_t{1} << 20;
     return bytes % MiB == 0 ? std::to_string(bytes / MiB) + " MiB"
                             : std::to_string(bytes) + " bytes";
@@ -107,7 +107,7 @@ bool ReadFile(const std::string& path, size_t maxBytes, std::string& text, std::
         return false;
     }
     const auto tooLarge = [&](uint64_t size) {
-        error = "larger than " + Megabytes(maxBytes) + " (" + std::to_string(size) + " bytes)";
+        error = "larger than " + SizeText(maxBytes) + " (" + std::to_string(size) + " bytes)";
         ::close(fd);
         return false;
     };
