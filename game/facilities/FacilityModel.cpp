@@ -32,9 +32,8 @@ void FacilityModel::CalculateCurrentData(int level) {
 
 bool FacilityModel::TryBuyUpgrade(bool& isBuy) {
     isBuy = false;
-    const FacilityScriptable& definition = *_facilityScriptable;
-    if (_masterScriptable != nullptr && (_masterScriptable->currentLevel() == 0 ||
-                                         _currentLevel >= _masterScriptable->currentLevel())) {
+    // Every refusal leaves everything as it was, so the order of the checks does not matter.
+    if (!IsPurchaseAllowed()) {
         return false;
     }
     auto gameData = _gdModel.lock();
@@ -43,9 +42,6 @@ bool FacilityModel::TryBuyUpgrade(bool& isBuy) {
     }
     const float price = NextPrice();
     if (gameData->Money() < price) {
-        return false;
-    }
-    if (_currentLevel >= definition.MaxLevel) {
         return false;
     }
     gameData->SetMoney(gameData->Money() - price);
@@ -57,6 +53,14 @@ bool FacilityModel::TryBuyUpgrade(bool& isBuy) {
     _onBuy.Invoke();
     isBuy = true;
     return true;
+}
+
+bool FacilityModel::IsPurchaseAllowed() const {
+    if (_masterScriptable != nullptr && (_masterScriptable->currentLevel() == 0 ||
+                                         _currentLevel >= _masterScriptable->currentLevel())) {
+        return false;
+    }
+    return _currentLevel < _facilityScriptable->MaxLevel;
 }
 
 float FacilityModel::NextPrice() const {
