@@ -21,7 +21,7 @@ namespace tools::balance {
 class BalanceSimulation {
 public:
     struct Settings {
-        Strategy strategy;
+        Strategy strategy{};
         Sessions sessions = Sessions::Continuous();
         double seconds = 24.0 * 3600.0;  // since the first start, time away included
         uint64_t seed = 0;

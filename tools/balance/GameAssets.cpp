@@ -34,8 +34,11 @@ GameAssets::GameAssets(const std::filesystem::path& assets) : _assets(assets) {
 }
 
 FacilitySet GameAssets::Load(const std::filesystem::path& resourceRoot) const {
-    return FacilitySet::Load(*_runtime->GetSystem<engine::serial::ComponentRegistry>(),
-                             resourceRoot, _counterList);
+    return FacilitySet::Load(Registry(), resourceRoot, _counterList);
+}
+
+const engine::serial::ComponentRegistry& GameAssets::Registry() const {
+    return *_runtime->GetSystem<engine::serial::ComponentRegistry>();
 }
 
 FacilitySet GameAssets::Load() const {

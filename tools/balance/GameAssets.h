@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/serial/ComponentRegistry.h"
 #include "tools/balance/FacilitySet.h"
 #include "tools/balance/ScratchFolder.h"
 
@@ -26,6 +27,8 @@ public:
     // counter's list; the assets' own by default.
     FacilitySet Load(const std::filesystem::path& resourceRoot) const;
     FacilitySet Load() const;
+    // The game's loaders, for definitions paid by another list.
+    const engine::serial::ComponentRegistry& Registry() const;
 
 private:
     std::filesystem::path _assets;
