@@ -89,8 +89,8 @@ std::optional<std::string> BalanceNote::Fill(std::string_view note, std::string&
             return std::nullopt;
         }
         filled += note.substr(at, nameEnd + End.size() - at);
-        filled += "\n" + *part;
-        filled += close;
+        // Blank lines around the part keep its tables and lists apart from the markers.
+        filled += "\n\n" + *part + "\n" + close;
         at = closeAt + close.size();
     }
     filled += note.substr(at);

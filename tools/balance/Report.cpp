@@ -161,8 +161,9 @@ std::string Report::SummaryList(const RunRecord& record, const Summary& summary,
     if (!record.playerNote.empty()) {
         text += "- the player stopped buying: " + record.playerNote + "\n";
     }
-    text += "- at the end (" + Format::Time(record.time) + ", play " +
-            Format::Time(record.playTime) + "): money " + Format::Money(record.money) + ", " +
+    text += "- at the end (" + Format::Time(record.time) +
+            (HasSessions(record) ? ", play " + Format::Time(record.playTime) : std::string()) +
+            "): money " + Format::Money(record.money) + ", " +
             Format::Money(record.rows.empty() ? 0.0f : record.rows.back().incomePerTick) +
             " per tick\n";
     char threshold[32];

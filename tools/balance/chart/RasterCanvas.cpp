@@ -120,13 +120,19 @@ void RasterCanvas::Text(float x, float y, std::string_view text, int pixelSize, 
 }
 
 std::string RasterCanvas::Png() const {
+    // Everything is opaque: three channels make a smaller file.
+    std::vector<uint8_t> rgb;
+    rgb.reserve(_pixels.size() / 4 * 3);
+    for (std::size_t i = 0; i < _pixels.size(); i += 4) {
+        rgb.insert(rgb.end(), {_pixels[i], _pixels[i + 1], _pixels[i + 2]});
+    }
     std::string png;
     stbi_write_png_to_func(
         [](void* context, void* data, int size) {
             static_cast<std::string*>(context)->append(static_cast<const char*>(data),
                                                        static_cast<std::size_t>(size));
         },
-        &png, _width, _height, 4, _pixels.data(), _width * 4);
+        &png, _width, _height, 3, rgb.data(), _width * 3);
     return png;
 }
 

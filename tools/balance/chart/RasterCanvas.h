@@ -21,10 +21,6 @@ public:
     void Text(float x, float y, std::string_view text, int pixelSize, Color color, Anchor anchor,
               bool upright) override;
 
-    int Width() const { return _width; }
-    int Height() const { return _height; }
-    // The RGBA rows from the top.
-    const std::vector<uint8_t>& Pixels() const { return _pixels; }
     // The picture as a PNG file's bytes.
     std::string Png() const;
 
