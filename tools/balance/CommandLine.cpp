@@ -86,7 +86,7 @@ const std::vector<CommandLineOption> Table = {
      .kind = ValueKind::InputFolder,
      .store = [](Options& o, OptionValue& v) { o.compare = v.text; }},
     {.name = "--vary",
-     .value = "F.FIELD=A:B:STEP",
+     .value = "FACILITY.FIELD=FROM:TO:STEP",
      .meaning = "a run for each value of a facility's field, on all cores: a summary row each",
      .kind = ValueKind::Sweep,
      .store = [](Options& o, OptionValue& v) { o.vary = *v.sweep; }},

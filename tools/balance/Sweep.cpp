@@ -100,7 +100,8 @@ std::vector<Sweep::Result> Sweep::Run(const FacilitySet& facilities,
         for (std::size_t i = next++; i < values.size(); i = next++) {
             try {
                 const RunRecord record = BalanceSimulation(variants[i], settings).Run();
-                results[i] = {values[i], Summary::Of(record, stallSeconds), record.money,
+                results[i] = {values[i], Summary::Of(record, stallSeconds), record.time,
+                              record.money,
                               record.rows.empty() ? 0.0f : record.rows.back().incomePerTick};
             } catch (...) {
                 failures[i] = std::current_exception();

@@ -21,6 +21,7 @@ public:
     struct Result {
         double value = 0.0;
         Summary summary;
+        double time = 0.0;  // when the run ended
         float money = 0.0f;
         float incomePerTick = 0.0f;
     };
