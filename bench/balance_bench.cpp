@@ -37,7 +37,7 @@ void BM_OneRunContinuous(benchmark::State& state) {
     }
     Report(state, seconds);
 }
-BENCHMARK(BM_OneRunContinuous)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneRunContinuous)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A week of two short sessions a day: 14 quits and starts through the game's save.
 void BM_OneRunSessions(benchmark::State& state) {
@@ -54,7 +54,7 @@ void BM_OneRunSessions(benchmark::State& state) {
     }
     Report(state, seconds);
 }
-BENCHMARK(BM_OneRunSessions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneRunSessions)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 100 values of one factor, each a new game to everything's maximum, on every core.
 void BM_Sweep100Values(benchmark::State& state) {
