@@ -9,6 +9,8 @@
 #include <limits>
 #include <system_error>
 
+#include "tools/balance/TableFile.h"
+
 namespace tools::balance {
 
 namespace {
@@ -144,7 +146,7 @@ bool Read(const CommandLineOption& option, const std::string& text, OptionValue&
             }
             return true;
         case ValueKind::TableFile:
-            if (fs::path(text).extension() != ".csv" && fs::path(text).extension() != ".jsonl") {
+            if (!TableFile::IsSupported(text)) {
                 error = name + ": " + text + " ends in neither .csv nor .jsonl";
                 return false;
             }

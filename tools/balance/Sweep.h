@@ -36,8 +36,6 @@ public:
 
     // FROM, FROM + STEP, ... up to TO.
     std::vector<double> Values() const;
-    const std::string& Facility() const { return _facility; }
-    const std::string& Field() const { return _field; }
     // "RedBus.BuyCost".
     std::string Describe() const { return _facility + "." + _field; }
 

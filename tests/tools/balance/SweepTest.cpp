@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/tools/balance/BalanceFixture.h"
+#include "tools/balance/Report.h"
 #include "tools/balance/Sweep.h"
 #include "tools/balance/TableFile.h"
 
@@ -57,18 +58,27 @@ TEST_F(SweepRunTest, EveryValueIsPlayedAsARunOfItsOwnWouldPlayIt) {
     const auto sweep = Sweep::Parse("Bus.UpgradeCostFactor=1.2:2:0.2", error);
     ASSERT_TRUE(sweep);
     EXPECT_EQ(sweep->Check(facilities), "");
+    std::string ignored;
     const BalanceSimulation::Settings settings{.seconds = 6 * 3600.0};
+    // With sessions every thread quits and restarts its own game through its own save.
+    const BalanceSimulation::Settings returning{
+        .sessions = *Sessions::Parse("play 40m, away 3h", ignored), .seconds = 12 * 3600.0};
     const auto results = sweep->Run(facilities, settings, 180.0, 3);
     ASSERT_EQ(results.size(), 5u);
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        const auto alone = facilities.WithField(*facilities.Find("Bus"), "UpgradeCostFactor",
-                                                results[i].value);
-        ASSERT_TRUE(alone);
-        const RunRecord record = BalanceSimulation(*alone, settings).Run();
-        const Summary summary = Summary::Of(record, 180.0);
-        EXPECT_EQ(results[i].summary.purchases, summary.purchases);
-        EXPECT_EQ(results[i].summary.maxedEverything->time, summary.maxedEverything->time);
-        EXPECT_EQ(results[i].money, record.money);
+    for (const auto& played : {settings, returning}) {
+        const auto swept = sweep->Run(facilities, played, 180.0, 3);
+        for (std::size_t i = 0; i < swept.size(); ++i) {
+            const auto alone = facilities.WithField(*facilities.Find("Bus"), "UpgradeCostFactor",
+                                                    swept[i].value);
+            ASSERT_TRUE(alone);
+            const RunRecord record = BalanceSimulation(*alone, played).Run();
+            const Summary summary = Summary::Of(record, 180.0);
+            EXPECT_EQ(swept[i].summary.purchases, summary.purchases);
+            EXPECT_EQ(Report::When(swept[i].summary.maxedEverything),
+                      Report::When(summary.maxedEverything));
+            EXPECT_EQ(swept[i].summary.returns.size(), summary.returns.size());
+            EXPECT_EQ(swept[i].money, record.money);
+        }
     }
     // Dearer upgrades, later maximum.
     for (std::size_t i = 1; i < results.size(); ++i) {
