@@ -111,9 +111,12 @@ FacilitySet FacilitySet::Load(const engine::serial::ComponentRegistry& registry,
         }
     }
     for (std::size_t i = 0; i < set.Count(); ++i) {
-        if (std::find(set._paying.begin(), set._paying.end(), set._definitions[i]) ==
-            set._paying.end()) {
+        const auto times = std::count(set._paying.begin(), set._paying.end(), set._definitions[i]);
+        if (times == 0) {
             set._notes.push_back(set.NameAt(i) + " is not on the money counter's list: it never pays");
+        } else if (times > 1) {
+            set._notes.push_back(set.NameAt(i) + " is on the money counter's list " +
+                                 std::to_string(times) + " times: it pays as often each tick");
         }
     }
     return set;

@@ -170,7 +170,10 @@ TEST_F(BalanceSimulationTest, AFacilityTheCounterPaysTwicePaysTwiceAndTheRunStop
     counterList.push_back("Facilities/Bus");
     counterList.push_back("Facilities/Missing");
     const FacilitySet facilities = Load();
-    EXPECT_EQ(facilities.Notes().size(), 1u);
+    EXPECT_EQ(facilities.Notes(),
+              (Strings{"the money counter pays Facilities/Missing, which " +
+                           facilities.Folder().string() + " does not define",
+                       "Bus is on the money counter's list 2 times: it pays as often each tick"}));
     const RunRecord record = Play(facilities, "cheapest", 100.0);
     EXPECT_EQ(record.time, 100.0);
     EXPECT_TRUE(record.purchases.empty());
