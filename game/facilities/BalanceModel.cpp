@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-
 #include "game/facilities/GameDataModel.h"
 
 namespace game::facilities {

@@ -77,10 +77,9 @@ engine::core::Routine MoneyCounterUIMediator::KeyRoutine() {
 }
 
 void MoneyCounterUIMediator::PayIncome() {
-    if (GDModel == nullptr || BalanceModel == nullptr) {
-        return;
+    if (BalanceModel != nullptr) {
+        BalanceModel->PayIncome(View->facilityForMoney);
     }
-    BalanceModel->PayIncome(View->facilityForMoney);
 }
 
 }  // namespace game::windows
