@@ -166,6 +166,38 @@ TEST_F(WindowServiceTest, AWindowOrManagerDestroyedWhileOpeningDoesNotHoldUpLate
     }
 }
 
+// A blacklist window whose manager goes while it hides, or that is destroyed while it shows, is
+// closed in the books: its layer and its blacklist no longer refuse later requests.
+TEST_F(WindowServiceTest, AnOpenWindowDestroyedBeforeItClosedNoLongerHoldsItsLayerOrTheBlacklist) {
+    for (const char* destroyed : {"manager while hiding", "window while shown"}) {
+        SCOPED_TRACE(destroyed);
+        Start();
+        auto exclusive = OpenWindowRequest::For<TestOtherPopupWindow>();
+        exclusive->IsBlacklistEnabled = true;
+        Open(exclusive);
+        Settle();
+        TestOtherPopupWindow& popup = *Instances<TestOtherPopupWindow>().at(0);
+        ASSERT_EQ(OpenWindow(TestLayers::Popup), &popup);
+        log.Clear();
+        if (std::string(destroyed) == "manager while hiding") {
+            Close(TestLayers::Popup);
+            Frames(5);
+            runtime->Destroy(*Manager("PopupManager"));
+        } else {
+            runtime->Destroy(popup.GetGameObject());
+        }
+        runtime->Frame();
+        EXPECT_EQ(log.Texts(LogLevel::Warning),
+                  std::vector<std::string>{
+                      "Window TestOtherPopupWindow was destroyed before it closed. WindowService"});
+        EXPECT_EQ(OpenWindow(TestLayers::Popup), nullptr);
+
+        Open(OpenWindowRequest::For<TestCounterWindow>());
+        Settle();
+        EXPECT_NE(OpenWindow(TestLayers::Counter), nullptr);
+    }
+}
+
 TEST_F(WindowServiceTest, AnInstantWindowCompletesInsideTheCallAndItsInstanceIsReused) {
     Start();
     auto request = OpenWindowRequest::For<TestPopupWindow>();

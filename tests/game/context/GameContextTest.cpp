@@ -16,6 +16,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/runtime/RuntimeBuilder.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/SceneReader.h"
+#include "framework/save/SavePackageInstaller.h"
 #include "game/RegisterTypes.h"
 #include "game/context/AppSceneGuard.h"
 #include "game/context/CoreContext.h"
@@ -25,6 +28,7 @@
 #include "game/context/GameRoot.h"
 #include "game/context/MyInstaller.h"
 #include "game/depot/AddPassengerToBusSignal.h"
+#include "game/depot/BusOnStopClosedSignal.h"
 #include "game/depot/BusOnStopInSignal.h"
 #include "game/depot/BusView.h"
 #include "game/depot/OutPassengersSignal.h"
@@ -303,6 +307,7 @@ TEST_F(GameContextTest, TheDepotsViewsGetTheirMediatorsOverTheGameContextsSignal
     ioc::InjectionBinder& binder = game->GetInjectionBinder();
     ExpectOneSingleton<depot::RemoveFromQueueSignal>(binder);
     ExpectOneSingleton<depot::OutPassengersSignal>(binder);
+    ExpectOneSingleton<depot::BusOnStopClosedSignal>(binder);
 
     engine::core::Scene& scene = runtime->GetActiveScene();
     auto& bus = scene.CreateGameObject("Bus").AddComponent<depot::BusView>();
@@ -317,6 +322,7 @@ TEST_F(GameContextTest, TheDepotsViewsGetTheirMediatorsOverTheGameContextsSignal
     EXPECT_TRUE(mediation.IsRegistered(passenger));
     EXPECT_TRUE(mediation.IsRegistered(spawner));
 
+    bus.OnBusOnStop.Invoke();  // its door opens at its stop
     binder.GetInstance<depot::AddPassengerToBusSignal>()->Dispatch(
         facilities::FacilityModule::RedBus);
     EXPECT_EQ(bus.currentPassengersCount, 1);
