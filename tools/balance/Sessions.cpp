@@ -21,17 +21,17 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// "1h30m" -> 5400; nothing for a text that is not numbers with units, or a zero time.
-std::optional<double> ParseDuration(std::string_view text) {
-    double total = 0.0;
+// "1h30m" -> 5400; false for a text that is not numbers with units, or a zero time.
+bool ParseDuration(std::string_view text, double& total) {
+    total = 0.0;
     if (text.empty()) {
-        return std::nullopt;
+        return false;
     }
     while (!text.empty()) {
         double amount = 0.0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
         if (error != std::errc() || end == text.data() + text.size() || !(amount >= 0.0)) {
-            return std::nullopt;
+            return false;
         }
         const char unit = *end;
         const double seconds = unit == 's'   ? 1.0
@@ -40,15 +40,12 @@ std::optional<double> ParseDuration(std::string_view text) {
                                : unit == 'd' ? 86400.0
                                              : 0.0;
         if (seconds == 0.0) {
-            return std::nullopt;
+            return false;
         }
         total += amount * seconds;
         text.remove_prefix(static_cast<std::size_t>(end - text.data()) + 1);
     }
-    if (!(total > 0.0) || !std::isfinite(total)) {
-        return std::nullopt;
-    }
-    return total;
+    return total > 0.0 && std::isfinite(total);
 }
 
 }  // namespace
@@ -68,10 +65,10 @@ std::optional<Sessions> Sessions::Parse(std::string_view text, std::string& erro
         const std::string_view item = Trim(text.substr(0, comma));
         const std::size_t space = item.find(' ');
         const std::string_view word = item.substr(0, space);
-        const auto seconds = space == std::string_view::npos
-                                 ? std::nullopt
-                                 : ParseDuration(Trim(item.substr(space + 1)));
-        if ((word != "play" && word != "away") || !seconds) {
+        double seconds = 0.0;
+        const bool timed =
+            space != std::string_view::npos && ParseDuration(Trim(item.substr(space + 1)), seconds);
+        if ((word != "play" && word != "away") || !timed) {
             error = "'" + std::string(item) +
                     "' is not 'play TIME' or 'away TIME' (a time such as 45s, 10m, 1h30m, 2d)";
             return std::nullopt;
@@ -81,9 +78,9 @@ std::optional<Sessions> Sessions::Parse(std::string_view text, std::string& erro
             return std::nullopt;
         }
         if (wantPlay) {
-            sessions._parts.push_back({*seconds, 0.0});
+            sessions._parts.push_back({seconds, 0.0});
         } else {
-            sessions._parts.back().away = *seconds;
+            sessions._parts.back().away = seconds;
         }
         wantPlay = !wantPlay;
         if (comma == std::string_view::npos) {
