@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "framework/sdk/geolocation/IPGeolocationRequest.h"
+
 namespace depot {
 
 namespace {
@@ -146,6 +148,37 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         } else if (option == "--stats") {
             if (!value(options.stats))
                 return std::nullopt;
+        } else if (option == "--geolocation-url") {
+            if (!value(text))
+                return std::nullopt;
+            if (!framework::sdk::geolocation::IPGeolocationRequest::EndpointUrl(text)) {
+                error = "--geolocation-url wants http(s)://host[:port] such as "
+                        "http://127.0.0.1:8080, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.geolocationUrl = text;
+        } else if (option == "--forced-law") {
+            if (!value(text))
+                return std::nullopt;
+            options.forcedLaw.reset();
+            for (const auto& [law, name] :
+                 engine::serial::EnumNames<framework::sdk::bundle::LawBehaviour>::values) {
+                if (name == text) {
+                    options.forcedLaw = law;
+                }
+            }
+            if (!options.forcedLaw) {
+                error = "--forced-law wants GDPR, CCPA or DEFAULT, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (option == "--analytics-collector") {
+            if (!value(text))
+                return std::nullopt;
+            if (!text.starts_with("http://") && !text.starts_with("https://")) {
+                error = "--analytics-collector wants an http or https URL, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.analyticsCollector = text;
         } else {
             error = "unknown option '" + option + "' (see --help)";
             return std::nullopt;
@@ -190,6 +223,9 @@ Runs the Depot game: a windowed game by default, or headless for tests, demos an
   --log FILE          where the log goes
   --log-level L       info, warning or error
   --stats FILE        JSON at exit: frames, first frame and frame times, peak memory
+  --geolocation-url URL    the privacy-law endpoint, http(s)://host[:port] ("/iploc/" is added)
+  --forced-law L           the SDK core's forced law: GDPR, CCPA or DEFAULT
+  --analytics-collector URL  where the analytics and attribution stand-ins post their records
   --help              this text
 Exit status: 0 on a normal end, 2 on bad arguments or unusable data.
 )";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "framework/sdk/bundle/LawBehaviour.h"
 
 namespace depot {
 
@@ -30,6 +31,11 @@ struct Options {
     std::string log;
     std::optional<engine::core::LogLevel> logLevel;
     std::string stats;
+    // The SDK layer's settings for this run: the privacy-law endpoint (scheme://host[:port]),
+    // the core's forced law and where the outside-service stand-ins post their records.
+    std::string geolocationUrl;
+    std::optional<framework::sdk::bundle::LawBehaviour> forcedLaw;
+    std::string analyticsCollector;
 };
 
 // Parses the arguments (without the program name). On a bad argument it returns nothing and

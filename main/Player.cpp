@@ -27,6 +27,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavMeshSettings.h"
+#include "engine/net/Http.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderAssets.h"
@@ -38,6 +39,8 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTargetResolver.h"
 #include "framework/camera/CameraStateReport.h"
+#include "framework/sdk/RegisterSdkTypes.h"
+#include "framework/sdk/bundle/SdkOverrides.h"
 #include "framework/windows/WindowClassRegistry.h"
 #include "game/depot/DepotStateReport.h"
 #include "main/Components.h"
@@ -260,6 +263,16 @@ bool Player::BuildRuntime() {
     auto& input =
         _runtime->AddSystem(std::make_unique<engine::input::InputSystem>(time, &application));
     input.GetInput().SetScreenSize(_options.width, _options.height);
+    // Exchanges move on at the input phase, so an answer is seen by the frame it completes in.
+    _runtime->AddSystem(std::make_unique<engine::net::Http>());
+    auto& sdk = _runtime->AddSystem(std::make_unique<framework::sdk::bundle::SdkOverrides>());
+    if (!_options.geolocationUrl.empty()) {
+        sdk.geolocationEndpoint = _options.geolocationUrl;
+    }
+    sdk.forcedLaw = _options.forcedLaw;
+    if (!_options.analyticsCollector.empty()) {
+        sdk.analyticsCollector = _options.analyticsCollector;
+    }
     _runtime->AddSystem(std::make_unique<Prefs>(dataPath));
     _runtime->AddSystem(std::make_unique<Random>(_options.seed.value_or(std::random_device{}())));
     _runtime->AddSystem(std::make_unique<Trace>(time, _options.trace));
@@ -290,6 +303,7 @@ bool Player::BuildRuntime() {
     auto& windowClasses =
         _runtime->AddSystem(std::make_unique<framework::windows::WindowClassRegistry>());
     RegisterComponents(registry, windowClasses);
+    framework::sdk::RegisterSdkTypes(*_runtime, registry);
     RegisterTypeNames();
     auto& resources =
         _runtime->AddSystem(std::make_unique<Resources>(fs::path(_assets) / "Resources"));
