@@ -6,6 +6,9 @@
 //   Purchase              a tap on the upgrade popup's button: the purchase, the signals, the
 //                         scenery, the list, the popup and the money counter refreshed
 //   PurchaseAndFrame      the same and the frame that lays out and presents the refreshed popup
+//   Geolocation/inFlight:1  a depot frame (not rendered) while the privacy-law request waits for
+//                         an endpoint that never answers: median and p99 of 1,000 frames
+//   Geolocation/inFlight:0  the same frames with no request (the law forced, nothing to ask)
 //
 // Frames also count heap allocations: "allocFrames" is the share of frames that allocate at all
 // (spawning passengers does), "allocsPerFrame" their mean.
@@ -18,6 +21,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -25,9 +29,11 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/SilentPort.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/net/Http.h"
 #include "framework/api/windows/IWindowsModel.h"
 #include "game/context/GameRoot.h"
 #include "game/facilities/FacilityView.h"
@@ -60,7 +66,9 @@ std::vector<std::string> AssetFolders() {
 // A headless game on a fresh data folder of its own, opened up to its first frame.
 class Game {
 public:
-    Game(const std::string& assets, bool render) {
+    // configure changes the options of the run before it opens.
+    Game(const std::string& assets, bool render,
+         const std::function<void(depot::Options&)>& configure = {}) {
         _data = fs::temp_directory_path() / ("depot-game-bench-" + std::to_string(::getpid()));
         fs::remove_all(_data);
         depot::Options options;
@@ -73,6 +81,9 @@ public:
         if (render) {
             // Headless runs render offscreen when they are asked for a picture.
             options.screenshot = (_data / "last.png").string();
+        }
+        if (configure) {
+            configure(options);
         }
         _player = std::make_unique<depot::Player>(options);
         _open = _player->Open();
@@ -201,6 +212,46 @@ void PurchaseAndFrame(benchmark::State& state) {
     Purchases(state, [](Game& game) { game.Frame(); });
 }
 
+// Frames of the depot with the geolocation request in flight or without one. The request's time
+// limit (10 s of real time) must not end it meanwhile: a run that saw it end says so.
+void Geolocation(benchmark::State& state) {
+    const bool inFlight = state.range(0) != 0;
+    depot::bench::SilentPort endpoint;
+    Game game(std::string(DEPOT_SOURCE_DIR) + "/assets", false, [&](depot::Options& options) {
+        options.geolocationUrl = endpoint.Url();
+        if (!inFlight) {
+            options.forcedLaw = framework::sdk::bundle::LawBehaviour::CCPA;
+        }
+    });
+    if (!game.IsOpen()) {
+        state.SkipWithError("the game did not open");
+        return;
+    }
+    auto& http = *game.GetRuntime().GetSystem<engine::net::Http>();
+    for (int i = 0; i < 300; ++i) {
+        game.Frame();
+    }
+    std::vector<double> frameMs;
+    for (auto _ : state) {
+        double seconds = 0.0;
+        for (int i = 0; i < 1000; ++i) {
+            const auto start = Clock::now();
+            game.Frame();
+            const double frame = std::chrono::duration<double>(Clock::now() - start).count();
+            seconds += frame;
+            frameMs.push_back(frame * 1000.0);
+        }
+        state.SetIterationTime(seconds / 1000);
+    }
+    if ((http.InFlightCount() > 0) != inFlight) {
+        state.SkipWithError(inFlight ? "the request ended" : "a request is in flight");
+        return;
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["median_ms"] = Percentile(frameMs, 0.5);
+    state.counters["p99_ms"] = Percentile(frameMs, 0.99);
+}
+
 void RegisterDepotFrames() {
     const std::vector<std::string> folders = AssetFolders();
     for (size_t i = 0; i < folders.size(); ++i) {
@@ -219,6 +270,13 @@ void RegisterDepotFrames() {
 
 BENCHMARK(Purchase)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PurchaseAndFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Geolocation)
+    ->ArgName("inFlight")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     RegisterDepotFrames();

@@ -42,7 +42,13 @@ TEST(CommandLineTest, ReadsEveryOption) {
                           "--log-level",
                           "warning",
                           "--stats",
-                          "st.json"},
+                          "st.json",
+                          "--geolocation-url",
+                          "http://127.0.0.1:8080",
+                          "--forced-law",
+                          "CCPA",
+                          "--analytics-collector",
+                          "https://collect.example.com/records"},
                          error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -56,6 +62,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(options->height, 600);
     EXPECT_EQ(*options->logLevel, engine::core::LogLevel::Warning);
     EXPECT_EQ(options->stats, "st.json");
+    EXPECT_EQ(options->geolocationUrl, "http://127.0.0.1:8080");
+    EXPECT_EQ(options->forcedLaw, framework::sdk::bundle::LawBehaviour::CCPA);
+    EXPECT_EQ(options->analyticsCollector, "https://collect.example.com/records");
 }
 
 TEST(CommandLineTest, RejectsBadArgumentsWithOneClearLine) {
@@ -78,6 +87,12 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneClearLine) {
         {{"--scene", "/no/such/scene.json"}, "--scene: no such file /no/such/scene.json"},
         {{"--input", "/no/such/input"}, "--input: no such file /no/such/input"},
         {{"--assets", "/no/such/folder"}, "--assets: no such folder /no/such/folder"},
+        {{"--geolocation-url", "http://geo.example.com/iploc/"},
+         "--geolocation-url wants http(s)://host[:port] such as http://127.0.0.1:8080, not "
+         "'http://geo.example.com/iploc/'"},
+        {{"--forced-law", "gdpr"}, "--forced-law wants GDPR, CCPA or DEFAULT, not 'gdpr'"},
+        {{"--analytics-collector", "file:///tmp/out"},
+         "--analytics-collector wants an http or https URL, not 'file:///tmp/out'"},
     };
     for (const Case& c : cases) {
         std::string error;
