@@ -1,4 +1,4 @@
-// The whole game, driven frame by frame through the player as the executable runs it:
+// The whole game, built as the executable builds it and driven frame by frame:
 //
 //   DepotFrames/render:0  a frame of the depot in motion without rendering: median, p99 and worst
 //                         of 10,000 frames at a fixed step of 1/60 s, after 20 s of warm-up
@@ -19,32 +19,37 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "bench/SilentPort.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/DataError.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/net/Http.h"
+#include "engine/render/RenderHost.h"
+#include "engine/runtime/RuntimeBuilder.h"
 #include "framework/api/windows/IWindowsModel.h"
-#include "game/context/GameRoot.h"
+#include "framework/sdk/bundle/SdkOverrides.h"
+#include "game/RegisterTypes.h"
 #include "game/facilities/FacilityView.h"
 #include "game/facilities/GameDataModel.h"
+#include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
 #include "game/windows/GameWindowLayers.h"
+#include "game/context/GameRoot.h"
 #include "game/windows/UpgradeFacilityPopupView.h"
-#include "main/Player.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int WarmUpFrames = 1200;
@@ -63,42 +68,46 @@ std::vector<std::string> AssetFolders() {
     return folders;
 }
 
-// A headless game on a fresh data folder of its own, opened up to its first frame.
+// A headless game on a fresh data folder of its own, its first scene loaded.
 class Game {
 public:
-    // configure changes the options of the run before it opens.
+    // configure adds to the runtime before the first scene loads.
     Game(const std::string& assets, bool render,
-         const std::function<void(depot::Options&)>& configure = {}) {
-        _data = fs::temp_directory_path() / ("depot-game-bench-" + std::to_string(::getpid()));
-        fs::remove_all(_data);
-        depot::Options options;
-        options.headless = true;
-        options.fixedDt = 1.0f / 60.0f;
-        options.assets = assets;
-        options.dataDir = _data.string();
-        options.width = 1280;
-        options.height = 720;
-        if (render) {
-            // Headless runs render offscreen when they are asked for a picture.
-            options.screenshot = (_data / "last.png").string();
+         const std::function<void(engine::core::Runtime&)>& configure = {}) {
+        std::string error;
+        // Without pixels to show, the host draws nothing, as in a headless run.
+        _host = engine::render::RenderHost::Create(
+            {nullptr, render, {1280, 720}, assets + "/shaders"}, error);
+        if (!_host) {
+            return;
         }
-        if (configure) {
-            configure(options);
+        try {
+            _runtime = engine::runtime::RuntimeBuilder({.assets = assets,
+                                                        .dataPath = (_data / "data").string(),
+                                                        .version = "0.0.0",
+                                                        .fixedStep = 1.0f / 60.0f,
+                                                        .render = _host.get()})
+                           .Register(game::RegisterTypes)
+                           .Build();
+            if (configure) {
+                configure(*_runtime);
+            }
+            _open = _runtime->GetSystem<engine::core::SceneManager>()->LoadScene(0);
+        } catch (const engine::core::DataError& error) {
+            std::fprintf(stderr, "game_bench: %s\n", error.what());
         }
-        _player = std::make_unique<depot::Player>(options);
-        _open = _player->Open();
     }
     ~Game() {
-        if (_open) {
-            _player->Finish();
-        }
-        _player.reset();
-        fs::remove_all(_data);
+        _runtime.reset();
+        _host.reset();
     }
 
     bool IsOpen() const { return _open; }
-    bool Frame() { return _player->Frame(); }
-    engine::core::Runtime& GetRuntime() { return _player->GetRuntime(); }
+    void Frame() {
+        _runtime->Frame();
+        _host->Present();
+    }
+    engine::core::Runtime& GetRuntime() { return *_runtime; }
 
     ioc::InjectionBinder* Binder() {
         engine::core::GameObject* root = GetRuntime().GetActiveScene().Find("GameRoot");
@@ -118,8 +127,9 @@ public:
     }
 
 private:
-    fs::path _data;
-    std::unique_ptr<depot::Player> _player;
+    depot::testing::TempFolder _data{"depot-game-bench"};
+    std::unique_ptr<engine::render::RenderHost> _host;
+    std::unique_ptr<engine::core::Runtime> _runtime;
     bool _open = false;
 };
 
@@ -191,15 +201,18 @@ void Purchases(benchmark::State& state, Step&& afterClick) {
         return;
     }
     auto money = game.Binder()->GetInstance<game::facilities::GameDataModel>();
+    auto refresh = game.Binder()->GetInstance<game::facilities::UpdateFacilityUpgradePopupSignal>();
     for (auto _ : state) {
         const auto& model = popup->currentFacilityModel;
         if (model->currentLevel() >= model->facilityScriptable()->MaxLevel) {
             state.PauseTiming();
+            // Back to level 1, and the popup shows its upgrade button again.
             model->CalculateCurrentData(1);
+            refresh->Dispatch(&model->facilityScriptable()->facilityClass);
             state.ResumeTiming();
         }
         money->SetMoney(1.0e9f);
-        popup->upgradeButton->OnClick().Invoke();
+        popup->upgradeButton->OnPointerClick({});
         afterClick(game);
     }
 }
@@ -217,10 +230,11 @@ void PurchaseAndFrame(benchmark::State& state) {
 void Geolocation(benchmark::State& state) {
     const bool inFlight = state.range(0) != 0;
     depot::bench::SilentPort endpoint;
-    Game game(std::string(DEPOT_SOURCE_DIR) + "/assets", false, [&](depot::Options& options) {
-        options.geolocationUrl = endpoint.Url();
+    Game game(std::string(DEPOT_SOURCE_DIR) + "/assets", false, [&](engine::core::Runtime& runtime) {
+        auto& sdk = runtime.AddSystem(std::make_unique<framework::sdk::bundle::SdkOverrides>());
+        sdk.geolocationEndpoint = endpoint.Url();
         if (!inFlight) {
-            options.forcedLaw = framework::sdk::bundle::LawBehaviour::CCPA;
+            sdk.forcedLaw = framework::sdk::bundle::LawBehaviour::CCPA;
         }
     });
     if (!game.IsOpen()) {
@@ -270,6 +284,7 @@ void RegisterDepotFrames() {
 
 BENCHMARK(Purchase)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PurchaseAndFrame)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(Geolocation)
     ->ArgName("inFlight")
     ->Arg(1)

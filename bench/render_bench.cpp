@@ -4,25 +4,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
-#include "engine/anim/AnimationAssets.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/render/RenderAssets.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShaderLibrary.h"
-#include "engine/serial/ComponentRegistry.h"
-#include "engine/serial/SceneReader.h"
-#include "framework/windows/WindowClassRegistry.h"
-#include "main/Components.h"
+#include "engine/runtime/RuntimeBuilder.h"
+#include "game/RegisterTypes.h"
+#include "main/RegisterDemoTypes.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -110,23 +108,23 @@ void LitFrame300(benchmark::State& state) {
 BENCHMARK(LitFrame300)->Unit(benchmark::kMillisecond);
 
 void DemoSceneDrawCalls(benchmark::State& state) {
-    Scene scene = MakeHost();
-    if (!scene.host) {
+    const std::string assets = std::string(DEPOT_SOURCE_DIR) + "/assets";
+    std::string error;
+    auto host = render::RenderHost::Create({nullptr, true, Size, assets + "/shaders"}, error);
+    if (!host) {
         state.SkipWithError("no OpenGL context");
         return;
     }
-    core::Runtime& runtime = *scene.runtime;
-    const std::string assets = std::string(DEPOT_SOURCE_DIR) + "/assets";
-    auto& registry = runtime.AddSystem(std::make_unique<serial::ComponentRegistry>());
-    depot::RegisterComponents(
-        registry, runtime.AddSystem(std::make_unique<framework::windows::WindowClassRegistry>()));
-    auto& resources = runtime.AddSystem(std::make_unique<core::Resources>(assets + "/Resources"));
-    render::AddRenderAssetLoaders(resources, *runtime.GetSystem<render::ShaderLibrary>());
-    anim::AddAnimationAssetLoaders(resources);
-    auto& reader =
-        runtime.AddSystem(std::make_unique<serial::SceneReader>(registry, resources, runtime));
-    auto& scenes = runtime.AddSystem(std::make_unique<core::SceneManager>(runtime, assets, reader));
-    scenes.LoadScene(std::filesystem::path(assets + "/scenes/Demo.json"));
+    depot::testing::TempFolder data("depot-render-bench");
+    std::unique_ptr<core::Runtime> built =
+        runtime::RuntimeBuilder(
+            {.assets = assets, .dataPath = data.Path().string(), .render = host.get()})
+            .Register(game::RegisterTypes)
+            .Register(depot::RegisterDemoTypes)
+            .Build();
+    core::Runtime& runtime = *built;
+    runtime.GetSystem<core::SceneManager>()->LoadScene(
+        std::filesystem::path(assets + "/scenes/Demo.json"));
     for (int i = 0; i < 60; ++i) {
         runtime.Frame();
     }

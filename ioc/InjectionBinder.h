@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_set>
 
 #include "ioc/Binding.h"
 #include "ioc/Injector.h"
@@ -75,12 +76,15 @@ public:
     // The type-erased resolve behind GetInstance: a pointer to the contract, or null.
     std::shared_ptr<void> Resolve(std::type_index type, std::string_view name = {});
 
+    // Logs, once per type and name, that an injected field of `target` found no binding.
+    void WarnUnbound(std::type_index type, std::string_view name, std::type_index target);
+
     // Fills an existing object's declared fields through its `Inject(Injector&)`, then calls its
     // `PostConstruct()`; either member may be absent. Both must be public to be seen.
     template <class T>
     void InjectInto(T& object) {
         if constexpr (requires(Injector & injector) { object.Inject(injector); }) {
-            Injector injector(*this);
+            Injector injector(*this, std::type_index(typeid(T)));
             object.Inject(injector);
         }
         if constexpr (requires { object.PostConstruct(); }) {
@@ -118,6 +122,7 @@ private:
 
     BindingTable _bindings;
     std::shared_ptr<BindingTable> _crossContext;
+    std::unordered_set<BindingKey, BindingKeyHash> _warnedUnbound;
 };
 
 // Refines the binding Bind made; every call returns the builder for chaining.

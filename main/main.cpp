@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::fputs(depot::Usage(), stdout);
+        std::fputs(depot::Usage().c_str(), stdout);
         return 0;
     }
     depot::Player player(std::move(*options));

@@ -6,8 +6,9 @@ same curves the buses drive: every road piece and coloured guide line follows a 
 circuit. Run from anywhere; the output is committed, so rerun it after changing the layout.
 
     tools/make_depot.py                 writes the scene and its assets
-    tools/make_depot.py --check         verifies the circuit, the ids and that the committed
-                                        files are what it writes; writes nothing
+    tools/make_depot.py --check         verifies the circuit, the ids, that the camera starts
+                                        inside its zoom limits and that the committed files
+                                        are what it writes; writes nothing
     tools/make_depot.py --preview FILE  writes a variant with only the engine's own components
                                         (add --markers for posts along the paths, --level N
                                         for the scenery of facilities at level N)
@@ -1378,6 +1379,9 @@ def park(scene):
 
 CAMERA_PITCH, CAMERA_YAW, CAMERA_DISTANCE = 50.0, -45.0, 95.0
 CAMERA_FOV = 54.0
+# The player's zoom range (field of view): the opening view lies inside it, with room to zoom
+# out a little further.
+CAMERA_ZOOM_LIMITS = (9.0, 60.0)
 CAMERA_TARGET = (4.0, 0, -17.0)
 
 
@@ -1399,7 +1403,7 @@ def camera_rig(scene):
                    MainCamera=camera["id"], _cameraViewBounds=bounds_comp["id"], _moveSpeed=1.0,
                    _movementSmoothness=11.0),
         scene.comp("ZoomCameraController", CameraInput=camera_input["id"],
-                   MainCamera=camera["id"], _zoomSpeed=20.0, _zoomOutMinMax=[9.0, 48.0],
+                   MainCamera=camera["id"], _zoomSpeed=20.0, _zoomOutMinMax=list(CAMERA_ZOOM_LIMITS),
                    _zoomSmoothness=11.0)], children=[cam_obj])
     return [inputs, bounds, rig]
 
@@ -1637,6 +1641,23 @@ def check(doc):
             if c["type"] == "FacilityView" and not any(
                     k["type"].endswith("Collider") for k in o["components"]):
                 problems.append("FacilityView on %s has no collider" % o["name"])
+    problems += check_camera_start(doc)
+    return problems
+
+
+def check_camera_start(doc):
+    """The camera's authored field of view lies strictly inside the zoom limits, so that the
+    first zoom step either way moves from the opening view."""
+    components = {c["id"]: c for o in walk_objects(doc["objects"]) for c in o["components"]}
+    problems = []
+    for c in components.values():
+        if c["type"] != "ZoomCameraController":
+            continue
+        low, high = c["fields"]["_zoomOutMinMax"]
+        start = components[c["fields"]["MainCamera"]]["fields"]["fieldOfView"]
+        if not low < start < high:
+            problems.append("the camera starts at field of view %g, not inside its zoom limits "
+                            "%g-%g" % (start, low, high))
     return problems
 
 

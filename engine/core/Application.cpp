@@ -52,14 +52,14 @@ bool Application::OpenURL(const std::string& url) {
 void Application::NotifyFocus(bool focused) {
     if (_focused != focused) {
         _focused = focused;
-        focusChanged.Invoke(focused);
+        _focusChanged.Invoke(focused);
     }
 }
 
 void Application::NotifyPause(bool paused) {
     if (_paused != paused) {
         _paused = paused;
-        pauseChanged.Invoke(paused);
+        _pauseChanged.Invoke(paused);
     }
 }
 
@@ -67,7 +67,7 @@ void Application::NotifyQuitting() {
     _quitRequested = true;
     if (!_quitNotified) {
         _quitNotified = true;
-        quitting.Invoke();
+        _quitting.Invoke();
     }
 }
 

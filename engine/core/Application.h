@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Sink.h"
 
 namespace engine::core {
 
@@ -46,9 +47,9 @@ public:
     // Fires the quit event once; the main loop calls it before the scenes are torn down.
     void NotifyQuitting();
 
-    Event<bool> focusChanged;
-    Event<bool> pauseChanged;
-    Event<> quitting;
+    Sink<bool> FocusChanged() { return _focusChanged; }
+    Sink<bool> PauseChanged() { return _pauseChanged; }
+    Sink<> Quitting() { return _quitting; }
 
     // The per-user folder SDL gives the application "depot" (~/.local/share/depot/ on Linux).
     // A name we never change, so players' saves are never orphaned. Empty if SDL cannot tell.
@@ -62,6 +63,9 @@ private:
     bool _paused = false;
     bool _quitRequested = false;
     bool _quitNotified = false;
+    Event<bool> _focusChanged;
+    Event<bool> _pauseChanged;
+    Event<> _quitting;
 };
 
 }  // namespace engine::core

@@ -1,76 +1,89 @@
 #pragma once
 
-#include <cstdint>
+#include <concepts>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
-#include <vector>
+
+#include "engine/core/ListenerList.h"
 
 namespace engine::core {
 
-// A list of listeners called in the order they were added. Listeners may be added or removed
-// while the event is being invoked: removed ones are skipped, added ones hear the next call.
+// A list of listeners called in the order they were added, raised by its owner with Invoke.
+// Listeners may be added or removed while it is invoked (see ListenerList): removed ones are
+// skipped, added ones hear the next call. An owner that wants only itself to raise the event
+// keeps it private and hands out a Sink.
 template <class... Args>
-class Event {
+class Event : public ListenerList {
 public:
     using Listener = std::function<void(Args...)>;
-    using Id = uint64_t;
 
-    Id Add(Listener listener) {
-        const Id id = _nextId++;
-        _listeners.push_back({id, std::make_shared<Listener>(std::move(listener))});
-        return id;
-    }
+    ListenerId Add(Listener listener) { return Insert(std::move(listener), {}, false); }
 
-    void Remove(Id id) {
-        for (Entry& entry : _listeners) {
-            if (entry.id == id) {
-                entry.id = 0;
-                _holes = true;
-            }
+    // Called by the next invocation only, then removed.
+    ListenerId AddOnce(Listener listener) { return Insert(std::move(listener), {}, true); }
+
+    // Adds object->method; the pair is its own identity, so adding it twice keeps one listener
+    // and Remove(object, method) removes it.
+    template <class T, class Method>
+    requires std::is_member_function_pointer_v<Method> && std::invocable<Method, T&, Args...>
+        ListenerId Add(T* object, Method method) {
+        const MethodKey key = KeyOf(object, method);
+        if (const ListenerId existing = Find(key); existing != ListenerId::None) {
+            return existing;
         }
-        Compact();
+        return Insert([object, method](Args... args) { (object->*method)(args...); }, key, false);
     }
 
+    template <class T, class Method>
+    requires std::is_member_function_pointer_v<Method>
+    void Remove(T* object, Method method) {
+        ListenerList::Remove(Find(KeyOf(object, method)));
+    }
+
+    using ListenerList::Remove;
+
+    // Allocates nothing: the entries are only walked, and compacted in place afterwards.
     void Invoke(Args... args) {
-        ++_depth;
-        const size_t count = _listeners.size();
+        DispatchGuard guard(*this);
+        const size_t count = _entries.size();
         for (size_t i = 0; i < count; ++i) {
-            if (_listeners[i].id != 0) {
-                // Held while it runs: a listener added meanwhile may move the list.
-                std::shared_ptr<Listener> listener = _listeners[i].listener;
-                (*listener)(args...);
+            auto& entry = static_cast<TypedEntry&>(*_entries[i]);
+            if (!entry.alive) {
+                continue;
             }
+            if (entry.once) {
+                Kill(i);
+            }
+            entry.listener(args...);
         }
-        --_depth;
-        Compact();
-    }
-
-    size_t Count() const {
-        size_t count = 0;
-        for (const Entry& entry : _listeners) {
-            count += entry.id != 0 ? 1 : 0;
-        }
-        return count;
     }
 
 private:
-    struct Entry {
-        Id id;
-        std::shared_ptr<Listener> listener;
+    struct TypedEntry : Entry {
+        Listener listener;
     };
 
-    void Compact() {
-        if (_depth == 0 && _holes) {
-            std::erase_if(_listeners, [](const Entry& entry) { return entry.id == 0; });
-            _holes = false;
-        }
+    ListenerId Insert(Listener listener, const MethodKey& key, bool once) {
+        auto entry = std::make_unique<TypedEntry>();
+        entry->listener = std::move(listener);
+        entry->key = key;
+        entry->once = once;
+        return ListenerList::Insert(std::move(entry));
     }
 
-    std::vector<Entry> _listeners;
-    Id _nextId = 1;
-    int _depth = 0;
-    bool _holes = false;
+    template <class T, class Method>
+    static MethodKey KeyOf(T* object, Method method) {
+        static_assert(sizeof(Method) <= sizeof(MethodKey::method) &&
+                      std::is_trivially_copyable_v<Method>);
+        MethodKey key;
+        key.object = object;
+        key.methodType = &typeid(Method);
+        std::memcpy(key.method.data(), &method, sizeof(Method));
+        return key;
+    }
 };
 
 }  // namespace engine::core

@@ -65,19 +65,13 @@ Scene& Runtime::ReplaceActiveScene(std::string name, std::string path, int build
 }
 
 void Runtime::AtNextFrameStart(std::function<void()> action) {
-    _frameStartActions.push_back(std::move(action));
+    _frameStartActions.AddOnce(std::move(action));
 }
 
 void Runtime::Frame() {
     _time.BeginFrame();
     RunSystems(FramePhase::Input);
-    if (!_frameStartActions.empty()) {
-        _frameStartScratch.swap(_frameStartActions);
-        for (auto& action : _frameStartScratch) {
-            action();
-        }
-        _frameStartScratch.clear();
-    }
+    _frameStartActions.Invoke();
     RunStarts();
     RunUpdates();
     _routines.Resume();

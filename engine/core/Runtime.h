@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -103,6 +104,8 @@ public:
     // Destroys every scene and object (OnDisable and OnDestroy run) while the systems are still
     // there. Called by the destructor if not before.
     void Shutdown();
+    // True from the start of Shutdown: what is destroyed then goes with the whole run.
+    bool IsShuttingDown() const { return _shutDown; }
 
     int64_t NextInstanceId() { return _nextInstanceId++; }
     size_t LiveBehaviourCount() const;
@@ -147,8 +150,8 @@ private:
     std::vector<Ref<GameObject>> _destroyObjectsScratch;
     std::vector<Ref<Component>> _destroyComponentsScratch;
     std::vector<GameObject*> _subtreeScratch;
-    std::vector<std::function<void()>> _frameStartActions;
-    std::vector<std::function<void()>> _frameStartScratch;
+    // Once listeners: one added while they run waits for the next frame.
+    Event<> _frameStartActions;
     int64_t _nextInstanceId = 1;
     bool _shutDown = false;
 };

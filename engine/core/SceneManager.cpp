@@ -19,16 +19,12 @@ void SceneLoadOperation::OnCompleted(std::function<void()> callback) {
         callback();
         return;
     }
-    _callbacks.push_back(std::move(callback));
+    _completed.AddOnce(std::move(callback));
 }
 
 void SceneLoadOperation::Complete() {
     _done = true;
-    auto callbacks = std::move(_callbacks);
-    _callbacks.clear();
-    for (auto& callback : callbacks) {
-        callback();
-    }
+    _completed.Invoke();
 }
 
 SceneManager::SceneManager(Runtime& runtime, std::filesystem::path assetsRoot, SceneLoader& loader)
@@ -81,20 +77,7 @@ std::string SceneManager::FileOf(int index) const {
 }
 
 void SceneManager::Load(const std::string& file, int buildIndex) {
-    Scene& scene = _loader.LoadScene(file, buildIndex);
-    // A snapshot of ids, each looked up again: listeners may remove themselves or others.
-    std::vector<int> ids;
-    for (const auto& [id, listener] : _listeners) {
-        ids.push_back(id);
-    }
-    for (int id : ids) {
-        auto it = std::find_if(_listeners.begin(), _listeners.end(),
-                               [id](const auto& entry) { return entry.first == id; });
-        if (it != _listeners.end()) {
-            SceneLoadedListener listener = it->second;  // survives its own removal
-            listener(scene);
-        }
-    }
+    _sceneLoaded.Invoke(_loader.LoadScene(file, buildIndex));
 }
 
 bool SceneManager::LoadScene(int index) {
@@ -132,14 +115,12 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int index) {
     return operation;
 }
 
-int SceneManager::AddSceneLoadedListener(SceneLoadedListener listener) {
-    const int id = _nextListenerId++;
-    _listeners.emplace_back(id, std::move(listener));
-    return id;
+ListenerId SceneManager::AddSceneLoadedListener(SceneLoadedListener listener) {
+    return _sceneLoaded.Add(std::move(listener));
 }
 
-void SceneManager::RemoveSceneLoadedListener(int id) {
-    std::erase_if(_listeners, [id](const auto& entry) { return entry.first == id; });
+void SceneManager::RemoveSceneLoadedListener(ListenerId id) {
+    _sceneLoaded.Remove(id);
 }
 
 }  // namespace engine::core

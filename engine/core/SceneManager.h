@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
 
 namespace engine::core {
@@ -32,7 +32,7 @@ private:
 
     int _buildIndex;
     bool _done = false;
-    std::vector<std::function<void()>> _callbacks;
+    Event<> _completed;
 };
 
 // The scenes of the build (the list in <assets>/build.json) and the switching between them:
@@ -40,7 +40,7 @@ private:
 // scene loaded. Objects kept with Runtime::DontDestroyOnLoad survive every load.
 class SceneManager final : public RuntimeSystem {
 public:
-    using SceneLoadedListener = std::function<void(Scene&)>;
+    using SceneLoadedListener = Event<Scene&>::Listener;
 
     // Reads <assets>/build.json, {"scenes": ["scenes/App.json", ...]} (paths relative to the
     // assets folder); throws DataError when it is missing or unusable.
@@ -70,8 +70,8 @@ public:
 
     // Listeners get each newly loaded scene, after its objects' Awake and OnEnable and before
     // their Start. Adding or removing listeners while they are called is allowed.
-    int AddSceneLoadedListener(SceneLoadedListener listener);
-    void RemoveSceneLoadedListener(int id);
+    ListenerId AddSceneLoadedListener(SceneLoadedListener listener);
+    void RemoveSceneLoadedListener(ListenerId id);
 
 private:
     bool ValidIndex(int index) const;
@@ -82,8 +82,7 @@ private:
     std::filesystem::path _assetsRoot;
     SceneLoader& _loader;
     std::vector<std::string> _scenes;
-    std::vector<std::pair<int, SceneLoadedListener>> _listeners;
-    int _nextListenerId = 1;
+    Event<Scene&> _sceneLoaded;
     // Loads waiting for the next frame hold this weakly, so they do nothing once we are gone.
     std::shared_ptr<SceneManager*> _self;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sink.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine::ui {
@@ -17,7 +18,7 @@ class Button : public core::Behaviour,
                public IPointerUpHandler,
                public IPointerClickHandler {
 public:
-    core::Event<>& OnClick() { return _onClick; }
+    core::Sink<> OnClick() { return _onClick; }
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
     // Interactable here and allowed by the canvas groups above.

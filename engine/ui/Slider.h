@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sink.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -24,7 +25,7 @@ public:
     void SetValueWithoutNotify(float value);
     float NormalizedValue() const;
     void SetFillRect(RectTransform* fill) { _fillRect = fill; }
-    core::Event<float>& OnValueChanged() { return _onValueChanged; }
+    core::Sink<float> OnValueChanged() { return _onValueChanged; }
 
     void OnPointerDown(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "framework/api/IModel.h"
 
 namespace framework::api {
@@ -10,12 +11,15 @@ namespace framework::api {
 // name when their listeners must refresh.
 class Model : public IModel {
 public:
-    UpdateEvent& Update() override { return _update; }
+    UpdateSink Update() override { return _update; }
     // A hook for subclasses; the base has nothing to refresh.
     void OnUpdateModel(const std::string& property) override;
 
+protected:
+    void RaiseUpdate(const std::string& property) { _update.Invoke(property); }
+
 private:
-    UpdateEvent _update;
+    engine::core::Event<const std::string&> _update;
 };
 
 }  // namespace framework::api

@@ -12,7 +12,7 @@
 namespace framework::camera {
 
 CameraManagerImpl::~CameraManagerImpl() {
-    if (_sceneManager && _sceneLoadedListener != 0) {
+    if (_sceneManager) {
         _sceneManager->RemoveSceneLoadedListener(_sceneLoadedListener);
     }
 }

@@ -48,7 +48,7 @@ private:
     void RememberSource();
 
     std::shared_ptr<engine::core::SceneManager> _sceneManager;
-    int _sceneLoadedListener = 0;
+    engine::core::ListenerId _sceneLoadedListener = engine::core::ListenerId::None;
     engine::core::Ref<PositionCameraController> _positionCameraController;
     engine::core::Ref<ZoomCameraController> _zoomCameraController;
     engine::core::Ref<engine::render::Camera> _camera;

@@ -23,7 +23,7 @@ void ClickSender::Start() {
 }
 
 void ClickSender::OnDestroy() {
-    if (input && _clickListener != 0) {
+    if (input) {
         input->GetInputProvider().OnSingleTouchEnded.Remove(_clickListener);
     }
 }

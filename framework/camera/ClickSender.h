@@ -27,7 +27,7 @@ private:
     engine::core::Ref<engine::render::Camera> cam;
     // Kept between clicks so that a click allocates nothing.
     std::vector<engine::physics::RaycastHit> _hits;
-    InputProvider::ScreenEvent::Id _clickListener = 0;
+    engine::core::ListenerId _clickListener = engine::core::ListenerId::None;
 };
 
 }  // namespace framework::camera

@@ -62,9 +62,9 @@ private:
     engine::core::Ref<engine::core::GameObject> _target;
     bool _hasTarget = false;
 
-    InputProvider::ScreenEvent::Id _beginListener = 0;
-    InputProvider::ScreenEvent::Id _holdListener = 0;
-    InputProvider::ScreenEvent::Id _endListener = 0;
+    engine::core::ListenerId _beginListener = engine::core::ListenerId::None;
+    engine::core::ListenerId _holdListener = engine::core::ListenerId::None;
+    engine::core::ListenerId _endListener = engine::core::ListenerId::None;
 };
 
 }  // namespace framework::camera

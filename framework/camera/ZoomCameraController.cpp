@@ -68,6 +68,13 @@ void ZoomCameraController::Focus(float fieldOfView, std::function<void()> onFocu
     Glide(std::move(onFocusCompleted));
 }
 
+void ZoomCameraController::Start() {
+    // An authored start outside the limits is brought inside once, at once: otherwise the first
+    // pinch or wheel step, whichever way, would jump to the nearer limit.
+    SetFieldOfView(std::clamp(FieldOfView(), _zoomOutMinMax.x, _zoomOutMinMax.y));
+    BaseCameraController::Start();
+}
+
 void ZoomCameraController::Update() {
     if (IsInputLocked && _isInputSubscribed) {
         _targetZoom = FieldOfView();

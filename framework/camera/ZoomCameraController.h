@@ -40,6 +40,7 @@ public:
     }
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:
@@ -54,7 +55,7 @@ private:
     float _zoomVelocity = 0.0f;
     bool _isInputSubscribed = false;
 
-    InputProvider::ZoomEvent::Id _panZoomListener = 0;
+    engine::core::ListenerId _panZoomListener = engine::core::ListenerId::None;
 };
 
 }  // namespace framework::camera

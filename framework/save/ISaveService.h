@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -8,19 +7,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/api/Listener.h"
 #include "framework/save/LocalSaveVersionData.h"
+#include "framework/save/RecordSerializer.h"
 #include "framework/save/SaveFolderWalk.h"
 #include "framework/save/SaveSequence.h"
 #include "framework/utilities/ObjectFormatter.h"
 
 namespace framework::save {
 
-// Keyed saves of objects. A saved type converts to and from nlohmann::ordered_json (to_json and
-// from_json), which keeps its members in declaration order.
+// Keyed saves of objects. A saved type converts to JSON with a to_json written for any JSON type
+// (the service writes through RecordJson, which keeps floats short) and from
+// nlohmann::ordered_json with from_json; members keep their declaration order.
 class ISaveService {
 public:
     using Json = nlohmann::ordered_json;
-    using ListenerId = std::uint64_t;
+    using ListenerId = api::ListenerId;
     using VersionComparedCallback = std::function<void(const LocalSaveVersionData&)>;
     static constexpr std::string_view DefaultExtension = ".data";
 
@@ -36,7 +38,7 @@ public:
     template <class T>
     void Save(const T& data, std::string_view key, bool isExplicit = false,
               std::string_view extension = DefaultExtension) {
-        SaveJson(Json(data), key, isExplicit, extension);
+        SaveJson(Json(RecordJson(data)), key, isExplicit, extension);
     }
 
     virtual void SaveAll(bool forceSave) = 0;

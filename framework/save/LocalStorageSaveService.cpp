@@ -1,9 +1,10 @@
 #include "framework/save/LocalStorageSaveService.h"
 
-#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/TextAsset.h"
@@ -94,13 +95,11 @@ void LocalStorageSaveService::OnApplicationFocus(bool hasFocus) {
 
 ISaveService::ListenerId LocalStorageSaveService::AddOnSaveAllListener(
     std::function<void()> listener) {
-    const ListenerId id = _nextListenerId++;
-    _onSaveAll.emplace_back(id, std::move(listener));
-    return id;
+    return _onSaveAll.Add(std::move(listener));
 }
 
 void LocalStorageSaveService::RemoveOnSaveAllListener(ListenerId id) {
-    std::erase_if(_onSaveAll, [id](const auto& entry) { return entry.first == id; });
+    _onSaveAll.Remove(id);
 }
 
 void LocalStorageSaveService::SaveAll(bool forceSave) {
@@ -109,11 +108,7 @@ void LocalStorageSaveService::SaveAll(bool forceSave) {
         Log::Warning("Save isn't allowed");
         return;
     }
-    // Listeners may add or remove listeners while they run: call the ones present now.
-    const auto listeners = _onSaveAll;
-    for (const auto& [id, listener] : listeners) {
-        listener();
-    }
+    _onSaveAll.Invoke();
     _forceSave = false;
 }
 

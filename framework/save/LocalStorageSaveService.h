@@ -6,10 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Event.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Trace.h"
 #include "framework/api/providers/IAppEventsProvider.h"
@@ -86,8 +85,7 @@ private:
     std::filesystem::path _path;
     save::BuildVersionData _currentBuildVersionData;
     std::map<std::string, int, std::less<>> _saveVersions;
-    std::vector<std::pair<ListenerId, std::function<void()>>> _onSaveAll;
-    ListenerId _nextListenerId = 1;
+    engine::core::Event<> _onSaveAll;
 };
 
 }  // namespace framework::save

@@ -14,7 +14,7 @@ void Warn() {
 
 ISaveService::ListenerId NullSaveService::AddOnSaveAllListener(std::function<void()>) {
     Warn();
-    return 0;
+    return ListenerId::None;
 }
 
 void NullSaveService::RemoveOnSaveAllListener(ListenerId) {

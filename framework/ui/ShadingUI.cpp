@@ -49,7 +49,8 @@ void ShadingUI::Fade(float to, std::function<void()> onComplete) {
         }
         return;
     }
-    _tween = tweens->Opacity(*_image, *this, to, _duration).SetLink(*this);
+    // Window animations ignore the game's time scale, and so does the dimming behind them.
+    _tween = tweens->Opacity(*_image, *this, to, _duration).SetIgnoreTimeScale().SetLink(*this);
     if (onComplete) {
         _tween.OnComplete(std::move(onComplete));
     }
@@ -60,11 +61,11 @@ void ShadingUI::SetClickableState(bool isEnabled) {
     _isClickable = isEnabled;
 }
 
-engine::core::Event<>::Id ShadingUI::AddClickListener(std::function<void()> listener) {
+engine::core::ListenerId ShadingUI::AddClickListener(std::function<void()> listener) {
     return _clickEvent.Add(std::move(listener));
 }
 
-void ShadingUI::RemoveClickListener(engine::core::Event<>::Id id) {
+void ShadingUI::RemoveClickListener(engine::core::ListenerId id) {
     _clickEvent.Remove(id);
 }
 

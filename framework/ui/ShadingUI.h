@@ -19,8 +19,8 @@ public:
     // Does nothing while the overlay is inactive; otherwise fades out and then deactivates.
     void Hide();
     void SetClickableState(bool isEnabled);
-    engine::core::Event<>::Id AddClickListener(std::function<void()> listener);
-    void RemoveClickListener(engine::core::Event<>::Id id);
+    engine::core::ListenerId AddClickListener(std::function<void()> listener);
+    void RemoveClickListener(engine::core::ListenerId id);
     // Takes the image from the overlay's own object.
     void ContextSetImage();
 

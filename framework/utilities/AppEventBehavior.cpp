@@ -9,18 +9,18 @@ void AppEventBehavior::Awake() {
     if (application == nullptr) {
         return;
     }
-    _focus = application->focusChanged.Add(
+    _focus = application->FocusChanged().Add(
         [this](bool focused) { ApplicationFocusEvent.Dispatch(focused); });
-    _pause = application->pauseChanged.Add(
+    _pause = application->PauseChanged().Add(
         [this](bool paused) { ApplicationPauseEvent.Dispatch(paused); });
-    _quit = application->quitting.Add([this] { ApplicationQuitEvent.Dispatch(); });
+    _quit = application->Quitting().Add([this] { ApplicationQuitEvent.Dispatch(); });
 }
 
 void AppEventBehavior::OnDestroy() {
     if (auto* application = GetRuntime().GetSystem<engine::core::Application>()) {
-        application->focusChanged.Remove(_focus);
-        application->pauseChanged.Remove(_pause);
-        application->quitting.Remove(_quit);
+        application->FocusChanged().Remove(_focus);
+        application->PauseChanged().Remove(_pause);
+        application->Quitting().Remove(_quit);
     }
 }
 

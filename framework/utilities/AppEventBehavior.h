@@ -19,9 +19,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::core::Event<bool>::Id _focus = 0;
-    engine::core::Event<bool>::Id _pause = 0;
-    engine::core::Event<>::Id _quit = 0;
+    engine::core::ListenerId _focus = engine::core::ListenerId::None;
+    engine::core::ListenerId _pause = engine::core::ListenerId::None;
+    engine::core::ListenerId _quit = engine::core::ListenerId::None;
 };
 
 }  // namespace framework::utilities

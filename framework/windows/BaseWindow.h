@@ -18,6 +18,7 @@ public:
     engine::core::Event<>& CompleteShowEvent() final { return _completeShowEvent; }
     HideWindowEvent& StartHideEvent() final { return _startHideEvent; }
     engine::core::Event<>& CompleteHideEvent() final { return _completeHideEvent; }
+    engine::core::Sink<> DestroyEvent() final { return _destroyEvent; }
     engine::core::Transform& RectTransform() final { return GetTransform(); }
     void SetWindowInitialized(bool isInitialized) final { _isWindowInitialized = isInitialized; }
     bool IsWindowInitialized() const final { return _isWindowInitialized; }
@@ -44,6 +45,7 @@ public:
 protected:
     // Concrete windows that refresh themselves on opening call this first.
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     void ListenToCloseButton(bool listen);
@@ -51,10 +53,11 @@ private:
     engine::core::Event<> _completeShowEvent;
     HideWindowEvent _startHideEvent;
     engine::core::Event<> _completeHideEvent;
+    engine::core::Event<> _destroyEvent;
     OpenWindowRequestPtr _openOptions;
     bool _isClosable = true;
     bool _isWindowInitialized = false;
-    engine::core::Event<>::Id _closeClick = 0;
+    engine::core::ListenerId _closeClick = engine::core::ListenerId::None;
 };
 
 }  // namespace framework::windows

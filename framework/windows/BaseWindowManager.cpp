@@ -47,6 +47,10 @@ void BaseWindowManager::OnDestroy() {
     if (WindowManagerService != nullptr) {
         WindowManagerService->RemoveWindowManager(Self());
     }
+    // When the whole run ends, nothing waits for the manager's windows any more.
+    if (!GetRuntime().IsShuttingDown()) {
+        _destroyEvent.Invoke();
+    }
 }
 
 void BaseWindowManager::Register() {
@@ -98,12 +102,13 @@ void BaseWindowManager::ShowAnimation(WindowRef window,
     if (request != nullptr && request->AnimationOptions == AnimationOptions::None &&
         tweens != nullptr) {
         if (std::optional<engine::tween::Tween> own = window->ShowAnimation()) {
-            own->OnComplete(std::move(completed));
+            own->SetIgnoreTimeScale().OnComplete(std::move(completed));
             return;
         }
         rect.SetLocalScale(ScaleWith(rect, 0.0f));
         tweens->LocalScale(rect, ScaleWith(rect, 1.0f), _tweenDuration)
             .SetEase(engine::tween::Ease::OutBack)
+            .SetIgnoreTimeScale()
             .SetLink(*this)
             .OnComplete(std::move(completed));
         return;
@@ -132,11 +137,12 @@ void BaseWindowManager::HideAnimation(WindowRef window, AnimationOptions nextWin
         return;
     }
     if (std::optional<engine::tween::Tween> own = window->HideAnimation()) {
-        own->OnComplete(std::move(completed));
+        own->SetIgnoreTimeScale().OnComplete(std::move(completed));
         return;
     }
     tweens->LocalScale(rect, ScaleWith(rect, 0.0f), _tweenDuration)
         .SetEase(engine::tween::Ease::InBack)
+        .SetIgnoreTimeScale()
         .SetLink(*this)
         .OnComplete(std::move(completed));
 }

@@ -17,7 +17,8 @@ namespace framework::windows {
 
 // Base of the scene component that owns one layer: it registers with the manager registry,
 // hosts the layer's window instances under its container and shows and hides them with scale
-// tweens (0.35 s, OutBack in and InBack out) unless the request is instant.
+// tweens (0.35 s, OutBack in and InBack out) unless the request is instant. Window animations
+// run on the unscaled clock: pausing the game must not stop a window from opening or closing.
 class BaseWindowManager : public ioc::View, public IWindowManager {
 public:
     void Inject(ioc::Injector& in) {
@@ -31,6 +32,7 @@ public:
     void ShowWindow(WindowRef window, std::function<void()> onShowEvent, bool isShading) final;
     void HideWindow(WindowRef window, AnimationOptions nextWindowAnimation,
                     std::function<void()> onHideEvent) final;
+    engine::core::Sink<> DestroyEvent() final { return _destroyEvent; }
     // What a tap on the shading does: closes this manager's layer.
     virtual void ShadingClickHandler();
 
@@ -67,7 +69,8 @@ private:
     void Register();
 
     bool _listensForInitialization = false;
-    engine::core::Event<>::Id _shadingClick = 0;
+    engine::core::ListenerId _shadingClick = engine::core::ListenerId::None;
+    engine::core::Event<> _destroyEvent;
 };
 
 }  // namespace framework::windows

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Event.h"
+#include "engine/core/Sink.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "framework/windows/OpenWindowRequest.h"
@@ -25,6 +26,9 @@ public:
     virtual engine::core::Event<>& CompleteShowEvent() = 0;
     virtual HideWindowEvent& StartHideEvent() = 0;
     virtual engine::core::Event<>& CompleteHideEvent() = 0;
+    // Raised when the window's component is destroyed before the run ends, so an open in
+    // progress is not awaited.
+    virtual engine::core::Sink<> DestroyEvent() = 0;
     // The target of the show and hide scale tweens (the UI rectangle once windows are UI).
     virtual engine::core::Transform& RectTransform() = 0;
     virtual void SetWindowInitialized(bool isInitialized) = 0;

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/core/Event.h"
+#include "engine/core/Sink.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "framework/windows/AnimationOptions.h"
@@ -24,6 +26,9 @@ public:
                             bool isShading) = 0;
     virtual void HideWindow(WindowRef window, AnimationOptions nextWindowAnimation,
                             std::function<void()> onHideEvent) = 0;
+    // Raised when the manager is destroyed before the run ends, after it left the registry: its
+    // pending show and hide callbacks will never run.
+    virtual engine::core::Sink<> DestroyEvent() = 0;
 };
 
 using WindowManagerRef = engine::core::Ref<IWindowManager>;

@@ -4,6 +4,13 @@
 
 namespace framework::windows {
 
+WindowClassRegistry& WindowClassRegistry::Of(engine::core::Runtime& runtime) {
+    if (WindowClassRegistry* registry = runtime.GetSystem<WindowClassRegistry>()) {
+        return *registry;
+    }
+    return runtime.AddSystem(std::make_unique<WindowClassRegistry>());
+}
+
 std::optional<std::type_index> WindowClassRegistry::Find(std::string_view name) const {
     for (const auto& [known, type] : _classes) {
         if (known == name) {

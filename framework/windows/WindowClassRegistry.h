@@ -19,6 +19,9 @@ class BaseWindow;
 // component types.
 class WindowClassRegistry final : public engine::core::RuntimeSystem {
 public:
+    // The runtime's registry, added on first use.
+    static WindowClassRegistry& Of(engine::core::Runtime& runtime);
+
     template <class T>
     void Register(std::string name) {
         static_assert(std::is_base_of_v<BaseWindow, T>, "window classes derive from BaseWindow");

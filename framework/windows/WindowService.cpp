@@ -17,6 +17,10 @@ std::string Name() {
 
 }  // namespace
 
+WindowService::~WindowService() {
+    StopWatchingOpening();
+}
+
 void WindowService::Inject(ioc::Injector& in) {
     in(_openWindowSignal);
     in(_openMultipleWindowsSignal);
@@ -104,6 +108,7 @@ void WindowService::InitializeWindow(WindowRef window, const OpenWindowRequestPt
     }
     window->SetOpenOptions(request);
     _handleOpenWindowBeforeInitSignal->Dispatch(window);
+    WatchOpening(window, manager);
     window->EnableWindow();
     manager->ShowWindow(
         window, [this, window, request] { OnShowCompleted(window, request); },
@@ -111,12 +116,13 @@ void WindowService::InitializeWindow(WindowRef window, const OpenWindowRequestPt
 }
 
 void WindowService::OnShowCompleted(const WindowRef& window, const OpenWindowRequestPtr& request) {
+    StopWatchingOpening();
     const WindowLayers layer = window->WindowLayer();
     _windowsModel->RegisterWindowOpen(window, layer);
     _windowQueueService->RemoveOptionsFromQueue(request, layer);
-    const HideWindowEvent::Id id =
-        window->StartHideEvent().Add([this](WindowLayers hidden) { Close(hidden); });
-    _hideListeners.emplace_back(window, id);
+    _openWindowListeners.push_back(
+        {window, window->StartHideEvent().Add([this](WindowLayers hidden) { Close(hidden); }),
+         window->DestroyEvent().Add([this, window, layer] { OnOpenWindowGone(window, layer); })});
     Emit("window-opened", *window, layer);
     _handleOpenWindowSignal->Dispatch(window);
     if (window->OpenOptions() != nullptr && window->OpenOptions()->IsBlacklistEnabled) {
@@ -179,13 +185,7 @@ void WindowService::OnHideCompleted(const WindowRef& window, WindowLayers layer,
                                     const OpenWindowRequestPtr& next) {
     if (window) {
         window->DisableWindow();
-        for (auto it = _hideListeners.begin(); it != _hideListeners.end(); ++it) {
-            if (it->first == window) {
-                window->StartHideEvent().Remove(it->second);
-                _hideListeners.erase(it);
-                break;
-            }
-        }
+        StopWatchingOpenWindow(window);
     }
     _windowsModel->RegisterWindowClosed(window, layer);
     if (window) {
@@ -196,6 +196,63 @@ void WindowService::OnHideCompleted(const WindowRef& window, WindowLayers layer,
         _isBlackListEnabled = false;
     }
     _windowQueueService->CheckWindowQueue(layer, next);
+}
+
+void WindowService::WatchOpening(const WindowRef& window, const WindowManagerRef& manager) {
+    const std::string name = WindowClassName(*window);
+    _openingWindow = window;
+    _openingManager = manager;
+    _openingWindowGone = window->DestroyEvent().Add([this, name] {
+        OnOpeningGone("Window " + name + " was destroyed while it was opening. " + Name());
+    });
+    _openingManagerGone = manager->DestroyEvent().Add([this, name] {
+        OnOpeningGone("The manager of window " + name + " was destroyed while it was opening. " +
+                      Name());
+    });
+}
+
+void WindowService::StopWatchingOpening() {
+    if (_openingWindow) {
+        _openingWindow->DestroyEvent().Remove(_openingWindowGone);
+    }
+    if (_openingManager) {
+        _openingManager->DestroyEvent().Remove(_openingManagerGone);
+    }
+    _openingWindow.Reset();
+    _openingManager.Reset();
+    _openingWindowGone = _openingManagerGone = engine::core::ListenerId::None;
+}
+
+void WindowService::OnOpeningGone(const std::string& warning) {
+    StopWatchingOpening();
+    engine::core::Log::Warning(warning);
+    // The delay list is not advanced here: objects being destroyed still read as alive, so a
+    // deferred request could be handed to them. The next request opens as usual, and its show
+    // completion lets the deferred ones follow.
+    _isWindowOpening = false;
+}
+
+void WindowService::OnOpenWindowGone(const WindowRef& window, WindowLayers layer) {
+    engine::core::Log::Warning("Window " + WindowClassName(*window) +
+                               " was destroyed before it closed. " + Name());
+    StopWatchingOpenWindow(window);
+    _windowsModel->RegisterWindowClosed(window, layer);
+    Emit("window-closed", *window, layer);
+    if (window->OpenOptions() != nullptr && window->OpenOptions()->IsBlacklistEnabled) {
+        _isBlackListEnabled = false;
+    }
+    // The queue is not advanced here, for the reason given at OnOpeningGone.
+}
+
+void WindowService::StopWatchingOpenWindow(const WindowRef& window) {
+    for (auto it = _openWindowListeners.begin(); it != _openWindowListeners.end(); ++it) {
+        if (it->window == window) {
+            window->StartHideEvent().Remove(it->hide);
+            window->DestroyEvent().Remove(it->destroy);
+            _openWindowListeners.erase(it);
+            return;
+        }
+    }
 }
 
 void WindowService::Emit(std::string_view event, const IBaseWindow& window, WindowLayers layer) {

@@ -22,6 +22,7 @@ namespace framework::windows {
 // requests that arrive meanwhile wait in the delay list.
 class WindowService final : public api::windows::IWindowService {
 public:
+    ~WindowService() override;
     void Inject(ioc::Injector& in);
     void Initialize() override;
 
@@ -37,11 +38,32 @@ private:
     void OnHideCompleted(const WindowRef& window, WindowLayers layer,
                          const OpenWindowRequestPtr& next);
     void Emit(std::string_view event, const IBaseWindow& window, WindowLayers layer);
+    // Gives up the open in progress when its window or its manager is destroyed before the show
+    // completed, so that later requests are not deferred for good.
+    void WatchOpening(const WindowRef& window, const WindowManagerRef& manager);
+    void StopWatchingOpening();
+    void OnOpeningGone(const std::string& warning);
+    // An open window destroyed without its close completing (its manager went while it was
+    // hiding, or it was destroyed while shown) is closed in the books, so that its layer and the
+    // blacklist it may hold do not stay taken for good.
+    void OnOpenWindowGone(const WindowRef& window, WindowLayers layer);
+    void StopWatchingOpenWindow(const WindowRef& window);
 
     bool _isWindowOpening = false;
     bool _isBlackListEnabled = false;
-    // Listeners on the StartHideEvent of each open window.
-    std::vector<std::pair<WindowRef, HideWindowEvent::Id>> _hideListeners;
+    // The service's listeners on each open window: its start of a hide and its destruction.
+    struct OpenWindowListeners {
+        WindowRef window;
+        engine::core::ListenerId hide;
+        engine::core::ListenerId destroy;
+    };
+    std::vector<OpenWindowListeners> _openWindowListeners;
+    // The window and manager of the open in progress, with the service's listeners on their
+    // destruction.
+    WindowRef _openingWindow;
+    WindowManagerRef _openingManager;
+    engine::core::ListenerId _openingWindowGone = engine::core::ListenerId::None;
+    engine::core::ListenerId _openingManagerGone = engine::core::ListenerId::None;
 
     std::shared_ptr<OpenWindowSignal> _openWindowSignal;
     std::shared_ptr<OpenMultipleWindowsSignal> _openMultipleWindowsSignal;

@@ -51,9 +51,10 @@ public:
     int currentPassengersCount = 0;
     bool isClicked = false;
 
-    // The controller opens the door at the stop, and 0.8 s after the door opens at the unload
-    // point.
+    // The controller opens the door at the stop, closes it there, and 0.8 s after the door opens
+    // at the unload point.
     engine::core::Event<> OnBusOnStop;
+    engine::core::Event<> OnBusOnStopClosed;
     engine::core::Event<> OnBusOnOutStop;
 
     // Shows or hides the facility triggers and the bus's crystal.

@@ -21,7 +21,7 @@ public:
     void OnRemove() override;
 
 private:
-    engine::core::Event<>::Id _onSit = 0;
+    engine::core::ListenerId _onSit = engine::core::ListenerId::None;
 };
 
 }  // namespace game::depot

@@ -28,7 +28,7 @@ private:
 
     double time = 0.0;  // game time of the next passenger out
     bool canSpawn = false;
-    engine::core::Event<>::Id _onUpdate = 0;
+    engine::core::ListenerId _onUpdate = engine::core::ListenerId::None;
 };
 
 }  // namespace game::depot

@@ -2,13 +2,6 @@
 
 namespace game::facilities {
 
-void to_json(nlohmann::ordered_json& json, const FacilityClass& facilityClass) {
-    json = nlohmann::ordered_json::object();
-    json["module"] = static_cast<int>(facilityClass.module);
-    json["type"] = static_cast<int>(facilityClass.type);
-    json["index"] = facilityClass.index;
-}
-
 void from_json(const nlohmann::ordered_json& json, FacilityClass& facilityClass) {
     facilityClass.module = static_cast<FacilityModule>(json.at("module").get<int>());
     facilityClass.type = static_cast<FacilityType>(json.at("type").get<int>());

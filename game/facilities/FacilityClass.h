@@ -28,8 +28,15 @@ inline bool IsSameFacility(const FacilityClass& a, const FacilityClass& b) {
     return &a == &b;
 }
 
-// {"module": int, "type": int, "index": int}, in that order.
-void to_json(nlohmann::ordered_json& json, const FacilityClass& facilityClass);
+// {"module": int, "type": int, "index": int}, in that order; for any JSON type, as saved records
+// are written.
+template <class Json>
+void to_json(Json& json, const FacilityClass& facilityClass) {
+    json = Json::object();
+    json["module"] = static_cast<int>(facilityClass.module);
+    json["type"] = static_cast<int>(facilityClass.type);
+    json["index"] = facilityClass.index;
+}
 void from_json(const nlohmann::ordered_json& json, FacilityClass& facilityClass);
 
 }  // namespace game::facilities

@@ -14,7 +14,7 @@ void FacilityMediator::OnRegister() {
             View->GetGameObject().GetScene());
     clickable = true;
     View->clickable(true);
-    View->OnClickAction = [this] { OnTapped(); };
+    View->OnClickAction().Add(this, &FacilityMediator::OnTapped);
     if (FocusAtFacilitySignal != nullptr) {
         FocusAtFacilitySignal->AddListener(this, &FacilityMediator::Focus);
     }
@@ -54,7 +54,7 @@ void FacilityMediator::OnRemove() {
     }
     clickable = false;
     View->clickable(false);
-    View->OnClickAction = nullptr;
+    View->OnClickAction().Remove(this, &FacilityMediator::OnTapped);
 }
 
 const FacilityClass* FacilityMediator::Facility() const {

@@ -41,7 +41,7 @@ bool FacilityModel::TryBuyUpgrade(bool& isBuy) {
     if (gameData == nullptr) {
         return false;
     }
-    const float price = _currentLevel < 1 ? definition.BuyCost : _currentUpgradeCost;
+    const float price = NextPrice();
     if (gameData->Money() < price) {
         return false;
     }
@@ -57,6 +57,10 @@ bool FacilityModel::TryBuyUpgrade(bool& isBuy) {
     _onBuy.Invoke();
     isBuy = true;
     return true;
+}
+
+float FacilityModel::NextPrice() const {
+    return _currentLevel < 1 ? _facilityScriptable->BuyCost : _currentUpgradeCost;
 }
 
 void FacilityModel::GetNextLevel() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Sink.h"
 #include "framework/api/Model.h"
 #include "game/facilities/FacilityScriptable.h"
 
@@ -35,11 +36,13 @@ public:
     // Raises the level by one without paying, up to MaxLevel.
     void GetNextLevel();
     bool IsBought() const { return _currentLevel > 0; }
+    // What the next purchase pays: the definition's BuyCost for level 1, then the upgrade price.
+    float NextPrice() const;
 
     // Raised with the new level by GetNextLevel.
-    engine::core::Event<int>& OnUpgrade() { return _onUpgrade; }
+    engine::core::Sink<int> OnUpgrade() { return _onUpgrade; }
     // Raised by a purchase of level 1.
-    engine::core::Event<>& OnBuy() { return _onBuy; }
+    engine::core::Sink<> OnBuy() { return _onBuy; }
 
 private:
     std::shared_ptr<const FacilityScriptable> _facilityScriptable;

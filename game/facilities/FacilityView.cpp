@@ -3,9 +3,7 @@
 namespace game::facilities {
 
 void FacilityView::OnClick() {
-    if (OnClickAction) {
-        OnClickAction();
-    }
+    _onClickAction.Invoke();
 }
 
 }  // namespace game::facilities

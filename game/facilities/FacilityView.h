@@ -1,9 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sink.h"
 #include "engine/core/Transform.h"
 #include "framework/camera/IClickReceiver.h"
 #include "game/facilities/FacilityScriptable.h"
@@ -34,11 +35,12 @@ public:
     engine::core::Ref<engine::core::Transform> focusPoint;
     float zoomDistance = 0.0f;
     bool openOnGameStarts = false;
-    // Set by the mediator while it is registered.
-    std::function<void()> OnClickAction;
+    // Raised by each tap; the mediator listens while it is registered.
+    engine::core::Sink<> OnClickAction() { return _onClickAction; }
 
 private:
     bool _clickable = false;
+    engine::core::Event<> _onClickAction;
 };
 
 }  // namespace game::facilities

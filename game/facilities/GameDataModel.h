@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Sink.h"
 #include "engine/core/Trace.h"
 #include "framework/api/Listener.h"
 #include "framework/api/Model.h"
@@ -45,8 +46,8 @@ public:
     float Money() const { return _money; }
     // Every assignment notifies the money listeners, even one that keeps the value.
     void SetMoney(float money);
-    engine::core::Event<float>& OnMoneyChange() { return _onMoneyChange; }
-    engine::core::Event<GameDataModel&>& OnLoadComplete() { return _onLoadComplete; }
+    engine::core::Sink<float> OnMoneyChange() { return _onMoneyChange; }
+    engine::core::Sink<GameDataModel&> OnLoadComplete() { return _onLoadComplete; }
 
     bool IsLoaded() const { return _isLoaded; }
     // Sorted by facility type; the order decides which saved level belongs to which facility.

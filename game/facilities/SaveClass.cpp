@@ -2,13 +2,6 @@
 
 namespace game::facilities {
 
-void to_json(nlohmann::ordered_json& json, const SaveClass& save) {
-    json = nlohmann::ordered_json::object();
-    json["savedMoney"] = save.savedMoney;
-    json["facilityLevelsKey"] = save.facilityLevelsKey;
-    json["facilityLevelsVal"] = save.facilityLevelsVal;
-}
-
 void from_json(const nlohmann::ordered_json& json, SaveClass& save) {
     json.at("savedMoney").get_to(save.savedMoney);
     json.at("facilityLevelsKey").get_to(save.facilityLevelsKey);

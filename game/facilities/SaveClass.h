@@ -15,8 +15,15 @@ struct SaveClass {
     std::vector<int> facilityLevelsVal;
 };
 
-// Fields in declaration order under exactly their names.
-void to_json(nlohmann::ordered_json& json, const SaveClass& save);
+// Fields in declaration order under exactly their names. Written for any JSON type, so that the
+// save service writes the money in its short float form.
+template <class Json>
+void to_json(Json& json, const SaveClass& save) {
+    json = Json::object();
+    json["savedMoney"] = save.savedMoney;
+    json["facilityLevelsKey"] = save.facilityLevelsKey;
+    json["facilityLevelsVal"] = save.facilityLevelsVal;
+}
 void from_json(const nlohmann::ordered_json& json, SaveClass& save);
 
 }  // namespace game::facilities

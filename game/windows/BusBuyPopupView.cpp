@@ -16,7 +16,7 @@ void BusBuyPopupView::Start() {
 
 void BusBuyPopupView::OnDestroy() {
     for (Colour& colour : _colours) {
-        if (colour.button && colour.click != 0) {
+        if (colour.button) {
             colour.button->OnClick().Remove(colour.click);
         }
     }

@@ -59,7 +59,7 @@ private:
         engine::core::Ref<engine::ui::Button> button;
         engine::core::Ref<engine::ui::Image> front;
         engine::core::Ref<engine::ui::Image> back;
-        engine::core::Event<>::Id click = 0;
+        engine::core::ListenerId click = engine::core::ListenerId::None;
     };
 
     void Paint(const Colour& colour) const;

@@ -18,10 +18,8 @@ void FacilityUIItemMediator::OnRegister() {
     if (OnUpgradeFacilitySignal != nullptr) {
         OnUpgradeFacilitySignal->AddListener(this, &FacilityUIItemMediator::Refresh);
     }
-    View->OnSetNewFacilityClass = [this](const facilities::FacilityClass* facilityClass) {
-        Refresh(facilityClass);
-    };
-    View->OnDisableAction = [this] { RemoveButtonListeners(); };
+    View->OnSetNewFacilityClass().Add(this, &FacilityUIItemMediator::Refresh);
+    View->OnDisableAction().Add(this, &FacilityUIItemMediator::RemoveButtonListeners);
     // Items get their facility as they are made, before their mediator registers.
     Refresh(View->facilityClass());
 }
@@ -31,22 +29,31 @@ void FacilityUIItemMediator::OnRemove() {
     if (OnUpgradeFacilitySignal != nullptr) {
         OnUpgradeFacilitySignal->RemoveListener(this, &FacilityUIItemMediator::Refresh);
     }
-    View->OnSetNewFacilityClass = nullptr;
-    View->OnDisableAction = nullptr;
+    View->OnSetNewFacilityClass().Remove(this, &FacilityUIItemMediator::Refresh);
+    View->OnDisableAction().Remove(this, &FacilityUIItemMediator::RemoveButtonListeners);
 }
 
 void FacilityUIItemMediator::OnItemClicked() {
-    if (FocusAtFacilitySignal != nullptr && View->facilityClass() != nullptr) {
-        FocusAtFacilitySignal->Dispatch(View->facilityClass());
+    const facilities::FacilityClass* facilityClass = View->facilityClass();
+    if (facilityClass == nullptr) {
+        return;
+    }
+    if (FocusAtFacilitySignal != nullptr) {
+        FocusAtFacilitySignal->Dispatch(facilityClass);
+    }
+    // The focus reaches only facility views that have started, and a view whose object starts
+    // inactive (a seat inside a parked or unbought bus) has not: the popup is told directly.
+    if (UpdateFacilityUpgradePopupSignal != nullptr) {
+        UpdateFacilityUpgradePopupSignal->Dispatch(facilityClass);
     }
 }
 
 void FacilityUIItemMediator::RemoveButtonListeners() {
     engine::ui::Button* button = View->GetButton();
-    if (button != nullptr && _click != 0) {
+    if (button != nullptr) {
         button->OnClick().Remove(_click);
     }
-    _click = 0;
+    _click = engine::core::ListenerId::None;
 }
 
 void FacilityUIItemMediator::Refresh(const facilities::FacilityClass* facilityClass) {

@@ -4,9 +4,7 @@ namespace game::windows {
 
 void FacilityUIItemView::SetFacilityClass(const facilities::FacilityClass* value) {
     _facilityClass = value;
-    if (OnSetNewFacilityClass) {
-        OnSetNewFacilityClass(value);
-    }
+    _onSetNewFacilityClass.Invoke(value);
 }
 
 engine::ui::Button* FacilityUIItemView::GetButton() const {
@@ -14,9 +12,7 @@ engine::ui::Button* FacilityUIItemView::GetButton() const {
 }
 
 void FacilityUIItemView::OnDisable() {
-    if (OnDisableAction) {
-        OnDisableAction();
-    }
+    _onDisableAction.Invoke();
 }
 
 }  // namespace game::windows

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sink.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -39,14 +39,20 @@ public:
     engine::core::Ref<engine::core::GameObject> lockImage;
     engine::core::Ref<engine::core::GameObject> switchableGO;
 
-    std::function<void(const facilities::FacilityClass*)> OnSetNewFacilityClass;
-    std::function<void()> OnDisableAction;
+    // Raised by SetFacilityClass with the new facility.
+    engine::core::Sink<const facilities::FacilityClass*> OnSetNewFacilityClass() {
+        return _onSetNewFacilityClass;
+    }
+    // Raised when the item is disabled.
+    engine::core::Sink<> OnDisableAction() { return _onDisableAction; }
 
 protected:
     void OnDisable() override;
 
 private:
     const facilities::FacilityClass* _facilityClass = nullptr;
+    engine::core::Event<const facilities::FacilityClass*> _onSetNewFacilityClass;
+    engine::core::Event<> _onDisableAction;
 };
 
 }  // namespace game::windows

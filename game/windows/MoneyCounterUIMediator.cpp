@@ -14,18 +14,18 @@ void MoneyCounterUIMediator::OnRegister() {
         _moneyListener =
             GDModel->OnMoneyChange().Add([this](float money) { UpdateMoneyCounter(money); });
     }
-    View->OnEnableAction = [this] { StartRoutines(); };
+    View->OnEnableAction().Add(this, &MoneyCounterUIMediator::StartRoutines);
     StartRoutines();
 }
 
 void MoneyCounterUIMediator::OnRemove() {
     // The game data model may outlive the counter (it is shared across contexts), so the
     // listener goes with the mediator.
-    if (GDModel != nullptr && _moneyListener != 0) {
+    if (GDModel != nullptr) {
         GDModel->OnMoneyChange().Remove(_moneyListener);
     }
-    _moneyListener = 0;
-    View->OnEnableAction = nullptr;
+    _moneyListener = engine::core::ListenerId::None;
+    View->OnEnableAction().Remove(this, &MoneyCounterUIMediator::StartRoutines);
     View->StopRoutine(_income);
     View->StopRoutine(_keys);
 }
@@ -42,7 +42,19 @@ void MoneyCounterUIMediator::StartRoutines() {
         return;
     }
     _income = View->StartRoutine(IncomeRoutine());
-    _keys = View->StartRoutine(KeyRoutine());
+    if (IsMoneyKeyEnabled()) {
+        _keys = View->StartRoutine(KeyRoutine());
+    }
+}
+
+bool MoneyCounterUIMediator::IsMoneyKeyEnabled() {
+    // Debug builds only. The cheat configuration (--cheats) is the other one it belongs to:
+    // once that configuration exists, this is where it switches the key on.
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
 }
 
 engine::core::Routine MoneyCounterUIMediator::IncomeRoutine() {

@@ -14,7 +14,7 @@ namespace game::windows {
 
 // Shows the money in short form and pays the depot's passive income: every 20 seconds of
 // scaled game time each bought facility on the counter's list adds its income. In development
-// the M key adds 100.
+// builds the M key adds 100.
 class MoneyCounterUIMediator final : public ioc::ViewMediator<MoneyCounterUIView> {
 public:
     static constexpr float IncomePeriod = 20.0f;
@@ -29,6 +29,8 @@ public:
     void OnRemove() override;
 
     void UpdateMoneyCounter(float money);
+    // Whether the M key adds money: a developer shortcut that shipped builds leave out.
+    static bool IsMoneyKeyEnabled();
 
     std::shared_ptr<facilities::GameDataModel> GDModel;
     std::shared_ptr<facilities::BalanceModel> BalanceModel;
@@ -41,7 +43,7 @@ private:
     engine::core::Routine KeyRoutine();
     void PayIncome();
 
-    engine::core::Event<float>::Id _moneyListener = 0;
+    engine::core::ListenerId _moneyListener = engine::core::ListenerId::None;
     engine::core::RoutineHandle _income;
     engine::core::RoutineHandle _keys;
 };

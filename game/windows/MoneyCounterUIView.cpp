@@ -4,9 +4,7 @@ namespace game::windows {
 
 void MoneyCounterUIView::OnEnable() {
     BaseOptionsWindow::OnEnable();
-    if (OnEnableAction) {
-        OnEnableAction();
-    }
+    _onEnableAction.Invoke();
 }
 
 }  // namespace game::windows

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sink.h"
 #include "engine/ui/Text.h"
 #include "framework/windows/BaseOptionsWindow.h"
 #include "game/facilities/FacilityScriptable.h"
@@ -30,11 +31,14 @@ public:
 
     engine::core::Ref<engine::ui::Text> moneyText;
     std::vector<std::shared_ptr<const facilities::FacilityScriptable>> facilityForMoney;
-    // Run when the view is enabled again after it was disabled.
-    std::function<void()> OnEnableAction;
+    // Raised when the view is enabled again after it was disabled.
+    engine::core::Sink<> OnEnableAction() { return _onEnableAction; }
 
 protected:
     void OnEnable() override;
+
+private:
+    engine::core::Event<> _onEnableAction;
 };
 
 }  // namespace game::windows

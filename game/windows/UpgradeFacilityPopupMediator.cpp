@@ -27,20 +27,14 @@ void SetActive(const engine::core::Ref<engine::core::GameObject>& object, bool a
     }
 }
 
-// The price the next tap pays: the purchase for a facility not bought, its upgrade otherwise.
-float NextPrice(const facilities::FacilityModel& model) {
-    return model.currentLevel() <= 0 ? model.facilityScriptable()->BuyCost
-                                     : model.currentUpgradeCost();
-}
-
 }  // namespace
 
 void UpgradeFacilityPopupMediator::OnRegister() {
     if (UpdateFacilityUpgradePopupSignal != nullptr) {
         UpdateFacilityUpgradePopupSignal->AddListener(this, &UpgradeFacilityPopupMediator::Show);
     }
-    View->OnEnableAction = [this] { Open(); };
-    View->OnDisableAction = [this] { Close(); };
+    View->OnEnableAction().Add(this, &UpgradeFacilityPopupMediator::Open);
+    View->OnDisableAction().Add(this, &UpgradeFacilityPopupMediator::Close);
     if (View->upgradeButton) {
         _upgradeClick = View->upgradeButton->OnClick().Add([this] { OnUpgradeButton(); });
     }
@@ -52,11 +46,11 @@ void UpgradeFacilityPopupMediator::OnRemove() {
     if (UpdateFacilityUpgradePopupSignal != nullptr) {
         UpdateFacilityUpgradePopupSignal->RemoveListener(this, &UpgradeFacilityPopupMediator::Show);
     }
-    if (View->upgradeButton && _upgradeClick != 0) {
+    if (View->upgradeButton) {
         View->upgradeButton->OnClick().Remove(_upgradeClick);
     }
-    View->OnEnableAction = nullptr;
-    View->OnDisableAction = nullptr;
+    View->OnEnableAction().Remove(this, &UpgradeFacilityPopupMediator::Open);
+    View->OnDisableAction().Remove(this, &UpgradeFacilityPopupMediator::Close);
     DestroyItems();
 }
 
@@ -98,15 +92,24 @@ void UpgradeFacilityPopupMediator::RefreshInfoPanel() {
     SetText(View->upgradableDescriptionText, definition.Description);
     SetText(View->upgradeTextOnButton, level > 0 ? "UPGRADE" : "BUY");
     SetText(View->upgradeCostTextOnButton,
-            StringFormatter::ToIdleFormat(NextPrice(*model), false, 2, 1, true));
+            StringFormatter::ToIdleFormat(model->NextPrice(), false, 2, 1, true));
     SetText(View->underLineLevelText, "lvl. " + std::to_string(level));
     SetText(View->currentLevelText, std::to_string(level));
     SetText(View->nextLevelText, std::to_string(level + 1));
     const bool atMaximum = level >= definition.MaxLevel;
+    const std::shared_ptr<facilities::FacilityModel>& master = model->masterScriptable();
+    const bool locked = master != nullptr && !master->IsBought();
     SetActive(View->inProgressLevelTemplate, !atMaximum);
-    SetActive(View->inProgressButtonTemplate, !atMaximum);
+    SetActive(View->inProgressButtonTemplate, !atMaximum && !locked);
     SetActive(View->maxLevelTemplate, atMaximum);
-    SetActive(View->maxLevelButtonTemplate, atMaximum);
+    SetActive(View->maxLevelButtonTemplate, atMaximum && !locked);
+    if (View->lockedText) {
+        View->lockedText->GetGameObject().SetActive(locked);
+        if (locked) {
+            View->lockedText->SetText("Buy " + master->facilityScriptable()->FacilityName +
+                                      " first");
+        }
+    }
 }
 
 void UpgradeFacilityPopupMediator::RefreshProgressBar() {
@@ -167,7 +170,7 @@ void UpgradeFacilityPopupMediator::OnUpgradeButton() {
     if (model == nullptr) {
         return;
     }
-    const float price = NextPrice(*model);
+    const float price = model->NextPrice();
     bool isBuy = false;
     const bool upgraded = model->TryBuyUpgrade(isBuy);
     RefreshInfoPanel();

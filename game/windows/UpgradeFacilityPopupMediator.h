@@ -59,7 +59,7 @@ private:
     void EmitPurchase(const facilities::FacilityModel& model, bool isBuy, float price) const;
 
     std::vector<engine::core::Ref<FacilityUIItemView>> _items;
-    engine::core::Event<>::Id _upgradeClick = 0;
+    engine::core::ListenerId _upgradeClick = engine::core::ListenerId::None;
 };
 
 }  // namespace game::windows

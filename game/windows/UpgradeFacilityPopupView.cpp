@@ -19,9 +19,7 @@ void UpgradeFacilityPopupView::OnEnable() {
         View::Start();
         return;
     }
-    if (OnEnableAction) {
-        OnEnableAction();
-    }
+    _onEnableAction.Invoke();
 }
 
 void UpgradeFacilityPopupView::Start() {
@@ -32,9 +30,7 @@ void UpgradeFacilityPopupView::Start() {
 }
 
 void UpgradeFacilityPopupView::OnDisable() {
-    if (OnDisableAction) {
-        OnDisableAction();
-    }
+    _onDisableAction.Invoke();
     BaseOptionsWindow::OnDisable();
 }
 

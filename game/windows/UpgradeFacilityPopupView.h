@@ -1,10 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sink.h"
 #include "engine/core/Transform.h"
 #include "engine/serial/Template.h"
 #include "engine/ui/Button.h"
@@ -49,6 +50,7 @@ public:
         v("upgradeTextOnButton", upgradeTextOnButton);
         v("upgradeCostTextOnButton", upgradeCostTextOnButton);
         v("upgradeButton", upgradeButton);
+        v("lockedText", lockedText);
         v("buttonsParent", buttonsParent);
         v("facilityUIItemTemplate", facilityUIItemTemplate);
     }
@@ -69,14 +71,17 @@ public:
     engine::core::Ref<engine::ui::Text> upgradeTextOnButton;
     engine::core::Ref<engine::ui::Text> upgradeCostTextOnButton;
     engine::core::Ref<engine::ui::Button> upgradeButton;
+    // Shown in place of the buttons while the facility cannot be bought yet: says which master
+    // facility is needed first.
+    engine::core::Ref<engine::ui::Text> lockedText;
     engine::core::Ref<engine::core::Transform> buttonsParent;
     std::shared_ptr<const engine::serial::Template> facilityUIItemTemplate;
 
     std::shared_ptr<facilities::FacilityModel> currentFacilityModel;
-    // Run at each enabling, after the facility was taken from the options.
-    std::function<void()> OnEnableAction;
-    // Run at each disabling (the window closes).
-    std::function<void()> OnDisableAction;
+    // Raised at each enabling, after the facility was taken from the options.
+    engine::core::Sink<> OnEnableAction() { return _onEnableAction; }
+    // Raised at each disabling (the window closes).
+    engine::core::Sink<> OnDisableAction() { return _onDisableAction; }
 
 protected:
     void OnEnable() override;
@@ -85,6 +90,8 @@ protected:
 
 private:
     bool _started = false;
+    engine::core::Event<> _onEnableAction;
+    engine::core::Event<> _onDisableAction;
 };
 
 }  // namespace game::windows

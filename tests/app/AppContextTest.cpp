@@ -8,13 +8,12 @@
 #include "app/AppRoot.h"
 #include "app/LazyInjectEngine.h"
 #include "app/LoadNextSceneCommand.h"
+#include "app/RegisterTypes.h"
 #include "engine/core/Application.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/serial/ComponentRegistry.h"
-#include "engine/serial/SceneReader.h"
+#include "engine/runtime/RuntimeBuilder.h"
 #include "framework/api/BindNullServices.h"
 #include "framework/api/providers/IFrameRoutineProvider.h"
 #include "framework/save/ISaveService.h"
@@ -52,19 +51,13 @@ protected:
 
     // Builds the runtime over the written assets and loads scene 0.
     void Start() {
-        runtime = std::make_unique<engine::core::Runtime>();
-        runtime->GetTime().SetFixedDeltaTime(1.0f / 60.0f);
-        runtime->AddSystem(std::make_unique<engine::core::Application>(
-            engine::core::Application::Settings{(assets / "data").string(), "1.2.3"}));
-        auto& registry = runtime->AddSystem(std::make_unique<engine::serial::ComponentRegistry>());
-        registry.Register<AppRoot>("AppRoot");
-        registry.Register<framework::save::SavePackageInstaller>("SavePackageInstaller");
-        auto& resources =
-            runtime->AddSystem(std::make_unique<engine::core::Resources>(assets / "Resources"));
-        auto& reader = runtime->AddSystem(
-            std::make_unique<engine::serial::SceneReader>(registry, resources, *runtime));
-        scenes = &runtime->AddSystem(
-            std::make_unique<engine::core::SceneManager>(*runtime, assets, reader));
+        runtime = engine::runtime::RuntimeBuilder({.assets = assets,
+                                                   .dataPath = (assets / "data").string(),
+                                                   .version = "1.2.3",
+                                                   .fixedStep = 1.0f / 60.0f})
+                      .Register(app::RegisterTypes)
+                      .Build();
+        scenes = runtime->GetSystem<engine::core::SceneManager>();
         scenes->LoadScene(0);
     }
 

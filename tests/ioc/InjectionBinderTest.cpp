@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "ioc/TypeName.h"
 
 namespace ioc {
 namespace {
@@ -85,6 +87,45 @@ TEST(InjectionBinderTest, DeclaredFieldsAreFilledBeforePostConstruct) {
     binder.InjectInto(existing);
     EXPECT_EQ(existing.save, model->save);
     EXPECT_EQ(existing.seenInPostConstruct, "null");
+}
+
+// A field whose type nobody bound is nearly always a missing installer line: it is named once per
+// binder with the class that wanted it, unless the class says the field may stay empty.
+struct Needy {
+    std::shared_ptr<Counter> counter;
+    std::weak_ptr<ISaveService> save;
+    std::shared_ptr<Counter> extra;
+    void Inject(Injector& in) {
+        in(counter, "ticks");
+        in(save);
+        in.Optional(extra, "extra");
+    }
+};
+
+TEST(InjectionBinderTest, AnUnboundFieldIsNamedOnceWithTheClassThatNeedsIt) {
+    LogCapture log;
+    InjectionBinder binder;
+    binder.Bind<Needy>();
+    auto first = binder.GetInstance<Needy>();
+    auto second = binder.GetInstance<Needy>();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->counter, nullptr);
+    std::vector<std::string> warnings;
+    for (const LogCapture::Line& line : log.Lines()) {
+        if (line.level == LogLevel::Warning) {
+            warnings.push_back(line.text);
+        }
+    }
+    const std::string needy = TypeName<Needy>();
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{
+                  "InjectionBinder: " + TypeName<Counter>() + " (ticks) is not bound; " + needy +
+                      " gets no instance of it",
+                  "InjectionBinder: " + TypeName<ISaveService>() + " is not bound; " + needy +
+                      " gets no instance of it"}));
+
+    binder.Bind<Counter>("extra").ToSingleton();
+    EXPECT_NE(binder.GetInstance<Needy>()->extra, nullptr);
 }
 
 TEST(InjectionBinderTest, ValuesAreHandedOutAsTheyAre) {

@@ -2,25 +2,37 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "tests/support/ListenerListCases.h"
 
 namespace ioc {
 namespace {
 
-class FocusSignal : public Signal<int> {};
+using depot::testing::Recorder;
 
-// Records its calls; listens through member functions as mediators do.
-struct Recorder {
-    std::vector<std::string>* log;
-    std::string name;
+class ValueSignal : public Signal<int> {};
 
-    void OnFocus(int value) { log->push_back(name + std::to_string(value)); }
-    void OnOther(int value) { log->push_back(name + "-other" + std::to_string(value)); }
+// Removal and counting go through the untyped base, as the binders do.
+struct SignalAdapter {
+    using List = ValueSignal;
+    static ListenerId Add(List& list, std::function<void(int)> f) { return list.AddListener(f); }
+    static ListenerId AddOnce(List& list, std::function<void(int)> f) { return list.AddOnce(f); }
+    static ListenerId AddMethod(List& list, Recorder* r, void (Recorder::*m)(int)) {
+        return list.AddListener(r, m);
+    }
+    static void Remove(BaseSignal& list, ListenerId id) { list.RemoveListener(id); }
+    static void RemoveMethod(List& list, Recorder* r, void (Recorder::*m)(int)) {
+        list.RemoveListener(r, m);
+    }
+    static void RemoveAll(BaseSignal& list) { list.RemoveAllListeners(); }
+    static size_t Count(const BaseSignal& list) { return list.ListenerCount(); }
+    static void Raise(List& list, int value) { list.Dispatch(value); }
 };
 
-TEST(SignalTest, ListenersRunInOrderWithEveryArgument) {
+TEST(SignalTest, ListenersGetEveryArgument) {
     Signal<int, std::string, float, bool> signal;
     std::vector<std::string> calls;
     signal.AddListener([&](int i, std::string s, float f, bool b) {
@@ -39,109 +51,9 @@ TEST(SignalTest, ListenersRunInOrderWithEveryArgument) {
     EXPECT_EQ(count, 2);
 }
 
-TEST(SignalTest, RemovalByIdAndByObjectAndMethod) {
-    FocusSignal signal;
-    std::vector<std::string> calls;
-    Recorder a{&calls, "a"};
-    Recorder b{&calls, "b"};
-    ListenerId lambda =
-        signal.AddListener([&](int v) { calls.push_back(std::string("l").append(std::to_string(v))); });
-    signal.AddListener(&a, &Recorder::OnFocus);
-    signal.AddListener(&a, &Recorder::OnFocus);  // the same pair again: still one listener
-    signal.AddListener(&a, &Recorder::OnOther);
-    signal.AddListener(&b, &Recorder::OnFocus);
-    EXPECT_EQ(signal.ListenerCount(), 4u);
-
-    signal.RemoveListener(&a, &Recorder::OnFocus);  // neither a's other method nor b's
-    signal.RemoveListener(lambda);
-    signal.RemoveListener(lambda);  // twice is harmless
-    signal.RemoveListener(ListenerId::None);
-    signal.Dispatch(7);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a-other7", "b7"}));
-}
-
-TEST(SignalTest, ChangesDuringDispatchFollowTheSnapshotRule) {
-    Signal<> signal;
-    std::vector<std::string> calls;
-    ListenerId second = ListenerId::None;
-    ListenerId self = ListenerId::None;
-    self = signal.AddListener([&] {
-        calls.push_back("self");
-        signal.RemoveListener(self);
-    });
-    signal.AddListener([&] {
-        calls.push_back("remover");
-        signal.RemoveListener(second);
-        signal.AddListener([&] { calls.push_back("added"); });
-    });
-    second = signal.AddListener([&] { calls.push_back("second"); });
-
-    signal.Dispatch();
-    EXPECT_EQ(calls, (std::vector<std::string>{"self", "remover"}));
-    EXPECT_EQ(signal.ListenerCount(), 2u);
-
-    calls.clear();
-    signal.Dispatch();
-    EXPECT_EQ(calls, (std::vector<std::string>{"remover", "added"}));
-}
-
-TEST(SignalTest, RecursiveDispatchSeesRemovalsOfTheInnerDispatch) {
-    Signal<int> signal;
-    std::vector<std::string> calls;
-    ListenerId last = ListenerId::None;
-    signal.AddListener([&](int depth) {
-        calls.push_back("outer" + std::to_string(depth));
-        if (depth == 0) {
-            signal.Dispatch(1);
-        }
-    });
-    signal.AddListener([&](int depth) {
-        calls.push_back("middle" + std::to_string(depth));
-        if (depth == 1) {
-            signal.RemoveListener(last);
-        }
-    });
-    last = signal.AddListener([&](int depth) { calls.push_back("last" + std::to_string(depth)); });
-
-    signal.Dispatch(0);
-    // The inner dispatch removed "last" before the outer one reached it.
-    EXPECT_EQ(calls, (std::vector<std::string>{"outer0", "outer1", "middle1", "middle0"}));
-    EXPECT_EQ(signal.ListenerCount(), 2u);
-}
-
-TEST(SignalTest, OnceListenerRunsOnceEvenWhenItDispatchesAgain) {
-    Signal<> signal;
-    int once = 0;
-    int always = 0;
-    signal.AddOnce([&] {
-        ++once;
-        signal.Dispatch();
-    });
-    signal.AddListener([&] { ++always; });
-    signal.Dispatch();
-    signal.Dispatch();
-    EXPECT_EQ(once, 1);
-    EXPECT_EQ(always, 3);  // inner and outer of the first dispatch, then the second
-    EXPECT_EQ(signal.ListenerCount(), 1u);
-}
-
-TEST(SignalTest, ThrowingListenerLeavesTheSignalUsable) {
-    Signal<> signal;
-    int calls = 0;
-    ListenerId thrower = ListenerId::None;
-    thrower = signal.AddListener([&] {
-        signal.RemoveListener(thrower);
-        throw std::runtime_error("broken");
-    });
-    signal.AddListener([&] { ++calls; });
-    EXPECT_THROW(signal.Dispatch(), std::runtime_error);
-    EXPECT_EQ(signal.ListenerCount(), 1u);
-    signal.Dispatch();
-    EXPECT_EQ(calls, 1);
-    // Removal outside a dispatch takes effect at once.
-    signal.RemoveAllListeners();
-    EXPECT_EQ(signal.ListenerCount(), 0u);
-}
-
 }  // namespace
 }  // namespace ioc
+
+namespace depot::testing {
+INSTANTIATE_TYPED_TEST_SUITE_P(SignalListeners, ListenerListCases, ioc::SignalAdapter);
+}  // namespace depot::testing

@@ -2,14 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
 namespace depot {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::optional<Options> Parse(std::vector<std::string> arguments, std::string& error) {
     return ParseCommandLine(arguments, error);
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
+    testing::TempFolder temp("depot-options");
+    const std::string out = temp.Path().string();
     std::string error;
     const std::string source = DEPOT_SOURCE_DIR;
     auto options = Parse({"--headless",
@@ -31,18 +44,20 @@ TEST(CommandLineTest, ReadsEveryOption) {
                           "7",
                           "--size",
                           "800x600",
+                          "--input",
+                          source + "/README.md",
                           "--trace",
-                          "t.jsonl",
+                          out + "/t.jsonl",
                           "--dump-state",
-                          "s.json",
+                          out + "/s.json",
                           "--screenshot",
-                          "a.png",
+                          out + "/a.png",
                           "--log",
-                          "l.txt",
+                          out + "/l.txt",
                           "--log-level",
                           "warning",
                           "--stats",
-                          "st.json",
+                          out + "/st.json",
                           "--geolocation-url",
                           "http://127.0.0.1:8080",
                           "--forced-law",
@@ -57,17 +72,26 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(*options->seconds, 3.5);
     EXPECT_FLOAT_EQ(options->timeScale, 2.0f);
     EXPECT_EQ(options->dataDir, "/tmp/x");
+    EXPECT_EQ(options->scene, source + "/CMakeLists.txt");
+    EXPECT_EQ(options->assets, source);
     EXPECT_EQ(*options->seed, 7u);
     EXPECT_EQ(options->width, 800);
     EXPECT_EQ(options->height, 600);
+    EXPECT_EQ(options->input, source + "/README.md");
+    EXPECT_EQ(options->trace, out + "/t.jsonl");
+    EXPECT_EQ(options->dumpState, out + "/s.json");
+    EXPECT_EQ(options->screenshot, out + "/a.png");
+    EXPECT_EQ(options->log, out + "/l.txt");
     EXPECT_EQ(*options->logLevel, engine::core::LogLevel::Warning);
-    EXPECT_EQ(options->stats, "st.json");
+    EXPECT_EQ(options->stats, out + "/st.json");
     EXPECT_EQ(options->geolocationUrl, "http://127.0.0.1:8080");
     EXPECT_EQ(options->forcedLaw, framework::sdk::bundle::LawBehaviour::CCPA);
     EXPECT_EQ(options->analyticsCollector, "https://collect.example.com/records");
 }
 
 TEST(CommandLineTest, RejectsBadArgumentsWithOneClearLine) {
+    testing::TempFolder temp("depot-options");
+    const std::string folder = temp.Path().string();
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
@@ -78,10 +102,15 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneClearLine) {
         {{"--frames", "0"}, "--frames wants a positive whole number, not '0'"},
         {{"--frames", "ten"}, "--frames wants a positive whole number, not 'ten'"},
         {{"--fixed-dt", "-1"}, "--fixed-dt wants seconds between 0 and 1, not '-1'"},
+        {{"--fixed-dt", "0"}, "--fixed-dt wants seconds between 0 and 1, not '0'"},
+        {{"--fixed-dt", "1.5"}, "--fixed-dt wants seconds between 0 and 1, not '1.5'"},
         {{"--seconds", "nan"}, "--seconds wants a positive number, not 'nan'"},
+        {{"--seconds", "0"}, "--seconds wants a positive number, not '0'"},
         {{"--time-scale", "-2"}, "--time-scale wants a number from 0 to 100, not '-2'"},
+        {{"--time-scale", "101"}, "--time-scale wants a number from 0 to 100, not '101'"},
         {{"--size", "800"}, "--size wants WIDTHxHEIGHT such as 1280x720, not '800'"},
         {{"--size", "0x10"}, "--size wants WIDTHxHEIGHT such as 1280x720, not '0x10'"},
+        {{"--size", "800x16385"}, "--size wants WIDTHxHEIGHT such as 1280x720, not '800x16385'"},
         {{"--log-level", "loud"}, "--log-level wants info, warning or error, not 'loud'"},
         {{"--seed", "-3"}, "--seed wants a whole number of zero or more, not '-3'"},
         {{"--scene", "/no/such/scene.json"}, "--scene: no such file /no/such/scene.json"},
@@ -93,12 +122,24 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneClearLine) {
         {{"--forced-law", "gdpr"}, "--forced-law wants GDPR, CCPA or DEFAULT, not 'gdpr'"},
         {{"--analytics-collector", "file:///tmp/out"},
          "--analytics-collector wants an http or https URL, not 'file:///tmp/out'"},
+        // The files a run writes are checked before it starts, not found unwritable at its end.
+        {{"--trace", "/no/such/t.jsonl"}, "--trace: no such folder /no/such"},
+        {{"--dump-state", "/no/such/s.json"}, "--dump-state: no such folder /no/such"},
+        {{"--screenshot", "/no/such/a.png"}, "--screenshot: no such folder /no/such"},
+        {{"--stats", "/no/such/st.json"}, "--stats: no such folder /no/such"},
+        {{"--log", "/no/such/l.txt"}, "--log: no such folder /no/such"},
+        {{"--stats", folder}, "--stats: " + folder + " is a folder, not a file"},
+        // Game time stands still, so the run would never end.
+        {{"--time-scale", "0", "--seconds", "1"},
+         "--seconds never ends with --time-scale 0 (game time stands still); use --frames"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(Parse(c.arguments, error)) << c.arguments[0];
         EXPECT_EQ(error, c.message);
     }
+    std::string error;
+    EXPECT_TRUE(Parse({"--time-scale", "0", "--frames", "10"}, error)) << error;
 }
 
 TEST(CommandLineTest, DefaultsToAWindowedGameAt1280x720) {
@@ -109,6 +150,40 @@ TEST(CommandLineTest, DefaultsToAWindowedGameAt1280x720) {
     EXPECT_EQ(options->width, 1280);
     EXPECT_EQ(options->height, 720);
     EXPECT_FALSE(options->fixedDt);
+    EXPECT_TRUE(Parse({"-h"}, error)->help);
+}
+
+// The rows "| `--name VALUE` | meaning |" of the README's command-line section.
+std::vector<std::pair<std::string, std::string>> ReadmeOptionRows() {
+    std::ifstream file(fs::path(DEPOT_SOURCE_DIR) / "README.md");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string readme = text.str();
+    const size_t start = readme.find("\n## The command line\n");
+    const size_t end = readme.find("\n## ", start + 1);
+    std::istringstream section(readme.substr(start, end - start));
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (std::string line; std::getline(section, line);) {
+        if (line.rfind("| `-", 0) != 0) {
+            continue;
+        }
+        const size_t close = line.find("` | ");
+        const size_t last = line.rfind(" |");
+        rows.emplace_back(line.substr(3, close - 3), line.substr(close + 4, last - close - 4));
+    }
+    return rows;
+}
+
+TEST(CommandLineTest, TheReadmeListsTheOptionsOfTheTable) {
+    std::vector<std::pair<std::string, std::string>> table;
+    for (const CommandLineOption& option : OptionTable()) {
+        std::string name(option.name);
+        if (!option.value.empty()) {
+            name += " " + std::string(option.value);
+        }
+        table.emplace_back(name, std::string(option.meaning));
+    }
+    EXPECT_EQ(ReadmeOptionRows(), table);
 }
 
 }  // namespace

@@ -83,6 +83,12 @@ TEST_F(EconomyRunTest, TapsBuyAndUpgradeAFacilityAndTheNextStartRestoresMoneyAnd
     EXPECT_EQ(Events("second").back()["event"], "save-written");
 }
 
+TEST_F(EconomyRunTest, APausedGameStillOpensTheMoneyCounter) {
+    ASSERT_EQ(Run("paused", "--time-scale 0 --frames 180"), 0) << Read(folder / "paused.err");
+    const Json state = Json::parse(Read(State("paused")));
+    EXPECT_EQ(state.at("windows").value("MoneyCounter", ""), "MoneyCounterUIView");
+}
+
 TEST_F(EconomyRunTest, AFacilityBehindTheOpenPopupHasNoScreenPoint) {
     const fs::path script = folder / "tap-bus.jsonl";
     std::ofstream(script) << R"({"t": 0.8, "type": "tap-object", "object": "RedBus"})"

@@ -16,9 +16,9 @@
 #include <string_view>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/serial/ComponentRegistry.h"
-#include "framework/windows/WindowClassRegistry.h"
-#include "main/Components.h"
+#include "game/RegisterTypes.h"
 #include "tools/balance/BalanceSimulation.h"
 
 namespace {
@@ -168,9 +168,10 @@ int main(int argc, char** argv) {
         return Usage("no Resources/Facilities folder in " + assets.string());
     }
 
+    // The game's types in a runtime of their own; only the registry's asset loaders are used.
+    engine::core::Runtime runtime;
     engine::serial::ComponentRegistry registry;
-    framework::windows::WindowClassRegistry windowClasses;
-    depot::RegisterComponents(registry, windowClasses);
+    game::RegisterTypes(runtime, registry);
     auto resources = std::make_shared<engine::core::Resources>(assets / "Resources");
     registry.AddAssetLoaders(*resources);
     try {

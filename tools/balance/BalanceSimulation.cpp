@@ -7,16 +7,6 @@ namespace tools::balance {
 
 using game::facilities::FacilityModel;
 
-namespace {
-
-// What the next purchase of the facility costs: level 1, or the next upgrade.
-float PriceOf(const FacilityModel& facility) {
-    return facility.currentLevel() < 1 ? facility.facilityScriptable()->BuyCost
-                                       : facility.currentUpgradeCost();
-}
-
-}  // namespace
-
 BalanceSimulation::BalanceSimulation(std::shared_ptr<engine::core::Resources> resources)
     : _resources(std::move(resources)),
       _gameData(std::make_shared<game::facilities::GameDataModel>()),
@@ -79,15 +69,15 @@ bool BalanceSimulation::BuyCheapest() {
     std::vector<std::shared_ptr<FacilityModel>> candidates;
     for (const auto& [facilityClass, model] : _balance->FacilityModels()) {
         if (model->currentLevel() < model->facilityScriptable()->MaxLevel &&
-            PriceOf(*model) <= _gameData->Money()) {
+            model->NextPrice() <= _gameData->Money()) {
             candidates.push_back(model);
         }
     }
     // Equal prices keep definition order, so the run is the same every time.
     std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const auto& a, const auto& b) { return PriceOf(*a) < PriceOf(*b); });
+                     [](const auto& a, const auto& b) { return a->NextPrice() < b->NextPrice(); });
     for (const auto& candidate : candidates) {
-        const float price = PriceOf(*candidate);
+        const float price = candidate->NextPrice();
         bool isBuy = false;
         // Refused while the master holds it back; the next cheapest is tried.
         if (candidate->TryBuyUpgrade(isBuy)) {

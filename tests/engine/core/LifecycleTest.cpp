@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,27 @@ TEST(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     runtime.Frame();
     EXPECT_EQ(journal,
               (Journal{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+// A scene load that fails throws out of the frame; what was queued behind it still runs, once.
+TEST(LifecycleTest, FrameStartActionsRunOnceOnTheNextFrameEvenWhenOneThrows) {
+    Runtime runtime;
+    std::vector<std::string> ran;
+    runtime.AtNextFrameStart([&] {
+        ran.push_back("first");
+        runtime.AtNextFrameStart([&] { ran.push_back("queued"); });  // waits for a frame
+    });
+    runtime.AtNextFrameStart([&] {
+        ran.push_back("broken");
+        throw std::runtime_error("broken");
+    });
+    runtime.AtNextFrameStart([&] { ran.push_back("behind"); });
+
+    EXPECT_THROW(runtime.Frame(), std::runtime_error);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "broken"}));
+    runtime.Frame();
+    runtime.Frame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "broken", "behind", "queued"}));
 }
 
 TEST(LifecycleTest, DeferredLifecycleSetsEveryFieldBeforeAnyAwake) {

@@ -112,7 +112,7 @@ TEST_F(SceneManagerTest, ScenesOpenByFileWithTheirBuildIndexIfTheyHaveOne) {
 TEST_F(SceneManagerTest, ListenersMayRemoveThemselvesWhileCalled) {
     int selfRemoving = 0;
     int staying = 0;
-    int id = 0;
+    ListenerId id = ListenerId::None;
     id = scenes.AddSceneLoadedListener([&](Scene&) {
         ++selfRemoving;
         scenes.RemoveSceneLoadedListener(id);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "framework/api/RegisterTypeNames.h"
 #include "framework/api/acquisition/NullAcquisition.h"
 #include "framework/api/advertising/NullAdvertisingAdapter.h"
 #include "framework/api/advertising/NullAdvertisingParameters.h"
@@ -51,6 +50,7 @@
 #include "framework/api/windows/NullWindowsTutorialModel.h"
 #include "ioc/Binding.h"
 #include "ioc/TypeName.h"
+#include "tests/framework/api/FrameworkTypeNames.h"
 
 namespace framework::api {
 namespace {
@@ -126,7 +126,7 @@ TEST(BindNullServicesTest, RowsComeInTheApplicationsOrder) {
     const std::vector<Expected> expected = Table();
     const std::vector<NullBinding>& rows = NullBindings();
     ASSERT_EQ(rows.size(), expected.size());
-    RegisterTypeNames();
+    test::RegisterFrameworkTypeNames();
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i < SaveServiceRow ? i + 1 : i + 2));
         EXPECT_EQ(ioc::TypeName(rows[i].contract), ioc::TypeName(expected[i].contract));
@@ -175,7 +175,7 @@ TEST(BindNullServicesTest, TheSaveServiceIsBoundAtItsRow) {
 
 // The two acquisition contracts share a short name but not a binding.
 TEST(BindNullServicesTest, TheTwoAcquisitionContractsAreDistinct) {
-    RegisterTypeNames();
+    test::RegisterFrameworkTypeNames();
     EXPECT_EQ(ioc::TypeName<acquisition::IAcquisition>(),
               "Core.Api.ZorvSDK.Acquisition.IAcquisition");
     EXPECT_EQ(ioc::TypeName<acquisition::NullAcquisition>(),
@@ -200,7 +200,7 @@ TEST(BindNullServicesTest, TheTwoAcquisitionContractsAreDistinct) {
 }
 
 TEST(BindNullServicesTest, FullNamesOfTheContracts) {
-    RegisterTypeNames();
+    test::RegisterFrameworkTypeNames();
     EXPECT_EQ(ioc::TypeName<advertising::IAdvertising>(), "Core.Api.Advertising.IAdvertising");
     EXPECT_EQ(ioc::TypeName<advertising::NullAdvertisingAdapter>(),
               "Core.Api.Advertising.Adapter.NullAdvertisingAdapter");

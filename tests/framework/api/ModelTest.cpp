@@ -11,7 +11,7 @@ namespace {
 // A model that reports its changes as the shop items do.
 class PayloadModel : public Model {
 public:
-    void Rebuild() { Update().Invoke("payload"); }
+    void Rebuild() { RaiseUpdate("payload"); }
 };
 
 TEST(ModelTest, ListenersHearTheNameOfTheChangedProperty) {

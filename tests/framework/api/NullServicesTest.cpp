@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "framework/api/RegisterTypeNames.h"
 #include "framework/api/acquisition/NullAcquisition.h"
 #include "framework/api/advertising/NullAdvertisingAdapter.h"
 #include "framework/api/advertising/NullAdvertisingParameters.h"
@@ -52,6 +51,7 @@
 #include "framework/api/windows/NullWindowsModel.h"
 #include "framework/api/windows/NullWindowsTutorialModel.h"
 #include "framework/windows/WindowLayers.h"
+#include "tests/framework/api/FrameworkTypeNames.h"
 
 namespace framework::api {
 namespace {
@@ -85,7 +85,7 @@ void RunCases(const std::vector<Case>& cases) {
 class NullServicesTest : public ::testing::Test {
 protected:
     // Full names registered or not, the line carries the short name.
-    static void SetUpTestSuite() { RegisterTypeNames(); }
+    static void SetUpTestSuite() { test::RegisterFrameworkTypeNames(); }
 };
 
 template <class Service>

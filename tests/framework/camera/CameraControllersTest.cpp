@@ -134,6 +134,19 @@ TEST_F(CameraControllersTest, PinchesMoveTheZoomWithinItsLimits) {
     }
 }
 
+TEST_F(CameraControllersTest, AStartOutsideTheLimitsIsClampedOnceAndPinchesMoveFromThere) {
+    // The rig's camera is authored at 60 degrees, above the default limits of 2 to 20.
+    EXPECT_FLOAT_EQ(Zoom().FieldOfView(), 20.0f);
+    Frame(60);
+    EXPECT_FLOAT_EQ(Zoom().FieldOfView(), 20.0f);
+    Provider().OnPanZoom.Invoke(+0.3f);
+    Frame(120);
+    EXPECT_NEAR(Zoom().FieldOfView(), 17.0f, Settled);
+    Provider().OnPanZoom.Invoke(-0.3f);
+    Frame(120);
+    EXPECT_NEAR(Zoom().FieldOfView(), 20.0f, Settled);
+}
+
 TEST_F(CameraControllersTest, NewZoomLimitsBringTheZoomInsideAtOnce) {
     MainCamera().SetFieldOfView(3);
     Zoom().ResetCamera();
@@ -192,7 +205,7 @@ TEST_F(CameraControllersTest, UnfocusAndRestoreFliesBackToWhereTheFocusStarted) 
     Frame(150);
     EXPECT_EQ(restored, 1);
     ExpectNear(RigPosition(), Vector3(0.0f));
-    EXPECT_NEAR(Zoom().FieldOfView(), 60.0f, Settled);
+    EXPECT_NEAR(Zoom().FieldOfView(), 20.0f, Settled);
     EXPECT_FALSE(manager->IsCameraLocked());
 }
 
@@ -211,7 +224,7 @@ TEST_F(CameraControllersTest, TrackingFollowsAndStopTrackPositionAndRestoreRetur
     Frame(150);
     EXPECT_EQ(restored, 1);
     ExpectNear(RigPosition(), Vector3(0.0f));
-    EXPECT_NEAR(Zoom().FieldOfView(), 60.0f, Settled);
+    EXPECT_NEAR(Zoom().FieldOfView(), 20.0f, Settled);
     EXPECT_FALSE(manager->IsCameraLocked());
 }
 

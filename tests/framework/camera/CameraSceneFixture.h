@@ -2,23 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <SDL.h>
 
+#include "tests/support/TempFolder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/RuntimeBuilder.h"
 #include "engine/serial/ComponentRegistry.h"
-#include "engine/serial/SceneReader.h"
+#include "framework/RegisterTypes.h"
 #include "framework/camera/CameraInput.h"
 #include "framework/camera/CameraViewBounds.h"
 #include "framework/camera/ClickSender.h"
@@ -71,27 +71,21 @@ protected:
     static constexpr float Height = 720.0f;
 
     void SetUp() override {
-        runtime = std::make_unique<engine::core::Runtime>();
-        runtime->GetTime().SetFixedDeltaTime(1.0f / 60.0f);
-        input = &runtime->AddSystem(
-            std::make_unique<engine::input::InputSystem>(runtime->GetTime(), nullptr));
-        runtime->AddSystem(std::make_unique<engine::physics::PhysicsWorld>());
-        auto& registry = runtime->AddSystem(std::make_unique<engine::serial::ComponentRegistry>());
-        registry.Register<engine::render::Camera>("Camera");
-        registry.Register<engine::physics::BoxCollider>("BoxCollider");
-        registry.Register<CameraInput>("CameraInput");
-        registry.Register<ClickSender>("ClickSender");
-        registry.Register<CameraViewBounds>("CameraViewBounds");
-        registry.Register<PositionCameraController>("PositionCameraController");
-        registry.Register<ZoomCameraController>("ZoomCameraController");
-        registry.Register<TestClickReceiver>("TestClickReceiver");
-        registry.Register<TestUiPanel>("TestUiPanel");
-        auto& resources = runtime->AddSystem(std::make_unique<engine::core::Resources>(
-            std::string(DEPOT_SOURCE_DIR) + "/tests/data/Resources"));
-        auto& reader = runtime->AddSystem(
-            std::make_unique<engine::serial::SceneReader>(registry, resources, *runtime));
-        scenes = &runtime->AddSystem(std::make_unique<engine::core::SceneManager>(
-            *runtime, std::string(DEPOT_SOURCE_DIR) + "/tests/data/camera", reader));
+        runtime = engine::runtime::RuntimeBuilder(
+                      {.assets = std::filesystem::path(DEPOT_SOURCE_DIR) / "tests/data/camera",
+                       .dataPath = (_temp / "data").string(),
+                       .fixedStep = 1.0f / 60.0f,
+                       .width = static_cast<int>(Width),
+                       .height = static_cast<int>(Height)})
+                      .Register(framework::RegisterTypes)
+                      .Register([](engine::core::Runtime&,
+                                   engine::serial::ComponentRegistry& registry) {
+                          registry.Register<TestClickReceiver>("TestClickReceiver");
+                          registry.Register<TestUiPanel>("TestUiPanel");
+                      })
+                      .Build();
+        input = runtime->GetSystem<engine::input::InputSystem>();
+        scenes = runtime->GetSystem<engine::core::SceneManager>();
     }
 
     // Loads the scene and runs its first frame (the components start).
@@ -170,6 +164,7 @@ protected:
         return {p.x, p.y};
     }
 
+    ::depot::testing::TempFolder _temp{"depot-camera"};
     std::unique_ptr<engine::core::Runtime> runtime;
     engine::input::InputSystem* input = nullptr;
     engine::core::SceneManager* scenes = nullptr;

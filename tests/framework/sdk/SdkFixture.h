@@ -1,8 +1,8 @@
 #pragma once
 
-// A runtime with the SDK layer registered over the shipped resource folder (its consent
-// popups and identifier asset), a data folder, a trace and an HTTP client of the test's own,
-// and a scene holding the SDK core as the application scene has it.
+// A runtime built as the executable builds it over the shipped assets (their consent popups and
+// identifier asset), with a data folder and a trace of the test's own, and a scene holding the
+// SDK core as the application scene has it.
 
 #include <gtest/gtest.h>
 
@@ -18,31 +18,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/core/StateReport.h"
-#include "engine/core/Trace.h"
 #include "engine/net/Http.h"
-#include "engine/render/RenderAssets.h"
-#include "engine/render/ShaderLibrary.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/runtime/RuntimeBuilder.h"
 #include "engine/serial/SceneReader.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "framework/sdk/RegisterSdkTypes.h"
+#include "framework/RegisterTypes.h"
 #include "framework/sdk/bundle/ZorvLog.h"
 #include "framework/sdk/bundle/ZorvSDKCore.h"
 #include "framework/sdk/consent/ConsentLawProtocol.h"
@@ -71,35 +58,24 @@ protected:
         bundle::ZorvLog::level = bundle::ZorvLogLevel::INFOS;
     }
 
-    // A new runtime on the same data folder (a new start of the application).
+    // A new runtime on the same data folder (a new start of the application), built as the
+    // executable builds it over the shipped assets.
     void Build(engine::net::Http::Settings http = {}) {
         runtime.reset();
-        runtime = std::make_unique<engine::core::Runtime>();
-        engine::core::Time& time = runtime->GetTime();
-        time.SetFixedDeltaTime(1.0f / 60.0f);
-        runtime->AddSystem(std::make_unique<engine::core::Application>(
-            engine::core::Application::Settings{DataPath(), "1.0.0"}));
-        prefs = &runtime->AddSystem(std::make_unique<engine::core::Prefs>(DataPath()));
-        runtime->AddSystem(std::make_unique<engine::core::Trace>(
-            time, (folder / ("trace" + std::to_string(++_starts) + ".jsonl")).string()));
-        report = &runtime->AddSystem(std::make_unique<engine::core::StateReport>());
-        runtime->AddSystem(std::make_unique<engine::net::Http>(http));
-        auto& registry = runtime->AddSystem(std::make_unique<engine::serial::ComponentRegistry>());
-        registry.Register<engine::ui::RectTransform>("RectTransform");
-        registry.Register<engine::ui::Canvas>("Canvas");
-        registry.Register<engine::ui::CanvasScaler>("CanvasScaler");
-        registry.Register<engine::ui::Image>("Image");
-        registry.Register<engine::ui::Text>("Text");
-        registry.Register<engine::ui::Button>("Button");
-        registry.Register<engine::ui::Slider>("Slider");
-        registry.Register<engine::ui::VerticalLayoutGroup>("VerticalLayoutGroup");
-        RegisterSdkTypes(*runtime, registry);
-        auto& resources = runtime->AddSystem(std::make_unique<engine::core::Resources>(
-            fs::path(DEPOT_SOURCE_DIR) / "assets/Resources"));
-        engine::render::AddRenderAssetLoaders(resources, _shaders);
-        ui = &engine::ui::UiSystem::Install(*runtime);
-        reader = &runtime->AddSystem(
-            std::make_unique<engine::serial::SceneReader>(registry, resources, *runtime));
+        runtime = engine::runtime::RuntimeBuilder(
+                      {.assets = fs::path(DEPOT_SOURCE_DIR) / "assets",
+                       .dataPath = DataPath(),
+                       .version = "1.0.0",
+                       .fixedStep = 1.0f / 60.0f,
+                       .tracePath =
+                           (folder / ("trace" + std::to_string(++_starts) + ".jsonl")).string()})
+                      .Register(framework::RegisterTypes)
+                      .Build();
+        runtime->GetSystem<engine::net::Http>()->SetSettings(http);
+        prefs = runtime->GetSystem<engine::core::Prefs>();
+        report = runtime->GetSystem<engine::core::StateReport>();
+        ui = runtime->GetSystem<engine::ui::UiSystem>();
+        reader = runtime->GetSystem<engine::serial::SceneReader>();
     }
 
     // Loads a scene with the core and its identifier provider; fields are the core's own, as
@@ -181,7 +157,6 @@ protected:
 
 private:
     int _starts = 0;
-    engine::render::ShaderLibrary _shaders{(fs::path(DEPOT_SOURCE_DIR) / "assets/shaders").string()};
 };
 
 }  // namespace framework::sdk::test

@@ -109,6 +109,95 @@ TEST_F(WindowServiceTest, AnAnimatedWindowScalesInThenOutAndIsTraced) {
                                                 "window-closed TestPopupWindow Popup"}));
 }
 
+TEST_F(WindowServiceTest, ShowAndHideTakeTheSameRealTimeWhateverTheTimeScale) {
+    for (const float scale : {0.0f, 0.25f, 4.0f}) {
+        SCOPED_TRACE(scale);
+        Start();
+        runtime->GetTime().SetTimeScale(scale);
+        Open(OpenWindowRequest::For<TestPopupWindow>());
+        TestPopupWindow& popup = *Instances<TestPopupWindow>().at(0);
+        // 10 frames are a sixth of a second: halfway through the 0.35 s tween.
+        Frames(10);
+        EXPECT_EQ(OpenWindow(TestLayers::Popup), nullptr);
+        Settle();
+        ASSERT_EQ(OpenWindow(TestLayers::Popup), &popup);
+        // The service took the next request too: the layer of the counter opens.
+        Open(OpenWindowRequest::For<TestCounterWindow>());
+        Close(TestLayers::Popup);
+        Frames(10);
+        EXPECT_TRUE(popup.GetGameObject().ActiveSelf());
+        Settle();
+        EXPECT_FALSE(popup.GetGameObject().ActiveSelf());
+        EXPECT_NE(OpenWindow(TestLayers::Counter), nullptr);
+    }
+}
+
+TEST_F(WindowServiceTest, AWindowOrManagerDestroyedWhileOpeningDoesNotHoldUpLaterRequests) {
+    struct Case {
+        const char* destroyed;
+        const char* warning;
+    };
+    for (const Case& c :
+         {Case{"manager",
+               "The manager of window TestOtherPopupWindow was destroyed while it was "
+               "opening. WindowService"},
+          Case{"window",
+               "Window TestOtherPopupWindow was destroyed while it was opening. "
+               "WindowService"}}) {
+        SCOPED_TRACE(c.destroyed);
+        Start();
+        log.Clear();
+        Open(OpenWindowRequest::For<TestOtherPopupWindow>());
+        Frames(5);
+        TestOtherPopupWindow& popup = *Instances<TestOtherPopupWindow>().at(0);
+        runtime->Destroy(std::string(c.destroyed) == "manager" ? *Manager("PopupManager")
+                                                               : popup.GetGameObject());
+        runtime->Frame();
+        EXPECT_EQ(log.Texts(LogLevel::Warning), std::vector<std::string>{c.warning});
+
+        Open(OpenWindowRequest::For<TestCounterWindow>());
+        Settle();
+        EXPECT_NE(OpenWindow(TestLayers::Counter), nullptr);
+        // A new instance opens where the manager stayed; without a manager the layer refuses.
+        Open(OpenWindowRequest::For<TestOtherPopupWindow>());
+        Settle();
+        EXPECT_EQ(OpenWindow(TestLayers::Popup) != nullptr,
+                  std::string(c.destroyed) == "window");
+    }
+}
+
+// A blacklist window whose manager goes while it hides, or that is destroyed while it shows, is
+// closed in the books: its layer and its blacklist no longer refuse later requests.
+TEST_F(WindowServiceTest, AnOpenWindowDestroyedBeforeItClosedNoLongerHoldsItsLayerOrTheBlacklist) {
+    for (const char* destroyed : {"manager while hiding", "window while shown"}) {
+        SCOPED_TRACE(destroyed);
+        Start();
+        auto exclusive = OpenWindowRequest::For<TestOtherPopupWindow>();
+        exclusive->IsBlacklistEnabled = true;
+        Open(exclusive);
+        Settle();
+        TestOtherPopupWindow& popup = *Instances<TestOtherPopupWindow>().at(0);
+        ASSERT_EQ(OpenWindow(TestLayers::Popup), &popup);
+        log.Clear();
+        if (std::string(destroyed) == "manager while hiding") {
+            Close(TestLayers::Popup);
+            Frames(5);
+            runtime->Destroy(*Manager("PopupManager"));
+        } else {
+            runtime->Destroy(popup.GetGameObject());
+        }
+        runtime->Frame();
+        EXPECT_EQ(log.Texts(LogLevel::Warning),
+                  std::vector<std::string>{
+                      "Window TestOtherPopupWindow was destroyed before it closed. WindowService"});
+        EXPECT_EQ(OpenWindow(TestLayers::Popup), nullptr);
+
+        Open(OpenWindowRequest::For<TestCounterWindow>());
+        Settle();
+        EXPECT_NE(OpenWindow(TestLayers::Counter), nullptr);
+    }
+}
+
 TEST_F(WindowServiceTest, AnInstantWindowCompletesInsideTheCallAndItsInstanceIsReused) {
     Start();
     auto request = OpenWindowRequest::For<TestPopupWindow>();
@@ -423,10 +512,10 @@ TEST_F(WindowServiceTest, TheCloseButtonHidesAnOpenWindowAndTheShadingDimsBehind
     ASSERT_TRUE(popup.CloseButton);
     EXPECT_TRUE(shadingObject.ActiveSelf());
     // Still animating in: the button does nothing.
-    popup.CloseButton->OnClick().Invoke();
+    popup.CloseButton->OnPointerClick({});
     Settle();
     ASSERT_EQ(OpenWindow(TestLayers::Popup), &popup);
-    popup.CloseButton->OnClick().Invoke();
+    popup.CloseButton->OnPointerClick({});
     Settle();
     EXPECT_EQ(OpenWindow(TestLayers::Popup), nullptr);
     Settle();
@@ -441,7 +530,7 @@ TEST_F(WindowServiceTest, TheCloseButtonHidesAnOpenWindowAndTheShadingDimsBehind
     Settle();
     int hides = 0;
     popup.StartHideEvent().Add([&](WindowLayers) { ++hides; });
-    popup.CloseButton->OnClick().Invoke();
+    popup.CloseButton->OnPointerClick({});
     EXPECT_EQ(hides, 1);
     Settle();
 

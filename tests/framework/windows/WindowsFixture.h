@@ -15,15 +15,15 @@
 #include "engine/core/StateReport.h"
 #include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
+#include "engine/runtime/RuntimeBuilder.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/RegisterTypes.h"
 #include "framework/api/windows/IWindowsModel.h"
 #include "framework/api/windows/IWindowsTutorialModel.h"
 #include "framework/ui/ShadingUI.h"
-#include "framework/windows/RegisterTypeNames.h"
 #include "framework/windows/WindowClassRegistry.h"
 #include "framework/windows/WindowSignals.h"
 #include "framework/windows/WindowsInitializeCommand.h"
@@ -55,7 +55,6 @@ protected:
         assets = _temp.Path();
         fs::copy(fs::path(DEPOT_SOURCE_DIR) / "tests/data/windows", assets,
                  fs::copy_options::recursive);
-        RegisterTypeNames();
         RegisterWindowLayerName(TestLayers::Popup, "Popup");
         RegisterWindowLayerName(TestLayers::Counter, "Counter");
     }
@@ -71,31 +70,31 @@ protected:
 
     // Boots the window system, then loads the scene of managers and starts them.
     void Start() {
-        runtime = std::make_unique<engine::core::Runtime>();
-        engine::core::Time& time = runtime->GetTime();
-        time.SetFixedDeltaTime(1.0f / 60.0f);
-        input = &runtime->AddSystem(std::make_unique<engine::input::InputSystem>(time, nullptr));
-        trace = &runtime->AddSystem(
-            std::make_unique<engine::core::Trace>(time, (assets / "trace.jsonl").string()));
-        state = &runtime->AddSystem(std::make_unique<engine::core::StateReport>());
-        runtime->AddSystem(std::make_unique<engine::tween::TweenManager>(time));
-        auto& registry = runtime->AddSystem(std::make_unique<engine::serial::ComponentRegistry>());
-        registry.Register<TestPopupWindow>("TestPopupWindow");
-        registry.Register<TestOtherPopupWindow>("TestOtherPopupWindow");
-        registry.Register<TestCounterWindow>("TestCounterWindow");
-        registry.Register<TestPopupManager>("TestPopupManager");
-        registry.Register<TestCounterManager>("TestCounterManager");
-        registry.Register<engine::ui::Image>("Image");
-        registry.Register<engine::ui::Button>("Button");
-        registry.Register<ui::ShadingUI>("ShadingUI");
-        auto& classes = runtime->AddSystem(std::make_unique<WindowClassRegistry>());
-        classes.Register<TestPopupWindow>("TestPopupWindow");
-        classes.Register<TestOtherPopupWindow>("TestOtherPopupWindow");
-        classes.Register<TestCounterWindow>("TestCounterWindow");
-        auto& resources =
-            runtime->AddSystem(std::make_unique<engine::core::Resources>(assets / "Resources"));
-        reader = &runtime->AddSystem(
-            std::make_unique<engine::serial::SceneReader>(registry, resources, *runtime));
+        runtime =
+            engine::runtime::RuntimeBuilder({.assets = assets,
+                                             .dataPath = (assets / "data").string(),
+                                             .fixedStep = 1.0f / 60.0f,
+                                             .tracePath = (assets / "trace.jsonl").string()})
+                .Register(framework::RegisterTypes)
+                .Register([](engine::core::Runtime& runtime,
+                             engine::serial::ComponentRegistry& registry) {
+                    registry.Register<TestPopupWindow>("TestPopupWindow");
+                    registry.Register<TestOtherPopupWindow>("TestOtherPopupWindow");
+                    registry.Register<TestCounterWindow>("TestCounterWindow");
+                    registry.Register<TestPopupManager>("TestPopupManager");
+                    registry.Register<TestCounterManager>("TestCounterManager");
+                    auto& classes = WindowClassRegistry::Of(runtime);
+                    classes.Register<TestPopupWindow>("TestPopupWindow");
+                    classes.Register<TestOtherPopupWindow>("TestOtherPopupWindow");
+                    classes.Register<TestCounterWindow>("TestCounterWindow");
+                })
+                .Build();
+        input = runtime->GetSystem<engine::input::InputSystem>();
+        trace = runtime->GetSystem<engine::core::Trace>();
+        state = runtime->GetSystem<engine::core::StateReport>();
+        reader = runtime->GetSystem<engine::serial::SceneReader>();
+        auto& resources = *runtime->GetSystem<engine::core::Resources>();
+        auto& classes = *runtime->GetSystem<WindowClassRegistry>();
 
         engine::core::GameObject& rootObject = runtime->CreateGameObject("Root");
         runtime->DontDestroyOnLoad(rootObject);

@@ -12,13 +12,14 @@
 #include "app/AppRoot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/runtime/RuntimeBuilder.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
 #include "framework/save/SavePackageInstaller.h"
+#include "game/RegisterTypes.h"
 #include "game/context/AppSceneGuard.h"
 #include "game/context/CoreContext.h"
 #include "game/context/CoreRoot.h"
@@ -27,6 +28,7 @@
 #include "game/context/GameRoot.h"
 #include "game/context/MyInstaller.h"
 #include "game/depot/AddPassengerToBusSignal.h"
+#include "game/depot/BusOnStopClosedSignal.h"
 #include "game/depot/BusOnStopInSignal.h"
 #include "game/depot/BusView.h"
 #include "game/depot/OutPassengersSignal.h"
@@ -98,23 +100,13 @@ protected:
 
     // Builds the runtime and loads the scene with the given build index.
     void Start(int scene) {
-        runtime = std::make_unique<engine::core::Runtime>();
-        runtime->GetTime().SetFixedDeltaTime(1.0f / 60.0f);
-        runtime->AddSystem(std::make_unique<engine::core::Application>(
-            engine::core::Application::Settings{(assets / "data").string(), "1.2.3"}));
-        auto& registry = runtime->AddSystem(std::make_unique<engine::serial::ComponentRegistry>());
-        registry.Register<app::AppRoot>("AppRoot");
-        registry.Register<framework::save::SavePackageInstaller>("SavePackageInstaller");
-        registry.Register<GameRoot>("GameRoot");
-        registry.Register<MyInstaller>("MyInstaller");
-        registry.Register<CoreRoot>("CoreRoot");
-        registry.RegisterAsset<facilities::FacilityScriptable>("FacilityScriptable");
-        auto& resources =
-            runtime->AddSystem(std::make_unique<engine::core::Resources>(assets / "Resources"));
-        auto& reader = runtime->AddSystem(
-            std::make_unique<engine::serial::SceneReader>(registry, resources, *runtime));
-        scenes = &runtime->AddSystem(
-            std::make_unique<engine::core::SceneManager>(*runtime, assets, reader));
+        runtime = engine::runtime::RuntimeBuilder({.assets = assets,
+                                                   .dataPath = (assets / "data").string(),
+                                                   .version = "1.2.3",
+                                                   .fixedStep = 1.0f / 60.0f})
+                      .Register(game::RegisterTypes)
+                      .Build();
+        scenes = runtime->GetSystem<engine::core::SceneManager>();
         scenes->LoadScene(scene);
     }
 
@@ -315,6 +307,7 @@ TEST_F(GameContextTest, TheDepotsViewsGetTheirMediatorsOverTheGameContextsSignal
     ioc::InjectionBinder& binder = game->GetInjectionBinder();
     ExpectOneSingleton<depot::RemoveFromQueueSignal>(binder);
     ExpectOneSingleton<depot::OutPassengersSignal>(binder);
+    ExpectOneSingleton<depot::BusOnStopClosedSignal>(binder);
 
     engine::core::Scene& scene = runtime->GetActiveScene();
     auto& bus = scene.CreateGameObject("Bus").AddComponent<depot::BusView>();
@@ -329,6 +322,7 @@ TEST_F(GameContextTest, TheDepotsViewsGetTheirMediatorsOverTheGameContextsSignal
     EXPECT_TRUE(mediation.IsRegistered(passenger));
     EXPECT_TRUE(mediation.IsRegistered(spawner));
 
+    bus.OnBusOnStop.Invoke();  // its door opens at its stop
     binder.GetInstance<depot::AddPassengerToBusSignal>()->Dispatch(
         facilities::FacilityModule::RedBus);
     EXPECT_EQ(bus.currentPassengersCount, 1);

@@ -15,13 +15,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/AnimationAssets.h"
-#include "engine/anim/AnimationSystem.h"
+#include "tests/support/TempFolder.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -32,12 +30,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/runtime/RuntimeBuilder.h"
 #include "engine/serial/SceneReader.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/windows/WindowClassRegistry.h"
+#include "game/RegisterTypes.h"
 #include "game/depot/AddPassengerToBusSignal.h"
 #include "game/depot/BusMediator.h"
+#include "game/depot/BusOnStopClosedSignal.h"
 #include "game/depot/BusOnStopInSignal.h"
 #include "game/depot/BusView.h"
 #include "game/depot/OutPassengersSignal.h"
@@ -55,8 +54,6 @@
 #include "ioc/Context.h"
 #include "ioc/ContextView.h"
 #include "ioc/SceneContextRoot.h"
-#include "main/Components.h"
-#include "tests/support/TempFolder.h"
 
 namespace game::depot::testing {
 
@@ -77,6 +74,7 @@ protected:
         binder.Bind<facilities::OnCloseFacilityUpgradePopupSignal>().ToSingleton();
         binder.Bind<depot::AddPassengerToBusSignal>().ToSingleton();
         binder.Bind<depot::BusOnStopInSignal>().ToSingleton();
+        binder.Bind<BusOnStopClosedSignal>().ToSingleton();
         binder.Bind<RemoveFromQueueSignal>().ToSingleton();
         binder.Bind<OutPassengersSignal>().ToSingleton();
         ioc::MediationBinder& mediation = GetMediationBinder();
@@ -96,7 +94,7 @@ protected:
     }
 };
 
-// A runtime with the systems the depot uses, stepped at 1/64 s (exact in binary, so timings
+// A runtime as the game builds it, stepped at 1/64 s (exact in binary, so timings
 // add up exactly), a context for the depot's mediators, the test resources and a trace file.
 // Helpers build a small depot in code: every path a straight line of PathLength units.
 class DepotFixture : public ::testing::Test {
@@ -106,25 +104,9 @@ public:
 
 protected:
     DepotFixture() {
-        tracePath = (_temp / "trace.jsonl").string();
-        runtime.GetTime().SetFixedDeltaTime(Step);
-        runtime.AddSystem(std::make_unique<engine::core::Random>(7));
-        runtime.AddSystem(std::make_unique<engine::core::Trace>(runtime.GetTime(), tracePath));
-        navigation =
-            &runtime.AddSystem(std::make_unique<engine::nav::NavigationSystem>(runtime.GetTime()));
-        runtime.AddSystem(std::make_unique<engine::physics::PhysicsWorld>());
-        engine::anim::AnimationSystem::Of(runtime);
-        tweens =
-            &runtime.AddSystem(std::make_unique<engine::tween::TweenManager>(runtime.GetTime()));
-        auto& registry = runtime.AddSystem(std::make_unique<engine::serial::ComponentRegistry>());
-        auto& windowClasses =
-            runtime.AddSystem(std::make_unique<framework::windows::WindowClassRegistry>());
-        ::depot::RegisterComponents(registry, windowClasses);
-        resources = &runtime.AddSystem(std::make_unique<engine::core::Resources>(
-            std::string(DEPOT_SOURCE_DIR) + "/tests/data/depot/Resources"));
-        engine::anim::AddAnimationAssetLoaders(*resources);
-        runtime.AddSystem(
-            std::make_unique<engine::serial::SceneReader>(registry, *resources, runtime));
+        navigation = runtime.GetSystem<engine::nav::NavigationSystem>();
+        tweens = runtime.GetSystem<engine::tween::TweenManager>();
+        resources = runtime.GetSystem<engine::core::Resources>();
         context = runtime.CreateGameObject("DepotRoot").AddComponent<DepotTestRoot>().GetContext();
     }
 
@@ -299,9 +281,18 @@ protected:
         return std::string(animator.GetCurrentStateName());
     }
 
-    engine::core::Runtime runtime;
     ::depot::testing::TempFolder _temp{"depot-trace"};
-    std::string tracePath;
+    std::string tracePath = (_temp / "trace.jsonl").string();
+    std::unique_ptr<engine::core::Runtime> _runtime =
+        engine::runtime::RuntimeBuilder(
+            {.assets = std::filesystem::path(DEPOT_SOURCE_DIR) / "tests/data/depot",
+             .dataPath = (_temp / "data").string(),
+             .fixedStep = Step,
+             .seed = 7,
+             .tracePath = tracePath})
+            .Register(game::RegisterTypes)
+            .Build();
+    engine::core::Runtime& runtime = *_runtime;
     engine::nav::NavigationSystem* navigation = nullptr;
     engine::tween::TweenManager* tweens = nullptr;
     engine::core::Resources* resources = nullptr;

@@ -14,11 +14,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/serial/ComponentRegistry.h"
-#include "framework/windows/WindowClassRegistry.h"
+#include "game/RegisterTypes.h"
 #include "game/facilities/FacilityScriptable.h"
 #include "game/facilities/GameDataModel.h"
-#include "main/Components.h"
 #include "tests/game/facilities/EconomyFixture.h"
 #include "tools/balance/BalanceSimulation.h"
 
@@ -33,10 +33,10 @@ const fs::path kResources = fs::path(DEPOT_SOURCE_DIR) / "assets" / "Resources";
 // The shipped resource folder with the loaders the game registers.
 // The loaders read through the registry, so it lives as long as the test program.
 std::shared_ptr<engine::core::Resources> ShippedResources() {
+    static engine::core::Runtime runtime;
     static engine::serial::ComponentRegistry registry;
-    static framework::windows::WindowClassRegistry windowClasses;
     static const bool registered = [] {
-        depot::RegisterComponents(registry, windowClasses);
+        game::RegisterTypes(runtime, registry);
         return true;
     }();
     (void)registered;

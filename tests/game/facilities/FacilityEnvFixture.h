@@ -12,25 +12,20 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "tests/support/TempFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ShaderLibrary.h"
-#include "engine/serial/ComponentRegistry.h"
-#include "engine/serial/SceneReader.h"
-#include "framework/windows/WindowClassRegistry.h"
-#include "game/context/GameRoot.h"
+#include "engine/runtime/RuntimeBuilder.h"
+#include "game/RegisterTypes.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/GameDataModel.h"
+#include "game/context/GameRoot.h"
 #include "game/facilities/OnUpgradeFacilitySignal.h"
 #include "ioc/Context.h"
-#include "main/Components.h"
-#include "tests/support/TempFolder.h"
 
 namespace game::facilities::testing {
 
@@ -47,6 +42,8 @@ protected:
         fs::create_directories(_assets / "Resources" / "Facilities");
         fs::create_directories(_assets / "Resources" / "Materials");
         std::ofstream(_assets / "Resources" / "BuildPipeline" / "buildNumber.txt") << "1";
+        fs::create_directory_symlink(fs::path(DEPOT_SOURCE_DIR) / "assets" / "shaders",
+                                     _assets / "shaders");
         const fs::path authored = fs::path(DEPOT_SOURCE_DIR) / "assets" / "Resources" / "Materials";
         for (const char* name :
              {"FacilityDefault.json", "FacilityWhiteGlow.json", "FacilityGreenTransparent.json"}) {
@@ -95,23 +92,14 @@ protected:
                                "components": [{"type": "MyInstaller", "id": 2}]}]}, )"
             << objects.substr(objects.find('[') + 1) << "}";
 
-        _runtime = std::make_unique<engine::core::Runtime>();
-        _runtime->GetTime().SetFixedDeltaTime(1.0f / 60.0f);
-        _runtime->AddSystem(std::make_unique<engine::core::Application>(
-            engine::core::Application::Settings{(_assets / "data").string(), "1.0.0"}));
-        auto& registry = _runtime->AddSystem(std::make_unique<engine::serial::ComponentRegistry>());
-        auto& windowClasses =
-            _runtime->AddSystem(std::make_unique<framework::windows::WindowClassRegistry>());
-        depot::RegisterComponents(registry, windowClasses);
-        auto& shaders = _runtime->AddSystem(std::make_unique<engine::render::ShaderLibrary>(
-            std::string(DEPOT_SOURCE_DIR) + "/assets/shaders"));
-        auto& resources =
-            _runtime->AddSystem(std::make_unique<engine::core::Resources>(_assets / "Resources"));
-        engine::render::AddRenderAssetLoaders(resources, shaders);
-        auto& reader = _runtime->AddSystem(
-            std::make_unique<engine::serial::SceneReader>(registry, resources, *_runtime));
-        _scenes = &_runtime->AddSystem(
-            std::make_unique<engine::core::SceneManager>(*_runtime, _assets, reader));
+        _runtime = engine::runtime::RuntimeBuilder({.assets = _assets,
+                                                    .dataPath = (_assets / "data").string(),
+                                                    .version = "1.0.0",
+                                                    .fixedStep = 1.0f / 60.0f,
+                                                    .tweens = false})
+                       .Register(game::RegisterTypes)
+                       .Build();
+        _scenes = _runtime->GetSystem<engine::core::SceneManager>();
         _scenes->LoadScene(0);
         for (int i = 0; i < 5 && _scenes->GetActiveSceneBuildIndex() != 1; ++i) {
             _runtime->Frame();

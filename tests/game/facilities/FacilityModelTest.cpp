@@ -12,20 +12,21 @@ namespace {
 
 // Prices and incomes are accumulated one level at a time in single precision, so level 5 earns
 // 1.5999999f rather than 1.6f and level 20's upgrade costs 711.58844f rather than the
-// 711.588562f of a power computed in double.
+// 711.588562f of a power computed in double. The next purchase pays the buy cost until level 1.
 TEST(FacilityModelTest, LevelDataIsAccumulatedStepByStepInSinglePrecision) {
     struct Case {
         int level;
         float upgradeCost;
         float income;
+        float nextPrice;
     };
     const std::vector<Case> cases = {
-        {0, 50.0f, 1.0f},
-        {1, 50.0f, 1.0f},
-        {2, 57.5f, 1.14999998f},
-        {3, 66.125f, 1.29999995f},
-        {5, 87.4503098f, 1.5999999f},
-        {20, 711.58844f, 3.8500011f},
+        {0, 50.0f, 1.0f, 500.0f},
+        {1, 50.0f, 1.0f, 50.0f},
+        {2, 57.5f, 1.14999998f, 57.5f},
+        {3, 66.125f, 1.29999995f, 66.125f},
+        {5, 87.4503098f, 1.5999999f, 87.4503098f},
+        {20, 711.58844f, 3.8500011f, 711.58844f},
     };
     FacilityModel model(std::make_shared<FacilityScriptable>(), {}, {});
     for (const Case& c : cases) {
@@ -33,6 +34,7 @@ TEST(FacilityModelTest, LevelDataIsAccumulatedStepByStepInSinglePrecision) {
         EXPECT_EQ(model.currentLevel(), c.level);
         EXPECT_EQ(model.currentUpgradeCost(), c.upgradeCost) << "level " << c.level;
         EXPECT_EQ(model.currentIncome(), c.income) << "level " << c.level;
+        EXPECT_EQ(model.NextPrice(), c.nextPrice) << "level " << c.level;
     }
 }
 

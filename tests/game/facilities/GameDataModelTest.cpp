@@ -138,6 +138,21 @@ TEST_F(GameDataModelTest, ASavedLevelListOfAnotherLengthIsFittedToTheDefinitions
     }
 }
 
+// The money is a float: the record writes it as the float's own short text, and reads it in
+// either form.
+TEST_F(GameDataModelTest, MoneyIsSavedInItsShortFloatFormWhicheverFormItWasLoadedFrom) {
+    for (const char* stored : {"2003.6", "2003.5999755859375"}) {
+        SCOPED_TRACE(stored);
+        WriteSaveFile(std::string(R"({"savedMoney": )") + stored +
+                      R"(, "facilityLevelsKey": [], "facilityLevelsVal": [1, 0, 2]})");
+        Start();
+        EXPECT_EQ(gameData->Money(), 2003.6f);
+        events->quit.Dispatch();
+        EXPECT_NE(ReadSaveFile().find(R"("Save":{"savedMoney":2003.6,)"), std::string::npos)
+            << ReadSaveFile();
+    }
+}
+
 TEST_F(GameDataModelTest, AnUnreadableRecordStartsANewGame) {
     WriteSaveFile(R"({"savedMoney": "lots", "facilityLevelsKey": [], "facilityLevelsVal": [4]})");
     Start();

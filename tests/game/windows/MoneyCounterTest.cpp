@@ -70,15 +70,20 @@ TEST_F(MoneyCounterTest, PausedGameTimePausesTheIncome) {
     EXPECT_FLOAT_EQ(Money(), 2001.0f);
 }
 
-TEST_F(MoneyCounterTest, TheMKeyAddsAHundred) {
+// A developer shortcut: debug builds have it, release builds (what players get) do not.
+TEST_F(MoneyCounterTest, TheMKeyAddsAHundredInDebugBuildsOnly) {
     Start();
     SDL_Event press{};
     press.type = SDL_KEYDOWN;
     press.key.keysym.sym = SDLK_m;
     input->GetInput().PushEvent(press);
     Frames(2);
+#ifdef NDEBUG
+    EXPECT_FLOAT_EQ(Get<facilities::GameDataModel>()->Money(), 2000.0f);
+#else
     EXPECT_FLOAT_EQ(Get<facilities::GameDataModel>()->Money(), 2100.0f);
     EXPECT_EQ(TextOf(Counter()->moneyText), "2.1K");
+#endif
 }
 
 TEST_F(MoneyCounterTest, AHiddenCounterPaysAgainOnceItIsShownAgain) {

@@ -10,34 +10,25 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "tests/support/TempFolder.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateReport.h"
-#include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderAssets.h"
-#include "engine/render/ShaderLibrary.h"
-#include "engine/serial/ComponentRegistry.h"
-#include "engine/serial/SceneReader.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/runtime/RuntimeBuilder.h"
 #include "framework/api/windows/IWindowsModel.h"
-#include "framework/windows/WindowClassRegistry.h"
 #include "framework/windows/WindowSignals.h"
-#include "game/context/GameRoot.h"
+#include "game/RegisterTypes.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/FacilityView.h"
 #include "game/facilities/GameDataModel.h"
+#include "game/context/GameRoot.h"
 #include "game/windows/GameWindowLayers.h"
 #include "game/windows/MoneyCounterUIView.h"
 #include "game/windows/UpgradeFacilityPopupView.h"
-#include "main/Components.h"
-#include "tests/support/TempFolder.h"
 
 namespace game::windows::testing {
 
@@ -56,6 +47,7 @@ protected:
         fs::copy(source / "tests/data/economy/scenes", assets / "scenes",
                  fs::copy_options::recursive);
         fs::copy(source / "tests/data/economy/build.json", assets / "build.json");
+        fs::create_directory_symlink(source / "assets/shaders", assets / "shaders");
         for (const char* folder : {"UI", "Icons", "BuildPipeline", "Primitives", "Materials"}) {
             fs::create_directory_symlink(source / "assets/Resources" / folder,
                                          assets / "Resources" / folder);
@@ -93,31 +85,17 @@ protected:
 
     // Boots the application scene and runs until the game scene's money counter is open.
     void Start(float fixedStep = 1.0f / 60.0f) {
-        runtime = std::make_unique<engine::core::Runtime>();
-        engine::core::Time& time = runtime->GetTime();
-        time.SetFixedDeltaTime(fixedStep);
-        auto& application = runtime->AddSystem(std::make_unique<engine::core::Application>(
-            engine::core::Application::Settings{(assets / "data").string(), "1.0.0"}));
-        input =
-            &runtime->AddSystem(std::make_unique<engine::input::InputSystem>(time, &application));
-        runtime->AddSystem(std::make_unique<engine::core::Prefs>((assets / "data").string()));
-        runtime->AddSystem(
-            std::make_unique<engine::core::Trace>(time, (assets / "trace.jsonl").string()));
-        report = &runtime->AddSystem(std::make_unique<engine::core::StateReport>());
-        runtime->AddSystem(std::make_unique<engine::physics::PhysicsWorld>());
-        auto& registry = runtime->AddSystem(std::make_unique<engine::serial::ComponentRegistry>());
-        auto& classes =
-            runtime->AddSystem(std::make_unique<framework::windows::WindowClassRegistry>());
-        depot::RegisterComponents(registry, classes);
-        depot::RegisterTypeNames();
-        auto& resources =
-            runtime->AddSystem(std::make_unique<engine::core::Resources>(assets / "Resources"));
-        engine::render::AddRenderAssetLoaders(resources, _shaders);
-        engine::ui::UiSystem::Install(*runtime);
-        auto& reader = runtime->AddSystem(
-            std::make_unique<engine::serial::SceneReader>(registry, resources, *runtime));
-        scenes = &runtime->AddSystem(
-            std::make_unique<engine::core::SceneManager>(*runtime, assets, reader));
+        runtime = engine::runtime::RuntimeBuilder({.assets = assets,
+                                                   .dataPath = (assets / "data").string(),
+                                                   .version = "1.0.0",
+                                                   .fixedStep = fixedStep,
+                                                   .tracePath = (assets / "trace.jsonl").string(),
+                                                   .tweens = false})
+                      .Register(game::RegisterTypes)
+                      .Build();
+        input = runtime->GetSystem<engine::input::InputSystem>();
+        report = runtime->GetSystem<engine::core::StateReport>();
+        scenes = runtime->GetSystem<engine::core::SceneManager>();
         scenes->LoadScene(0);
         for (int i = 0; i < 10 && OpenWindow(GameWindowLayers::MoneyCounter) == nullptr; ++i) {
             runtime->Frame();
@@ -181,7 +159,7 @@ protected:
     }
     static void Click(const engine::core::Ref<engine::ui::Button>& button) {
         ASSERT_TRUE(button);
-        button->OnClick().Invoke();
+        button->OnPointerClick({});
     }
     static std::string TextOf(const engine::core::Ref<engine::ui::Text>& text) {
         return text ? text->GetText() : "<no text>";
@@ -193,10 +171,6 @@ protected:
     engine::core::SceneManager* scenes = nullptr;
     engine::input::InputSystem* input = nullptr;
     engine::core::StateReport* report = nullptr;
-
-private:
-    engine::render::ShaderLibrary _shaders{
-        (fs::path(DEPOT_SOURCE_DIR) / "assets/shaders").string()};
 };
 
 }  // namespace game::windows::testing

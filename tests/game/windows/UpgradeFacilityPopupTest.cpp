@@ -11,6 +11,7 @@
 #include "game/facilities/GrowAllPlantsSignal.h"
 #include "game/facilities/OnCloseFacilityUpgradePopupSignal.h"
 #include "game/facilities/OnUpgradeFacilitySignal.h"
+#include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
 #include "game/windows/BusBuyPopupView.h"
 #include "game/windows/FacilityUIItemView.h"
 #include "game/windows/GameWindowLayers.h"
@@ -132,7 +133,7 @@ TEST_F(UpgradeFacilityPopupTest, AListItemSelectsItsFacilityMovesTheCameraAndKee
 
     auto* camera = Object("CameraRig").GetComponent<framework::camera::PositionCameraController>();
     const auto seat = Object("Depot/RedBusSeat1").GetTransform().GetPosition();
-    items[1]->GetButton()->OnClick().Invoke();
+    items[1]->GetButton()->OnPointerClick({});
     EXPECT_EQ(Panel(), "Red Line | Red Bus Seat | lvl. 0 | 0 -> 1 | BUY 200");
     Frames(120);
     EXPECT_NEAR(camera->CameraPosition().x, seat.x, 0.1f);
@@ -143,12 +144,47 @@ TEST_F(UpgradeFacilityPopupTest, AListItemSelectsItsFacilityMovesTheCameraAndKee
     // Buying the master lets the seat be bought; its item follows the purchase.
     Click(Popup()->upgradeButton);
     EXPECT_EQ(Model("Facilities/RedBusSeat1")->currentLevel(), 0);
-    items[0]->GetButton()->OnClick().Invoke();
+    items[0]->GetButton()->OnPointerClick({});
     Click(Popup()->upgradeButton);
-    items[1]->GetButton()->OnClick().Invoke();
+    items[1]->GetButton()->OnPointerClick({});
     Click(Popup()->upgradeButton);
     EXPECT_EQ(TextOf(items[1]->levelText), "1");
     EXPECT_FALSE(items[1]->plusSign->ActiveSelf());
+}
+
+// A seat rides inside its bus, whose facility views start inactive while it is parked or not
+// bought: its list item still selects it, and the popup says why it cannot be bought yet.
+TEST_F(UpgradeFacilityPopupTest, AListItemSelectsAFacilityWithoutAStartedViewAndSaysWhatItNeeds) {
+    EditGameScene(R"("name": "RedBusSeat1",)", R"("name": "RedBusSeat1", "active": false,)");
+    Start();
+    std::vector<const facilities::FacilityClass*> shown;
+    Get<facilities::UpdateFacilityUpgradePopupSignal>()->AddListener(
+        [&](const facilities::FacilityClass* facility) { shown.push_back(facility); });
+    TapFacility("RedBus");
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_FALSE(Popup()->lockedText->GetGameObject().ActiveSelf());
+    std::vector<FacilityUIItemView*> items = Items();
+    ASSERT_EQ(items.size(), 2u);
+
+    items[1]->GetButton()->OnPointerClick({});
+    EXPECT_EQ(Panel(), "Red Line | Red Bus Seat | lvl. 0 | 0 -> 1 | BUY 200");
+    // The bus hears that its popup shows one of its facilities.
+    EXPECT_EQ(shown.back(), ClassOf("Facilities/RedBusSeat1"));
+    EXPECT_TRUE(Popup()->lockedText->GetGameObject().ActiveSelf());
+    EXPECT_EQ(TextOf(Popup()->lockedText), "Buy Red Bus first");
+    EXPECT_FALSE(Popup()->inProgressButtonTemplate->ActiveSelf());
+    EXPECT_FALSE(Popup()->maxLevelButtonTemplate->ActiveSelf());
+
+    // Once the master is bought, the seat's purchase is offered.
+    items[0]->GetButton()->OnPointerClick({});
+    EXPECT_EQ(Panel(), "Red Line | Red Bus | lvl. 0 | 0 -> 1 | BUY 500");
+    EXPECT_FALSE(Popup()->lockedText->GetGameObject().ActiveSelf());
+    Click(Popup()->upgradeButton);
+    items[1]->GetButton()->OnPointerClick({});
+    EXPECT_FALSE(Popup()->lockedText->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Popup()->inProgressButtonTemplate->ActiveSelf());
+    Click(Popup()->upgradeButton);
+    EXPECT_EQ(Model("Facilities/RedBusSeat1")->currentLevel(), 1);
 }
 
 TEST_F(UpgradeFacilityPopupTest, ModuleProgressCountsLevelsAboveOneOverThoseThatCanBeGained) {
@@ -260,7 +296,7 @@ TEST_F(UpgradeFacilityPopupTest, GrowingAllPlantsOpensTheBusPopupWhoseButtonsPai
     auto* popup = dynamic_cast<BusBuyPopupView*>(OpenWindow(GameWindowLayers::BusBuyPopup));
     ASSERT_NE(popup, nullptr);
     const engine::math::Vector4 redFront = popup->redFrontImg->GetColor();
-    popup->blueBusButton->OnClick().Invoke();
+    popup->blueBusButton->OnPointerClick({});
     EXPECT_EQ(popup->blueFrontImg->GetColor(), popup->frontColor.ToVector4());
     EXPECT_EQ(popup->blueBackImg->GetColor(), popup->backColor.ToVector4());
     EXPECT_EQ(popup->redFrontImg->GetColor(), redFront);

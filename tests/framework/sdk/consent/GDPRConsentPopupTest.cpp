@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Resources.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Texture2D.h"
 #include "tests/framework/sdk/SdkFixture.h"
 
@@ -19,6 +21,8 @@ protected:
     // The shipped popup, shown by a forced GDPR on a screen of the given size.
     consent::GDPRConsentPopup& Show(engine::math::Vector2 screen) {
         Build();
+        runtime->GetSystem<engine::input::InputSystem>()->GetInput().SetScreenSize(
+            static_cast<int>(screen.x), static_cast<int>(screen.y));
         ui->SetScreenSize(screen);
         Boot(R"("forceGrantConsent": false, "forcedLaw": "GDPR")");
         Frames(2);

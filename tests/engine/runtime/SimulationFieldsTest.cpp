@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,18 +16,16 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/nav/NavMeshSurface.h"
-#include "engine/nav/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/RuntimeBuilder.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
 #include "engine/serial/SceneWriter.h"
-#include "framework/windows/WindowClassRegistry.h"
-#include "main/Components.h"
+#include "tests/support/TempFolder.h"
 
-namespace depot {
+namespace engine::runtime {
 namespace {
 
 using engine::math::Vector2;
@@ -52,18 +51,12 @@ constexpr const char* SimulationScene = R"({"name": "Fields", "objects": [
     {"type": "NavMeshAgent", "id": 11, "fields": {"speed": 2.5, "acceleration": 6,
       "angularSpeed": 360, "stoppingDistance": 0.2, "radius": 0.3, "height": 1.4}}]}]})";
 
+// The shipped assets' runtime, reading scenes that are not in its build list.
 class SimulationFieldsTest : public ::testing::Test {
 protected:
-    SimulationFieldsTest() {
-        runtime.AddSystem(std::make_unique<engine::nav::NavigationSystem>(runtime.GetTime()));
-        runtime.AddSystem(std::make_unique<engine::physics::PhysicsWorld>());
-        RegisterComponents(registry, windowClasses);
-        reader = std::make_unique<engine::serial::SceneReader>(registry, resources, runtime);
-    }
-
     engine::core::Scene& Read(const std::string& text) {
-        engine::core::Scene& scene = runtime.ReplaceActiveScene("Fields", "test.json", -1);
-        reader->ReadScene(Json::parse(text), "test.json", scene);
+        engine::core::Scene& scene = runtime->ReplaceActiveScene("Fields", "test.json", -1);
+        reader.ReadScene(Json::parse(text), "test.json", scene);
         return scene;
     }
 
@@ -74,11 +67,16 @@ protected:
         return *found;
     }
 
-    engine::core::Runtime runtime;
-    engine::serial::ComponentRegistry registry;
-    framework::windows::WindowClassRegistry windowClasses;
-    engine::core::Resources resources{std::string(DEPOT_SOURCE_DIR) + "/assets/Resources"};
-    std::unique_ptr<engine::serial::SceneReader> reader;
+    ::depot::testing::TempFolder _temp{"depot-fields"};
+    std::unique_ptr<engine::core::Runtime> runtime =
+        engine::runtime::RuntimeBuilder(
+            {.assets = std::filesystem::path(DEPOT_SOURCE_DIR) / "assets",
+             .dataPath = (_temp / "data").string()})
+            .Build();
+    engine::serial::ComponentRegistry& registry =
+        *runtime->GetSystem<engine::serial::ComponentRegistry>();
+    engine::core::Resources& resources = *runtime->GetSystem<engine::core::Resources>();
+    engine::serial::SceneReader& reader = *runtime->GetSystem<engine::serial::SceneReader>();
 };
 
 TEST_F(SimulationFieldsTest, EveryFieldIsReadIntoItsComponent) {
@@ -183,4 +181,4 @@ TEST_F(SimulationFieldsTest, AnUnknownCapsuleDirectionNamesTheField) {
 }
 
 }  // namespace
-}  // namespace depot
+}  // namespace engine::runtime

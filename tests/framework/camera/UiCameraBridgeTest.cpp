@@ -11,9 +11,9 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTargetResolver.h"
 #include "framework/camera/CameraTargetResolver.h"
-#include "main/UiEventSystemAdapter.h"
+#include "framework/camera/UiEventSystemAdapter.h"
 
-namespace depot {
+namespace framework::camera {
 namespace {
 
 using engine::math::Vector2;
@@ -45,7 +45,7 @@ struct UiCameraBridgeTest : ::testing::Test {
 
 TEST_F(UiCameraBridgeTest, TheCameraResolverAnswersUiPathsThroughTheUiResolver) {
     engine::ui::UiTargetResolver uiTargets(ui);
-    framework::camera::CameraTargetResolver resolver(runtime, &uiTargets);
+    CameraTargetResolver resolver(runtime, &uiTargets);
     const auto point = resolver.ScreenPointOfUiPath("Canvas/Panel");
     ASSERT_TRUE(point.has_value());
     EXPECT_FLOAT_EQ(point->x, 100.0f);
@@ -57,11 +57,11 @@ TEST_F(UiCameraBridgeTest, TheCameraResolverAnswersUiPathsThroughTheUiResolver) 
 
 TEST_F(UiCameraBridgeTest, TheAdapterSaysWhetherAPointIsOverTheUi) {
     auto& adapter = canvas.AddComponent<UiEventSystemAdapter>();
-    const framework::camera::IPointerOverUi& answer = adapter;
+    const IPointerOverUi& answer = adapter;
     EXPECT_TRUE(answer.IsPointerOverUi(Vector2(50, 580)));
     EXPECT_FALSE(answer.IsPointerOverUi(Vector2(50, 20)));
     EXPECT_FALSE(answer.IsPointerOverUi(Vector2(400, 580)));
 }
 
 }  // namespace
-}  // namespace depot
+}  // namespace framework::camera

@@ -1,5 +1,10 @@
-#include "framework/api/RegisterTypeNames.h"
+#include "framework/RegisterTypes.h"
 
+#include <memory>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/StateReport.h"
+#include "engine/serial/ComponentRegistry.h"
 #include "framework/api/acquisition/IAcquisition.h"
 #include "framework/api/acquisition/NullAcquisition.h"
 #include "framework/api/advertising/AdBannerPosition.h"
@@ -17,6 +22,7 @@
 #include "framework/api/analytics/IAnalyticsService.h"
 #include "framework/api/analytics/NullAnalyticsAdapter.h"
 #include "framework/api/analytics/NullAnalyticsService.h"
+#include "framework/api/camera/ICameraManager.h"
 #include "framework/api/consent/IUserConsent.h"
 #include "framework/api/consent/NullUserConsent.h"
 #include "framework/api/firebase/IUserProperties.h"
@@ -84,13 +90,60 @@
 #include "framework/api/tutorial/NullTutorialUtilitiesService.h"
 #include "framework/api/vibration/IVibrationService.h"
 #include "framework/api/vibration/NullVibrationService.h"
+#include "framework/camera/CameraInput.h"
+#include "framework/camera/CameraManagerInstaller.h"
+#include "framework/camera/CameraStateReport.h"
+#include "framework/camera/CameraViewBounds.h"
+#include "framework/camera/ClickSender.h"
+#include "framework/camera/PositionCameraController.h"
+#include "framework/camera/UiEventSystemAdapter.h"
+#include "framework/camera/ZoomCameraController.h"
+#include "framework/save/SavePackageInstaller.h"
+#include "framework/sdk/acquisition/AcquisitionModule.h"
+#include "framework/sdk/acquisition/TenjinSDK.h"
+#include "framework/sdk/ads/AdsMediationModule.h"
+#include "framework/sdk/analytics/AnalyticsModule.h"
+#include "framework/sdk/analytics/FacebookAnalyticsSDK.h"
+#include "framework/sdk/bundle/AttributeListFinder.h"
+#include "framework/sdk/bundle/ZorvSDKCore.h"
+#include "framework/sdk/consent/CCPAConsentLaw.h"
+#include "framework/sdk/consent/CCPAConsentPopup.h"
+#include "framework/sdk/consent/ConsentSliderController.h"
+#include "framework/sdk/consent/GDPRConsentLaw.h"
+#include "framework/sdk/consent/GDPRConsentPopup.h"
+#include "framework/sdk/consent/GDPROptOutPopup.h"
+#include "framework/sdk/consent/IDFATrackerFeature.h"
+#include "framework/sdk/consent/UserConsentFeature.h"
+#include "framework/sdk/geolocation/IPGeolocationRequest.h"
+#include "framework/sdk/ids/GeneralIDHolder.h"
+#include "framework/sdk/ids/IDHolderManager.h"
+#include "framework/sdk/ids/TenjinIDHolder.h"
+#include "framework/sdk/ids/ZorvIDHolder.h"
+#include "framework/sdk/service/ISDKInitialization.h"
+#include "framework/sdk/service/SDKBundleLiteService.h"
+#include "framework/sdk/service/SDKBundlePackageInstaller.h"
+#include "framework/ui/ProjectVersionView.h"
+#include "framework/ui/SafeArea.h"
+#include "framework/ui/SafeAreaSimulator.h"
+#include "framework/ui/ShadingUI.h"
+#include "framework/utilities/AppEventBehavior.h"
+#include "framework/utilities/FrameRoutineRunner.h"
+#include "framework/utilities/UtilitiesPackageInstaller.h"
+#include "framework/windows/WindowClassRegistry.h"
+#include "framework/windows/WindowsInitializeCommand.h"
+#include "framework/windows/WindowsPackageInstaller.h"
+#include "ioc/InjectCommand.h"
 #include "ioc/TypeName.h"
 
-namespace framework::api {
+namespace framework {
 
-// The camera, cheat and window contracts have no studio-wide names; they print their C++
-// names.
-void RegisterTypeNames() {
+namespace {
+
+// The service contracts, their do-nothing classes and their records, named as the rest of the
+// studio's code names them. The camera, cheat and window contracts have no studio-wide names;
+// they print their C++ names.
+void RegisterContractNames() {
+    using namespace api;
     ioc::RegisterTypeName<advertising::AdTypeEnum>("Core.Api.ZorvSDK.Ads.AdTypeEnum");
     ioc::RegisterTypeName<advertising::AdBannerPosition>("Core.Api.ZorvSDK.Ads.AdBannerPosition");
     ioc::RegisterTypeName<advertising::IAdvertising>("Core.Api.Advertising.IAdvertising");
@@ -228,4 +281,99 @@ void RegisterTypeNames() {
         "Core.Api.VibrationService.NullVibrationService");
 }
 
-}  // namespace framework::api
+// The SDK bundle: its components and identifier asset, its concrete classes in the bundle's
+// order (the modules analytics, ads mediation, acquisition; then the networks, wrappers, laws and
+// identifier holders) and the full names its log lines print.
+void RegisterSdkTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegistry& registry) {
+    registry.Register<sdk::bundle::ZorvSDKCore>("ZorvSDKCore");
+    registry.Register<sdk::ids::IDHolderManager>("IDHolderManager");
+    registry.RegisterAsset<sdk::ids::ZorvIDHolder>("ZorvIDHolder");
+    registry.Register<sdk::consent::GDPRConsentPopup>("GDPRConsentPopup");
+    registry.Register<sdk::consent::GDPROptOutPopup>("GDPROptOutPopup");
+    registry.Register<sdk::consent::CCPAConsentPopup>("CCPAConsentPopup");
+    registry.Register<sdk::consent::ConsentSliderController>("ConsentSliderController");
+    registry.Register<sdk::service::SDKBundlePackageInstaller>("SDKBundlePackageInstaller");
+
+    auto& finder = runtime.AddSystem(std::make_unique<sdk::bundle::AttributeListFinder>());
+    finder.Register<sdk::bundle::ModuleTemplate, sdk::analytics::AnalyticsModule>(
+        "ZorvSDK.AnalyticsModule.AnalyticsModule");
+    finder.Register<sdk::bundle::ModuleTemplate, sdk::ads::AdsMediationModule>(
+        "ZorvSDK.AdsMediationModule.AdsMediationModule");
+    finder.Register<sdk::bundle::ModuleTemplate, sdk::acquisition::AcquisitionModule>(
+        "ZorvSDK.AcquisitionModule.AcquisitionModule");
+    finder.Register<sdk::analytics::AnalyticsSDK, sdk::analytics::FacebookAnalyticsSDK,
+                    engine::core::Runtime&>("ZorvSDK.AnalyticsModule.FacebookAnalyticsSDK");
+    finder.Register<sdk::acquisition::AcquisitionSDK, sdk::acquisition::TenjinSDK,
+                    engine::core::Runtime&>("ZorvSDK.AcquisitionModule.TenjinSDK");
+    finder.Register<sdk::consent::ConsentLaw, sdk::consent::CCPAConsentLaw, engine::core::Runtime&>(
+        "CCPAConsentLaw");
+    finder.Register<sdk::consent::ConsentLaw, sdk::consent::GDPRConsentLaw, engine::core::Runtime&>(
+        "GDPRConsentLaw");
+    finder.Register<sdk::ids::ModuleIDHolder, sdk::ids::GeneralIDHolder,
+                    const sdk::ids::ZorvIDHolder&>("ZorvSDK.GeneralIDHolder");
+    finder.Register<sdk::ids::ModuleIDHolder, sdk::ids::TenjinIDHolder,
+                    const sdk::ids::ZorvIDHolder&>("ZorvSDK.TenjinIDHolder");
+
+    ioc::RegisterTypeName<sdk::bundle::ZorvSDKCore>("ZorvSDK.ZorvSDKCore");
+    ioc::RegisterTypeName<sdk::ids::IDHolderManager>("ZorvSDK.IDHolderManager");
+    ioc::RegisterTypeName<sdk::consent::UserConsentFeature>(
+        "ZorvSDK.UserConsentFeature.UserConsentFeature");
+    ioc::RegisterTypeName<sdk::consent::IDFATrackerFeature>("ZorvSDK.IDFATrackerFeature");
+    ioc::RegisterTypeName<sdk::geolocation::IPGeolocationRequest>(
+        "ZorvSDK.IPGeolocation.IPGeolocationRequest");
+    ioc::RegisterTypeName<sdk::service::ISDKInitialization>(
+        "Core.SDKBundleProvider.ISDKInitialization");
+    ioc::RegisterTypeName<sdk::service::SDKBundleLiteService>(
+        "Core.SDKBundleProvider.SDKBundleLiteService");
+    ioc::RegisterTypeName<sdk::service::SDKBundlePackageInstaller>(
+        "Core.SDKBundleProvider.SDKBundlePackageInstaller");
+    ioc::RegisterTypeName<ioc::InjectCommand<sdk::service::ISDKInitialization>>(
+        "Core.Installers.InjectCommand<Core.SDKBundleProvider.ISDKInitialization>");
+}
+
+}  // namespace
+
+void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegistry& registry) {
+    registry.Register<save::SavePackageInstaller>("SavePackageInstaller");
+    registry.Register<api::general::GeneralConfigInstaller>("GeneralConfigInstaller");
+    registry.Register<utilities::UtilitiesPackageInstaller>("UtilitiesPackageInstaller");
+    registry.Register<utilities::FrameRoutineRunner>("FrameRoutineRunner");
+    registry.Register<utilities::AppEventBehavior>("AppEventBehavior");
+    registry.Register<windows::WindowsPackageInstaller>("WindowsPackageInstaller");
+    registry.Register<camera::CameraManagerInstaller>("CameraManagerInstaller");
+    registry.Register<camera::CameraInput>("CameraInput");
+    registry.Register<camera::ClickSender>("ClickSender");
+    registry.Register<camera::CameraViewBounds>("CameraViewBounds");
+    registry.Register<camera::PositionCameraController>("PositionCameraController");
+    registry.Register<camera::ZoomCameraController>("ZoomCameraController");
+    registry.Register<camera::UiEventSystemAdapter>("UiEventSystemAdapter");
+    registry.Register<ui::ShadingUI>("ShadingUI");
+    registry.Register<ui::SafeArea>("SafeArea");
+    registry.Register<ui::SafeAreaSimulator>("SafeAreaSimulator");
+    registry.Register<ui::ProjectVersionView>("ProjectVersionView");
+    // Layers above register their window classes here.
+    windows::WindowClassRegistry::Of(runtime);
+
+    RegisterContractNames();
+    ioc::RegisterTypeName<save::SavePackageInstaller>("Core.Save.Installer.SavePackageInstaller");
+    ioc::RegisterTypeName<utilities::UtilitiesPackageInstaller>(
+        "Core.Utilities.Installer.UtilitiesPackageInstaller");
+    ioc::RegisterTypeName<windows::WindowsPackageInstaller>(
+        "Core.WindowsManager.Installer.WindowsPackageInstaller");
+    ioc::RegisterTypeName<windows::WindowsInitializeCommand>(
+        "Core.WindowsManager.Installer.WindowsInitializeCommand");
+    ioc::RegisterTypeName<camera::CameraManagerInstaller>(
+        "Core.Camera.Installer.CameraManagerInstaller");
+    ioc::RegisterTypeName<ioc::InjectCommand<api::camera::ICameraManager>>(
+        "Core.Installers.InjectCommand<Core.Camera.ICameraManager>");
+
+    RegisterSdkTypes(runtime, registry);
+
+    if (auto* report = runtime.GetSystem<engine::core::StateReport>()) {
+        report->AddSection("camera", [&runtime] {
+            return camera::CameraStateReport::Collect(runtime.GetActiveScene());
+        });
+    }
+}
+
+}  // namespace framework

@@ -1,10 +1,10 @@
-#include "main/UiEventSystemAdapter.h"
+#include "framework/camera/UiEventSystemAdapter.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 
-namespace depot {
+namespace framework::camera {
 
 bool UiEventSystemAdapter::IsPointerOverUi(const engine::math::Vector2& screenPosition) const {
     engine::core::Runtime& runtime = GetRuntime();
@@ -18,4 +18,4 @@ bool UiEventSystemAdapter::IsPointerOverUi(const engine::math::Vector2& screenPo
     return events->Raycast(point) != nullptr;
 }
 
-}  // namespace depot
+}  // namespace framework::camera

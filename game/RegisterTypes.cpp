@@ -1,0 +1,94 @@
+
+#include "app/RegisterTypes.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StateReport.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "framework/windows/WindowClassRegistry.h"
+#include "game/RegisterTypes.h"
+#include "game/context/CoreRoot.h"
+#include "game/context/GameRoot.h"
+#include "game/context/InitializeWindowCommand.h"
+#include "game/context/MyInstaller.h"
+#include "game/context/WindowsInstaller.h"
+#include "game/depot/BusView.h"
+#include "game/depot/DepotStateReport.h"
+#include "game/depot/PassengerManagerView.h"
+#include "game/depot/PassengerOutSpawnerView.h"
+#include "game/depot/PassengerTriggerView.h"
+#include "game/depot/PassengerView.h"
+#include "game/depot/PathControllerView.h"
+#include "game/depot/PathView.h"
+#include "game/facilities/FacilityEnvManagerView.h"
+#include "game/facilities/FacilityEnvMatControlMark.h"
+#include "game/facilities/FacilityEnvMatControlView.h"
+#include "game/facilities/FacilityEnvSwitcherView.h"
+#include "game/facilities/FacilityScriptable.h"
+#include "game/facilities/FacilityView.h"
+#include "game/facilities/HideObjectView.h"
+#include "game/windows/BusBuyPopupView.h"
+#include "game/windows/BuyBusPopupManager.h"
+#include "game/windows/FacilityUIItemView.h"
+#include "game/windows/GameWindowLayers.h"
+#include "game/windows/MoneyCounterManager.h"
+#include "game/windows/MoneyCounterUIView.h"
+#include "game/windows/SomeView.h"
+#include "game/windows/UpgradeFacilitiesPopupManager.h"
+#include "game/windows/UpgradeFacilityPopupView.h"
+#include "ioc/TypeName.h"
+
+namespace game {
+
+void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegistry& registry) {
+    app::RegisterTypes(runtime, registry);
+
+    registry.Register<context::GameRoot>("GameRoot");
+    registry.Register<context::CoreRoot>("CoreRoot");
+    registry.Register<context::MyInstaller>("MyInstaller");
+    registry.Register<context::WindowsInstaller>("WindowsInstaller");
+    registry.RegisterAsset<facilities::FacilityScriptable>("FacilityScriptable");
+    registry.Register<facilities::FacilityView>("FacilityView");
+    registry.Register<windows::SomeView>("SomeView");
+    registry.Register<windows::FacilityUIItemView>("FacilityUIItemView");
+    registry.Register<windows::UpgradeFacilitiesPopupManager>("UpgradeFacilitiesPopupManager");
+    registry.Register<windows::BuyBusPopupManager>("BuyBusPopupManager");
+    registry.Register<windows::MoneyCounterManager>("MoneyCounterManager");
+    registry.Register<windows::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
+    registry.Register<windows::BusBuyPopupView>("BusBuyPopupView");
+    registry.Register<windows::MoneyCounterUIView>("MoneyCounterUIView");
+    registry.Register<facilities::FacilityEnvSwitcherView>("FacilityEnvSwitcherView");
+    registry.Register<facilities::FacilityEnvManagerView>("FacilityEnvManagerView");
+    registry.Register<facilities::FacilityEnvMatControlView>("FacilityEnvMatControlView");
+    registry.Register<facilities::FacilityEnvMatControlMark>("FacilityEnvMatControlMark");
+    registry.Register<facilities::HideObjectView>("HideObjectView");
+    registry.Register<depot::PathView>("PathView");
+    registry.Register<depot::PathControllerView>("PathControllerView");
+    registry.Register<depot::BusView>("BusView");
+    registry.Register<depot::PassengerManagerView>("PassengerManagerView");
+    registry.Register<depot::PassengerView>("PassengerView");
+    registry.Register<depot::PassengerOutSpawnerView>("PassengerOutSpawnerView");
+    registry.Register<depot::PassengerTriggerView>("PassengerTriggerView");
+
+    windows::GameWindowLayers::RegisterNames();
+    auto& windowClasses = framework::windows::WindowClassRegistry::Of(runtime);
+    windowClasses.Register<windows::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
+    windowClasses.Register<windows::BusBuyPopupView>("BusBuyPopupView");
+    windowClasses.Register<windows::MoneyCounterUIView>("MoneyCounterUIView");
+
+    ioc::RegisterTypeName<context::WindowsInstaller>("Game.Context.WindowsInstaller");
+    ioc::RegisterTypeName<context::MyInstaller>("Game.Context.MyInstaller");
+    ioc::RegisterTypeName<context::InitializeWindowCommand>("Game.Context.InitializeWindowCommand");
+
+    if (auto* report = runtime.GetSystem<engine::core::StateReport>()) {
+        report->AddSection("buses", [&runtime] {
+            return depot::DepotStateReport::Buses(runtime.GetActiveScene());
+        });
+        report->AddSection("queues", [&runtime] {
+            return depot::DepotStateReport::Queues(runtime.GetActiveScene());
+        });
+        report->AddSection("locks", [&runtime] {
+            return depot::DepotStateReport::Locks(runtime.GetActiveScene());
+        });
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include "main/GameRuntime.h"
+
+#include <random>
+
+#include "engine/core/Application.h"
+#include "engine/core/DataError.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StateReport.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/runtime/RuntimeBuilder.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/sdk/bundle/SdkOverrides.h"
+#include "game/RegisterTypes.h"
+#include "main/RegisterDemoTypes.h"
+
+namespace depot {
+
+namespace fs = std::filesystem;
+using engine::core::DataError;
+
+namespace {
+
+constexpr float HeadlessStep = 1.0f / 60.0f;
+
+}  // namespace
+
+bool GameRuntime::Open(const Options& options, const fs::path& assets, SDL_Window* window,
+                       std::string& error) {
+    engine::render::RenderHost::Settings render;
+    render.window = window;
+    render.offscreen = options.headless && !options.screenshot.empty();
+    render.size = {options.width, options.height};
+    render.shaderRoot = (assets / "shaders").string();
+    _render = engine::render::RenderHost::Create(render, error);
+    if (!_render) {
+        error = "cannot render: " + error;
+        return false;
+    }
+
+    engine::runtime::RuntimeBuilder::Settings settings;
+    settings.assets = assets;
+    settings.dataPath = options.dataDir.empty()
+                            ? engine::core::Application::DefaultPersistentDataPath()
+                            : options.dataDir;
+    settings.version = DEPOT_VERSION;
+    if (options.fixedDt) {
+        settings.fixedStep = *options.fixedDt;
+    } else if (options.headless) {
+        settings.fixedStep = HeadlessStep;
+    }
+    settings.timeScale = options.timeScale;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.seed = options.seed.value_or(std::random_device{}());
+    settings.tracePath = options.trace;
+    settings.render = _render.get();
+    try {
+        _runtime = engine::runtime::RuntimeBuilder(settings)
+                       .Register(game::RegisterTypes)
+                       .Register(RegisterDemoTypes)
+                       .Build();
+    } catch (const DataError& failure) {
+        error = failure.what();
+        return false;
+    }
+    // The SDK core reads the run's settings when the application scene creates it.
+    auto& sdk = _runtime->AddSystem(std::make_unique<framework::sdk::bundle::SdkOverrides>());
+    if (!options.geolocationUrl.empty()) {
+        sdk.geolocationEndpoint = options.geolocationUrl;
+    }
+    sdk.forcedLaw = options.forcedLaw;
+    if (!options.analyticsCollector.empty()) {
+        sdk.analyticsCollector = options.analyticsCollector;
+    }
+
+    if (options.input.empty()) {
+        return true;
+    }
+    auto& input = *_runtime->GetSystem<engine::input::InputSystem>();
+    auto& ui = *_runtime->GetSystem<engine::ui::UiSystem>();
+    try {
+        input.SetScript(engine::input::ScriptedInput::Load(options.input));
+    } catch (const engine::input::ScriptedInputError& failure) {
+        error = failure.what();
+        return false;
+    }
+    // Scene objects go to the camera, window fields to the windows, paths to the UI.
+    _uiTargets = std::make_unique<engine::ui::UiTargetResolver>(ui);
+    _windowTargets =
+        std::make_unique<framework::windows::WindowTargetResolver>(*_runtime, ui, _uiTargets.get());
+    _targetResolver =
+        std::make_unique<framework::camera::CameraTargetResolver>(*_runtime, _windowTargets.get());
+    input.GetScript()->SetResolver(_targetResolver.get());
+    return true;
+}
+
+bool GameRuntime::LoadFirstScene(const Options& options, std::string& error) {
+    auto& scenes = *_runtime->GetSystem<engine::core::SceneManager>();
+    try {
+        if (!options.scene.empty()) {
+            scenes.LoadScene(fs::path(options.scene));
+        } else if (scenes.SceneCount() > 0) {
+            scenes.LoadScene(0);
+        } else {
+            engine::core::Log::Warning("The build list has no scenes; running an empty scene");
+        }
+    } catch (const DataError& failure) {
+        error = failure.what();
+        return false;
+    }
+    return true;
+}
+
+void GameRuntime::Frame() {
+    _runtime->Frame();
+    _render->Present();
+}
+
+void GameRuntime::Finish(const Options& options) {
+    _runtime->GetSystem<engine::core::Application>()->NotifyQuitting();
+    _runtime->GetSystem<engine::core::Prefs>()->Save();
+    if (!options.dumpState.empty()) {
+        _runtime->GetSystem<engine::core::StateReport>()->Write(options.dumpState);
+    }
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (!_render->WriteScreenshot(options.screenshot, error)) {
+            engine::core::Log::Error("Screenshot not written: " + error);
+        }
+    }
+    _runtime->Shutdown();
+}
+
+}  // namespace depot
