@@ -1569,17 +1569,20 @@ def worker_animator():
                         "anyState": any_state}]}
 
 
-# The emote bubble pops up, holds for two seconds and shrinks away.
+# The emote bubble pops up, holds for two seconds and shrinks away (to almost nothing: a scale
+# of zero would leave the bubble's matrix without an inverse).
+HIDDEN_SCALE = 0.001
+H = [HIDDEN_SCALE] * 3
 EMOTE_BUBBLE_ANIMATOR = {
     "name": "EmoteBubble",
     "parameters": [{"name": "Show", "type": "trigger"}],
     "clips": {
         "Hidden": {"curves": [{"path": "Icon", "property": "scale", "keys": [
-            {"time": 0, "value": [0, 0, 0]}]}]},
+            {"time": 0, "value": H}]}]},
         "Pop": {"curves": [{"path": "Icon", "property": "scale", "keys": [
-            {"time": 0, "value": [0, 0, 0]}, {"time": 0.15, "value": [1.0, 1.0, 1.0]},
+            {"time": 0, "value": H}, {"time": 0.15, "value": [1.0, 1.0, 1.0]},
             {"time": 0.25, "value": [0.85, 0.85, 0.85]}, {"time": 2.2, "value": [0.85, 0.85, 0.85]},
-            {"time": 2.4, "value": [0, 0, 0]}]}]},
+            {"time": 2.4, "value": H}]}]},
     },
     "layers": [{"name": "Base", "defaultState": "Hidden", "states": [
         {"name": "Hidden", "clip": "Hidden"},
@@ -1717,7 +1720,9 @@ def cleaner_round(scene):
     for c in COLOURS:
         px0, _, px1, pz1, top = platform_rect(c)
         edges[c] = (px0 + 0.55, px1 - 0.45, pz1 - 0.7, top)
-        spots = [position(scene, c + "PlatformSweep", px0 + 1.4, STOP_Z - 2.6, 180, 4, 3, top,
+        # All north of the platform's middle, where a tap on the stop lands: a worker in the
+        # way takes the tap.
+        spots = [position(scene, c + "PlatformSweep", px0 + 1.45, STOP_Z + 2.0, 180, 4, 3, top,
                           animation="Sweep", item="CookIdle"),
                  position(scene, c + "BenchWipe2", px0 + 1.55, STOP_Z + 0.4, 270, 2.5, 1.5, top,
                           animation="Wipe", item="HealerMix", emote="Happy", chance=10),
@@ -1809,7 +1814,8 @@ def worker(scene, name, look, material, start, start_list, layer, jump_particles
         scene.obj("Arrow", rot=(180, 0, 0), scale=(0.5, 0.7, 0.5),
                   comps=[scene.renderer("Primitives/Cone", "WorkerCursor")])])
     icon_renderer = scene.comp("SpriteRenderer", sprite=None, material=mat("Sprite"))
-    icon = scene.obj("Icon", scale=(0, 0, 0), comps=[icon_renderer])
+    # Shown by its animator; authored scales must not be zero.
+    icon = scene.obj("Icon", scale=(HIDDEN_SCALE,) * 3, comps=[icon_renderer])
     bubble_animator = scene.comp("Animator", controller="Animators/EmoteBubble")
     bubble = scene.obj("Bubble", (0, 2.45, 0), comps=[bubble_animator,
                                                        scene.comp("CameraFacing_text")],
@@ -1842,7 +1848,8 @@ def worker(scene, name, look, material, start, start_list, layer, jump_particles
                    emojiViews=[{"Type": e, "View": emote_icon(e)} for e in EMOTES]),
         view], children=children)
     pick = scene.obj("Pick", comps=[
-        scene.comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.45, height=1.9, direction="Y"),
+        # As thin as the figure, so that it takes no taps meant for what stands beside it.
+        scene.comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.3, height=1.9, direction="Y"),
         scene.comp("AgentDragAndDrop", dragTransform=visual["id"], height=1.2,
                    meshAgent=nav["id"], animator=animator["id"], layerMask=1 << layer,
                    cursorTransform=cursor["id"], shadowCharacter=shadow["id"],

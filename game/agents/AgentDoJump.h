@@ -6,6 +6,7 @@
 #include "engine/tween/Ease.h"
 #include "game/agents/AgentTask.h"
 #include "game/agents/AgentTaskPosition.h"
+#include "engine/serial/FieldRange.h"
 #include "ioc/View.h"
 
 namespace game::agents {
@@ -30,11 +31,11 @@ public:
 
     template <class V>
     void VisitFields(V& v) {
-        v("jumpPower", jumpPower);
-        v("jumpTime", jumpTime);
-        v("startMoveDelay", startMoveDelay);
-        v("finishAnimDelay", finishAnimDelay);
-        v("cutJumpEndTime", cutJumpEndTime);
+        v("jumpPower", jumpPower, engine::serial::FieldRange::Between(0, 100));
+        v("jumpTime", jumpTime, engine::serial::FieldRange::Above(0, 60));
+        v("startMoveDelay", startMoveDelay, engine::serial::FieldRange::Between(0, 60));
+        v("finishAnimDelay", finishAnimDelay, engine::serial::FieldRange::Between(0, 60));
+        v("cutJumpEndTime", cutJumpEndTime, engine::serial::FieldRange::Between(0, 60));
         v("jumpType", jumpType);
     }
 

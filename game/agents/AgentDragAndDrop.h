@@ -17,6 +17,7 @@
 #include "framework/api/camera/ICameraManager.h"
 #include "game/agents/AgentTaskList.h"
 #include "ioc/Injector.h"
+#include "engine/serial/FieldRange.h"
 #include "ioc/View.h"
 
 namespace game::agents {
@@ -76,13 +77,13 @@ public:
     template <class V>
     void VisitFields(V& v) {
         v("dragTransform", dragTransform);
-        v("height", height);
+        v("height", height, engine::serial::FieldRange::Between(0, 100));
         v("meshAgent", meshAgent);
         v("animator", animator);
         v("animatorParamName", animatorParamName);
         v("layerMask", layerMask);
         v("dumping", dumping);
-        v("sens", sens);
+        v("sens", sens, engine::serial::FieldRange::Between(0, 60));
         v("cursorTransform", cursorTransform);
         v("shadowCharacter", shadowCharacter);
         v("markerCharacter", markerCharacter);

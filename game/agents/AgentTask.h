@@ -10,6 +10,7 @@
 #include "game/agents/EmojiViewType.h"
 #include "game/agents/ItemViewTypes.h"
 #include "game/agents/TaskType.h"
+#include "engine/serial/FieldRange.h"
 #include "ioc/View.h"
 
 namespace game::agents {
@@ -57,10 +58,10 @@ public:
         v("useItem", useItem);
         v("ignoreItemUse", ignoreItemUse);
         v("taskPositions", taskPositions);
-        v("pointsVisitLimit", pointsVisitLimit);
+        v("pointsVisitLimit", pointsVisitLimit, engine::serial::FieldRange::Between(0, 10000));
         v("skipUnavailable", skipUnavailable);
         v("playEmoji", playEmoji);
-        v("emojiChance", emojiChance);
+        v("emojiChance", emojiChance, engine::serial::FieldRange::Between(0, 100));
     }
 
 private:

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/agents/AgentTask.h"
+#include "engine/serial/FieldRange.h"
 #include "ioc/View.h"
 
 namespace game::agents {
@@ -38,7 +39,7 @@ public:
         v("tasks", tasks);
         v("nextTaskLists", nextTaskLists);
         v("reservedTaskList", reservedTaskList);
-        v("agentLimit", agentLimit);
+        v("agentLimit", agentLimit, engine::serial::FieldRange::Between(0, 10000));
     }
 
 protected:

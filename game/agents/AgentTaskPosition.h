@@ -6,6 +6,7 @@
 #include "engine/core/Sink.h"
 #include "game/agents/EmojiViewType.h"
 #include "game/agents/ItemViewTypes.h"
+#include "engine/serial/FieldRange.h"
 #include "ioc/View.h"
 
 namespace game::agents {
@@ -46,14 +47,14 @@ public:
 
     template <class V>
     void VisitFields(V& v) {
-        v("waitTime", waitTime);
-        v("waitTimeRange", waitTimeRange);
+        v("waitTime", waitTime, engine::serial::FieldRange::Between(0, 3600));
+        v("waitTimeRange", waitTimeRange, engine::serial::FieldRange::Between(0, 3600));
         v("animation", animation);
         v("taskFinishPosition", taskFinishPosition);
         v("useItem", useItem);
         v("ignoreItemUse", ignoreItemUse);
         v("playEmoji", playEmoji);
-        v("emojiChance", emojiChance);
+        v("emojiChance", emojiChance, engine::serial::FieldRange::Between(0, 100));
     }
 
 protected:

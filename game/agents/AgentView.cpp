@@ -419,9 +419,9 @@ void AgentView::Arrive() {
     AgentTaskPosition* point = _currentPoint.Get();
     AnimationSet(point->animation, true);
     _alreadyInTaskPosition = true;
-    const float stay = std::max(point->waitTime, 0.0f);
-    _nextCommandTime = GetRuntime().GetTime().GameTime() +
-                       Uniform(GetRuntime(), stay, stay + std::max(point->waitTimeRange, 0.0f));
+    _nextCommandTime =
+        GetRuntime().GetTime().GameTime() +
+        Uniform(GetRuntime(), point->waitTime, point->waitTime + point->waitTimeRange);
     point->AgentInPositionEvent(*this);
     if (!point->ignoreItemUse && _viewItem) {
         _viewItem->SetView(point->useItem);

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "game/agents/AgentTaskPosition.h"
+#include "engine/serial/FieldRange.h"
 #include "ioc/View.h"
 
 namespace game::agents {
@@ -25,7 +26,7 @@ public:
     void VisitFields(V& v) {
         v("animator", animator);
         v("triggerPos", triggerPos);
-        v("delay", delay);
+        v("delay", delay, engine::serial::FieldRange::Between(0, 3600));
         v("animName", animName);
     }
 
