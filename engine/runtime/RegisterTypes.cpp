@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIGradient.h"
 
 namespace engine::runtime {
 
@@ -53,6 +54,7 @@ void RegisterTypes(core::Runtime&, serial::ComponentRegistry& registry) {
     registry.Register<ui::Text>("Text");
     registry.Register<ui::Button>("Button");
     registry.Register<ui::Slider>("Slider");
+    registry.Register<ui::UIGradient>("UIGradient");
     registry.Register<ui::VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Register<ui::HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.Register<ui::GridLayoutGroup>("GridLayoutGroup");

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ShaderLibrary.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -144,6 +145,13 @@ void UiSystem::Batch() {
         const auto* rect = graphic.GetComponent<RectTransform>();
         _batcher.Begin(rect->LocalToScreen(), graphic.InheritedAlpha(), _drawScale[i]);
         graphic.Populate(_batcher, *rect);
+        for (const auto& component : graphic.GetGameObject().Components()) {
+            auto* effect = dynamic_cast<BaseMeshEffect*>(component.get());
+            if (effect != nullptr && effect->IsActiveAndEnabled()) {
+                effect->ModifyMesh(_batcher.GraphicVertices(), rect->GetRect());
+            }
+        }
+        _batcher.End();
     }
 }
 

@@ -25,7 +25,8 @@ class RectTransform;
 // screen, places every rect parents first (layout groups arrange their children before the
 // children place theirs) and lists the graphics in drawing order: canvases by sort order, then
 // hierarchy order, so the last graphic is the topmost. An object without a RectTransform is not
-// UI: it and everything under it are left out. Drawing happens as an overlay of the
+// UI: it and everything under it are left out. Batching runs each graphic's enabled mesh effects
+// over its quads. Drawing happens as an overlay of the
 // render system, after the cameras, in one draw per run of quads that share a texture.
 class UiSystem : public core::RuntimeSystem, public render::RenderOverlay {
 public:
