@@ -76,6 +76,8 @@
 #include "framework/api/sdkbundle/NullAcquisition.h"
 #include "framework/api/sound/ISoundOperationsService.h"
 #include "framework/api/sound/NullSoundOperationsService.h"
+#include "framework/api/sound/SoundFileMusicObject.h"
+#include "framework/api/sound/SoundFileObject.h"
 #include "framework/api/storage/ICloudStorageAdapter.h"
 #include "framework/api/storage/ICloudStorageService.h"
 #include "framework/api/storage/NullCloudStorageAdapter.h"
@@ -276,6 +278,8 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.Register<ui::SafeArea>("SafeArea");
     registry.Register<ui::SafeAreaSimulator>("SafeAreaSimulator");
     registry.Register<ui::ProjectVersionView>("ProjectVersionView");
+    registry.RegisterAsset<api::sound::SoundFileObject>("SoundFileObject");
+    registry.RegisterAsset<api::sound::SoundFileMusicObject>("SoundFileMusicObject");
     // Layers above register their window classes here.
     windows::WindowClassRegistry::Of(runtime);
 

@@ -540,7 +540,7 @@ enum class Track { Theme = 1 };
 
 // Every sound operation warns; the play operations answer a new source each time.
 TEST_F(NullServicesTest, SoundPlaysNothingButAlwaysAnswersASource) {
-    using Source = sound::ISoundOperationsService::AudioSourcePtr;
+    using Source = sound::ISoundOperationsService::AudioSource;
     sound::NullSoundOperationsService service;
     sound::ISoundOperationsService& s = service;
     const auto t = sound::SoundEnumValue::Of(Track::Theme);
@@ -594,13 +594,13 @@ TEST_F(NullServicesTest, SoundPlaysNothingButAlwaysAnswersASource) {
     ASSERT_EQ(plays.size() + others.size(), 42u);
 
     LogCapture capture;
-    std::vector<Source> sources;
     for (const auto& play : plays) {
-        sources.push_back(play());
-        EXPECT_NE(sources.back(), nullptr);
-    }
-    for (size_t i = 1; i < sources.size(); ++i) {
-        EXPECT_NE(sources[i], sources[i - 1]);
+        // A source that plays nothing, safe to drive without checking.
+        Source source = play();
+        source.SetVolume(0.5f);
+        source.Play();
+        EXPECT_FALSE(source.IsAttached());
+        EXPECT_FALSE(source.IsPlaying());
     }
     for (const auto& other : others) {
         other();
