@@ -38,10 +38,13 @@
 #include "framework/api/iap/NullIAPService.h"
 #include "framework/api/iap/NullShopCatalog.h"
 #include "framework/api/iap/Payload.h"
+#include "framework/api/iap/ProductCatalog.h"
 #include "framework/api/iap/ProductEvent.h"
 #include "framework/api/iap/ProductItem.h"
 #include "framework/api/iap/ProductSettings.h"
 #include "framework/api/iap/RestoreType.h"
+#include "framework/api/iap/ShopCatalog.h"
+#include "framework/api/iap/ShopItem.h"
 #include "framework/api/iap/ShopItemEvent.h"
 #include "framework/api/localization/ILanguageService.h"
 #include "framework/api/localization/ILocalization.h"
@@ -174,6 +177,8 @@ void RegisterContractNames() {
     ioc::RegisterTypeName<iap::BoolEvent>("Core.Api.ZorvSDK.IAP.Events.BoolEvent");
     ioc::RegisterTypeName<iap::ProductEvent>("Core.Api.ZorvSDK.IAP.Events.ProductEvent");
     ioc::RegisterTypeName<iap::IShopItem>("Core.Api.ZorvSDK.IAP.IShopItem");
+    ioc::RegisterTypeName<iap::ShopItem>("Core.Api.ZorvSDK.IAP.Base.ShopItem");
+    ioc::RegisterTypeName<iap::ShopCatalog>("Core.Api.ZorvSDK.IAP.Base.ShopCatalog");
     ioc::RegisterTypeName<iap::IIAPService>("Core.Api.ZorvSDK.IAP.IIAPService");
     ioc::RegisterTypeName<iap::NullIAPService>("Core.Api.ZorvSDK.IAP.NullIAPService");
     ioc::RegisterTypeName<iap::IShopCatalog>("Core.Api.ZorvSDK.IAP.IShopCatalog");
@@ -278,6 +283,7 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.Register<ui::SafeArea>("SafeArea");
     registry.Register<ui::SafeAreaSimulator>("SafeAreaSimulator");
     registry.Register<ui::ProjectVersionView>("ProjectVersionView");
+    registry.RegisterAsset<api::iap::ProductCatalog>("ProductCatalog");
     registry.RegisterAsset<api::sound::SoundFileObject>("SoundFileObject");
     registry.RegisterAsset<api::sound::SoundFileMusicObject>("SoundFileMusicObject");
     // Layers above register their window classes here.

@@ -31,8 +31,7 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path&
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr) {
-        throw core::DataError(file.string() + ": not a readable WAV file (" + SDL_GetError() +
-                              ")");
+        throw core::DataError(file.string() + ": not a readable WAV file (" + SDL_GetError() + ")");
     }
     SDL_AudioCVT convert;
     if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, static_cast<int>(spec.freq),

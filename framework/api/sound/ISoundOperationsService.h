@@ -32,8 +32,7 @@ public:
     virtual AudioSource CrossfadeMusic(SoundEnumValue track, float time) = 0;
     virtual AudioSource CrossfadeMusic(int track, float time) = 0;
     virtual AudioSource CrossfadeMusic(MusicPtr track, float time) = 0;
-    virtual AudioSource FadeMusicIn(SoundEnumValue track, float time,
-                                       bool playFromStartPoint) = 0;
+    virtual AudioSource FadeMusicIn(SoundEnumValue track, float time, bool playFromStartPoint) = 0;
     virtual AudioSource FadeMusicIn(int track, float time, bool playFromStartPoint) = 0;
     virtual AudioSource FadeMusicIn(MusicPtr track, float time, bool playFromStartPoint) = 0;
     virtual void SetMusicPlaybackPosition(float time) = 0;
@@ -52,8 +51,7 @@ public:
     virtual void StopMusic(int track) = 0;
     virtual void StopMusic(MusicPtr track) = 0;
     virtual AudioSource PlaySound(SoundEnumValue sound, TransformRef trans) = 0;
-    virtual AudioSource PlaySound(SoundEnumValue sound,
-                                     const engine::math::Vector3& position) = 0;
+    virtual AudioSource PlaySound(SoundEnumValue sound, const engine::math::Vector3& position) = 0;
     virtual AudioSource PlaySound(int soundIndex) = 0;
     virtual AudioSource PlaySound(SoundPtr soundFileObject) = 0;
     virtual AudioSource PlaySoundLoop(int soundIndex) = 0;

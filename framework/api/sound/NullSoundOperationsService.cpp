@@ -40,12 +40,12 @@ ISoundOperationsService::AudioSource NullSoundOperationsService::CrossfadeMusic(
 }
 
 ISoundOperationsService::AudioSource NullSoundOperationsService::CrossfadeMusic(int /*track*/,
-                                                                                   float /*time*/) {
+                                                                                float /*time*/) {
     return Unattached();
 }
 
-ISoundOperationsService::AudioSource NullSoundOperationsService::CrossfadeMusic(
-    MusicPtr /*track*/, float /*time*/) {
+ISoundOperationsService::AudioSource NullSoundOperationsService::CrossfadeMusic(MusicPtr /*track*/,
+                                                                                float /*time*/) {
     return Unattached();
 }
 
@@ -124,8 +124,8 @@ void NullSoundOperationsService::StopMusic(MusicPtr /*track*/) {
     Warn();
 }
 
-ISoundOperationsService::AudioSource NullSoundOperationsService::PlaySound(
-    SoundEnumValue /*sound*/, TransformRef /*trans*/) {
+ISoundOperationsService::AudioSource NullSoundOperationsService::PlaySound(SoundEnumValue /*sound*/,
+                                                                           TransformRef /*trans*/) {
     return Unattached();
 }
 
@@ -143,8 +143,7 @@ ISoundOperationsService::AudioSource NullSoundOperationsService::PlaySound(
     return Unattached();
 }
 
-ISoundOperationsService::AudioSource NullSoundOperationsService::PlaySoundLoop(
-    int /*soundIndex*/) {
+ISoundOperationsService::AudioSource NullSoundOperationsService::PlaySoundLoop(int /*soundIndex*/) {
     return Unattached();
 }
 

@@ -4,7 +4,8 @@
 
 namespace framework::api::sound {
 
-// The reverb filter of a sound: a preset of the engine's, and the levels, delays and shape of the room.
+// The reverb filter of a sound: a preset of the engine's, and the levels, delays and shape of the
+// room.
 struct SoundReverb {
     bool Enabled = false;
     engine::audio::AudioReverbPreset ReverbPreset = engine::audio::AudioReverbPreset::Off;

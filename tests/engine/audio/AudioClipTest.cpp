@@ -17,9 +17,10 @@ TEST(AudioClipTest, WavFilesDecodeToFloatSamplesAtTheirOwnRateAndChannels) {
     std::filesystem::create_directories(folder / "Resources" / "Sounds");
     // Stereo 16-bit: full scale down, silence, half scale up.
     depot::testing::WriteWav(folder / "Resources" / "Sounds" / "Horn.wav", 8000, 2, 16,
-                      {-32768, 0, 16384, 0});
+                             {-32768, 0, 16384, 0});
     // Mono 8-bit, which is unsigned: 128 is silence.
-    depot::testing::WriteWav(folder / "Resources" / "Sounds" / "Click.wav", 22050, 1, 8, {128, 255, 0});
+    depot::testing::WriteWav(folder / "Resources" / "Sounds" / "Click.wav", 22050, 1, 8,
+                             {128, 255, 0});
 
     core::Resources resources(folder / "Resources");
     AddAudioAssetLoaders(resources);

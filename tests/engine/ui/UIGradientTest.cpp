@@ -20,8 +20,8 @@ struct UIGradientTest : UiFixture {
 TEST_F(UIGradientTest, BlendsFromTheBottomColourToTheTopColourOverTheRectTimesTheVertexColour) {
     RectTransform& canvas = MakeCanvas("Canvas");
     // 200 x 100 with its lower-left corner at (100, 50) of the 800 x 600 screen.
-    RectTransform& rect = MakeRect("Background", canvas, {0, 0}, {0, 0}, {200, 100}, {100, 50},
-                                   {0, 0});
+    RectTransform& rect =
+        MakeRect("Background", canvas, {0, 0}, {0, 0}, {200, 100}, {100, 50}, {0, 0});
     auto& image = rect.GetGameObject().AddComponent<Image>();
     image.SetColor({0.5f, 1.0f, 1.0f, 1.0f});
     auto& gradient = rect.GetGameObject().AddComponent<UIGradient>();
@@ -34,8 +34,8 @@ TEST_F(UIGradientTest, BlendsFromTheBottomColourToTheTopColourOverTheRectTimesTh
         const bool top = vertex.position.y > 100.0f;
         // Placed on the screen after the effect ran in the rect's own space.
         EXPECT_FLOAT_EQ(vertex.position.y, top ? 150.0f : 50.0f);
-        EXPECT_EQ(vertex.color, top ? math::Color(0.5f, 0.0f, 0.0f, 1.0f)
-                                    : math::Color(0.0f, 0.0f, 1.0f, 0.5f));
+        EXPECT_EQ(vertex.color,
+                  top ? math::Color(0.5f, 0.0f, 0.0f, 1.0f) : math::Color(0.0f, 0.0f, 1.0f, 0.5f));
     }
 
     // A disabled gradient leaves the image's own colour.

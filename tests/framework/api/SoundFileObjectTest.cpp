@@ -133,8 +133,8 @@ TEST(SoundFileObjectTest, DefinitionsLoadFromTheResourceFolderWithTheirClips) {
     std::ofstream(resources / "Sounds" / "Theme.json") << R"({"type": "SoundFileMusicObject",
         "fields": {"File": "Sounds/Horn", "LoopMode": "LoopWithLoopPoints", "LoopEnd": 12.5}})";
 
-    auto runtime = engine::runtime::RuntimeBuilder({.assets = folder.Path(),
-                                                    .dataPath = (folder / "data").string()})
+    auto runtime = engine::runtime::RuntimeBuilder(
+                       {.assets = folder.Path(), .dataPath = (folder / "data").string()})
                        .Register(framework::RegisterTypes)
                        .Build();
     auto& assets = *runtime->GetSystem<engine::core::Resources>();
