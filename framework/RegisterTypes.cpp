@@ -85,6 +85,8 @@
 #include "framework/api/storage/ICloudStorageService.h"
 #include "framework/api/storage/NullCloudStorageAdapter.h"
 #include "framework/api/storage/NullCloudStorageService.h"
+#include "framework/api/tutorial/BaseTutorialUtilityView.h"
+#include "framework/api/tutorial/BaseTutorialView.h"
 #include "framework/api/tutorial/ITutorialComponentsService.h"
 #include "framework/api/tutorial/ITutorialService.h"
 #include "framework/api/tutorial/ITutorialUtilitiesService.h"
@@ -102,6 +104,11 @@
 #include "framework/camera/UiEventSystemAdapter.h"
 #include "framework/camera/ZoomCameraController.h"
 #include "framework/save/SavePackageInstaller.h"
+#include "framework/tutorial/TutorialCharacterView.h"
+#include "framework/tutorial/TutorialPointerView.h"
+#include "framework/tutorial/TutorialScreenShadingView.h"
+#include "framework/tutorial/TutorialTextDialogView.h"
+#include "framework/tutorial/TutorialUnmaskView.h"
 #include "framework/ui/ProjectVersionView.h"
 #include "framework/ui/SafeArea.h"
 #include "framework/ui/SafeAreaSimulator.h"
@@ -238,16 +245,21 @@ void RegisterContractNames() {
         "Core.Api.SoundService.ISoundOperationsService");
     ioc::RegisterTypeName<sound::NullSoundOperationsService>(
         "Core.Api.SoundService.NullSoundOperationsService");
-    ioc::RegisterTypeName<tutorial::ITutorialService>("Core.Api.TutorialSystem.ITutorialService");
-    ioc::RegisterTypeName<tutorial::NullTutorialService>(
+    ioc::RegisterTypeName<api::tutorial::ITutorialService>(
+        "Core.Api.TutorialSystem.ITutorialService");
+    ioc::RegisterTypeName<api::tutorial::BaseTutorialView>(
+        "Core.Api.TutorialSystem.BaseTutorialView");
+    ioc::RegisterTypeName<api::tutorial::BaseTutorialUtilityView>(
+        "Core.TutorialSystem.Utilities.Base.BaseTutorialUtilityView");
+    ioc::RegisterTypeName<api::tutorial::NullTutorialService>(
         "Core.Api.TutorialSystem.NullTutorialService");
-    ioc::RegisterTypeName<tutorial::ITutorialComponentsService>(
+    ioc::RegisterTypeName<api::tutorial::ITutorialComponentsService>(
         "Core.Api.TutorialSystem.ITutorialComponentsService");
-    ioc::RegisterTypeName<tutorial::NullTutorialComponentsService>(
+    ioc::RegisterTypeName<api::tutorial::NullTutorialComponentsService>(
         "Core.Api.TutorialSystem.NullTutorialComponentsService");
-    ioc::RegisterTypeName<tutorial::ITutorialUtilitiesService>(
+    ioc::RegisterTypeName<api::tutorial::ITutorialUtilitiesService>(
         "Core.Api.TutorialSystem.ITutorialUtilitiesService");
-    ioc::RegisterTypeName<tutorial::NullTutorialUtilitiesService>(
+    ioc::RegisterTypeName<api::tutorial::NullTutorialUtilitiesService>(
         "Core.Api.TutorialSystem.NullTutorialUtilitiesService");
     ioc::RegisterTypeName<providers::IFrameRoutineProvider>(
         "Core.Api.Utilities.Providers.IFrameRoutineProvider");
@@ -283,6 +295,11 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.Register<ui::SafeArea>("SafeArea");
     registry.Register<ui::SafeAreaSimulator>("SafeAreaSimulator");
     registry.Register<ui::ProjectVersionView>("ProjectVersionView");
+    registry.Register<tutorial::TutorialCharacterView>("TutorialCharacterView");
+    registry.Register<tutorial::TutorialPointerView>("TutorialPointerView");
+    registry.Register<tutorial::TutorialScreenShadingView>("TutorialScreenShadingView");
+    registry.Register<tutorial::TutorialTextDialogView>("TutorialTextDialogView");
+    registry.Register<tutorial::TutorialUnmaskView>("TutorialUnmaskView");
     registry.RegisterAsset<api::iap::ProductCatalog>("ProductCatalog");
     registry.RegisterAsset<api::sound::SoundFileObject>("SoundFileObject");
     registry.RegisterAsset<api::sound::SoundFileMusicObject>("SoundFileMusicObject");
