@@ -5,6 +5,8 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "framework/api/acquisition/IAcquisition.h"
 #include "framework/api/acquisition/NullAcquisition.h"
+#include "framework/api/addressables/IAddressablesService.h"
+#include "framework/api/addressables/NullAddressablesService.h"
 #include "framework/api/advertising/AdBannerPosition.h"
 #include "framework/api/advertising/AdTypeEnum.h"
 #include "framework/api/advertising/IAdvertising.h"
@@ -23,6 +25,7 @@
 #include "framework/api/camera/ICameraManager.h"
 #include "framework/api/consent/IUserConsent.h"
 #include "framework/api/consent/NullUserConsent.h"
+#include "framework/api/debugs/DebugView.h"
 #include "framework/api/firebase/IUserProperties.h"
 #include "framework/api/firebase/IUtilitiesCallback.h"
 #include "framework/api/firebase/NullUserProperties.h"
@@ -114,6 +117,7 @@
 #include "framework/ui/SafeAreaSimulator.h"
 #include "framework/ui/ShadingUI.h"
 #include "framework/utilities/AppEventBehavior.h"
+#include "framework/utilities/DirectivesList.h"
 #include "framework/utilities/FrameRoutineRunner.h"
 #include "framework/utilities/UtilitiesPackageInstaller.h"
 #include "framework/windows/WindowClassRegistry.h"
@@ -154,6 +158,11 @@ void RegisterContractNames() {
     ioc::RegisterTypeName<acquisition::IAcquisition>("Core.Api.ZorvSDK.Acquisition.IAcquisition");
     ioc::RegisterTypeName<acquisition::NullAcquisition>(
         "Core.Api.ZorvSDK.Acquisition.NullAcquisition");
+    ioc::RegisterTypeName<addressables::IAddressablesService>(
+        "Core.Api.AddressablesService.IAddressablesService");
+    ioc::RegisterTypeName<addressables::NullAddressablesService>(
+        "Core.Api.AddressablesService.NullAddressablesService");
+    ioc::RegisterTypeName<debugs::DebugView>("Core.Api.Debugs.DebugView");
     ioc::RegisterTypeName<sdkbundle::IAcquisition>("Core.Api.SDKBundle.IAcquisition");
     ioc::RegisterTypeName<sdkbundle::NullAcquisition>("Core.Api.SDKBundle.NullAcquisition");
     ioc::RegisterTypeName<analyse::LogMessageType>("Core.Api.ZorvSDK.Analyse.LogMessageType");
@@ -295,12 +304,14 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.Register<ui::SafeArea>("SafeArea");
     registry.Register<ui::SafeAreaSimulator>("SafeAreaSimulator");
     registry.Register<ui::ProjectVersionView>("ProjectVersionView");
+    registry.Register<api::debugs::DebugView>("DebugView");
     registry.Register<tutorial::TutorialCharacterView>("TutorialCharacterView");
     registry.Register<tutorial::TutorialPointerView>("TutorialPointerView");
     registry.Register<tutorial::TutorialScreenShadingView>("TutorialScreenShadingView");
     registry.Register<tutorial::TutorialTextDialogView>("TutorialTextDialogView");
     registry.Register<tutorial::TutorialUnmaskView>("TutorialUnmaskView");
     registry.RegisterAsset<api::iap::ProductCatalog>("ProductCatalog");
+    registry.RegisterAsset<utilities::DirectivesList>("DirectivesList");
     registry.RegisterAsset<api::sound::SoundFileObject>("SoundFileObject");
     registry.RegisterAsset<api::sound::SoundFileMusicObject>("SoundFileMusicObject");
     // Layers above register their window classes here.

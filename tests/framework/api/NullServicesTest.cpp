@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/api/acquisition/NullAcquisition.h"
+#include "framework/api/addressables/NullAddressablesService.h"
 #include "framework/api/advertising/NullAdvertisingAdapter.h"
 #include "framework/api/advertising/NullAdvertisingParameters.h"
 #include "framework/api/advertising/NullAdvertisingService.h"
@@ -539,6 +540,18 @@ TEST_F(NullServicesTest, NotificationRecordStoresWhatItIsGiven) {
 enum class Track { Theme = 1 };
 
 // Every sound operation warns; the play operations answer a new source each time.
+TEST_F(NullServicesTest, AddressablesHoldNothing) {
+    addressables::NullAddressablesService addressables;
+    RunCases({{"NullAddressablesService state",
+               [&] {
+                   EXPECT_TRUE(addressables.LoadedAssets().empty());
+                   EXPECT_EQ(addressables.LoadedAssetsCount(), 0);
+                   EXPECT_EQ(addressables.LoadingAssetsCount(), 0);
+                   EXPECT_EQ(addressables.InstantiatedAssetsCount(), 0);
+               },
+               ""}});
+}
+
 TEST_F(NullServicesTest, SoundPlaysNothingButAlwaysAnswersASource) {
     using Source = sound::ISoundOperationsService::AudioSource;
     sound::NullSoundOperationsService service;
