@@ -285,7 +285,9 @@ std::string Usage() {
         left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
         usage += left + std::string(option.meaning) + "\n";
     }
-    usage += "Exit status: 0 on a normal end, 2 on bad arguments or unusable data.\n";
+    usage +=
+        "Exit status: 0 on a normal end, 2 on bad arguments or unusable data, 3 when progress\n"
+        "could not be saved.\n";
     return usage;
 }
 

@@ -46,6 +46,17 @@ void Application::NotifyPause(bool paused) {
     }
 }
 
+void Application::QuitWithError(std::string reason) {
+    if (_error.empty()) {
+        _error = std::move(reason);
+    }
+    _quitRequested = true;
+}
+
+void Application::SetUnsaved(const std::string& name, std::string reason) {
+    _unsaved.insert_or_assign(name, std::move(reason));
+}
+
 void Application::NotifyQuitting() {
     _quitRequested = true;
     if (!_quitNotified) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -134,6 +135,28 @@ void SyncFolder(const std::string& folder) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+bool CheckWritableFolder(const std::string& folder, std::string& error) {
+    std::error_code created;
+    std::filesystem::create_directories(folder, created);
+    if (created) {
+        error = "cannot create " + folder + ": " + created.message();
+        return false;
+    }
+    std::string probe = (std::filesystem::path(folder) / ".write-check-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        error = SystemError("cannot create a file in", folder);
+        return false;
+    }
+    const bool written = ::write(fd, "x", 1) == 1 && ::fsync(fd) == 0;
+    if (!written) {
+        error = SystemError("cannot write a file in", folder);
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return written;
 }
 
 }  // namespace engine::core

@@ -29,4 +29,9 @@ bool ReadFile(const std::string& path, std::string& text, std::string& error, si
 // Makes renames in a folder durable.
 void SyncFolder(const std::string& folder);
 
+// Creates the folder if it is missing and writes, flushes and removes a small file in it; false,
+// with the reason in error, when any of that fails (a read-only or full disk, no permission, a
+// file in the way).
+bool CheckWritableFolder(const std::string& folder, std::string& error);
+
 }  // namespace engine::core

@@ -13,6 +13,8 @@ namespace engine::serial {
 struct FieldProbe {
     template <class N, class T>
     void operator()(N&&, T&) {}
+    template <class N, class T, class Range>
+    void operator()(N&&, T&, const Range&) {}
 };
 template <class T>
 concept HasFields = requires(T& value, FieldProbe& probe) {

@@ -1,6 +1,9 @@
 #include "engine/serial/FieldReader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
 
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
@@ -44,7 +47,18 @@ float FieldReader::Number(const Json& node, const std::string& field,
     if (!node.is_number()) {
         Fail(field, expected);
     }
-    return node.get<float>();
+    const double number = node.get<double>();
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (std::fabs(number) > largest) {
+        FailRange(field, -largest, largest);
+    }
+    return static_cast<float>(number);
+}
+
+void FieldReader::FailRange(const std::string& field, double min, double max) const {
+    std::ostringstream expected;
+    expected << "expected a number from " << min << " to " << max;
+    Fail(field, expected.str());
 }
 
 size_t FieldReader::ExternalIndex(const Json& node, size_t count, const std::string& field) const {

@@ -20,6 +20,7 @@
 #include "engine/serial/EnumNames.h"
 #include "engine/serial/Externals.h"
 #include "engine/serial/FieldKinds.h"
+#include "engine/serial/FieldRange.h"
 #include "engine/serial/ReferenceTable.h"
 
 namespace engine::serial {
@@ -112,6 +113,19 @@ public:
             Read(*it, value, _prefix + std::string(name));
         }
     }
+    // A number that must lie in the range; a value left out keeps its default.
+    template <class T>
+    void operator()(std::string_view name, T& value, const FieldRange<T>& range) {
+        Claim(name);
+        auto it = _object.find(name);
+        if (it != _object.end()) {
+            const std::string field = _prefix + std::string(name);
+            Read(*it, value, field);
+            if (!(value >= range.min && value <= range.max)) {
+                FailRange(field, static_cast<double>(range.min), static_cast<double>(range.max));
+            }
+        }
+    }
 
     // Marks a key as read by other means, so that it is not reported as unknown.
     void Claim(std::string_view name) { _claimed.emplace_back(name); }
@@ -121,6 +135,7 @@ public:
     // 'file: owner: field "name"'.
     std::string Location(const std::string& field) const;
     [[noreturn]] void Fail(const std::string& field, std::string_view problem) const;
+    [[noreturn]] void FailRange(const std::string& field, double min, double max) const;
 
     // Reads one value of any supported kind; field names it in messages.
     template <class T>
@@ -134,6 +149,7 @@ private:
     template <class T>
     void ReadAsset(const Json& node, std::shared_ptr<const T>& asset,
                    const std::string& field) const;
+    // A number a float holds (beyond the largest float a conversion has no result).
     float Number(const Json& node, const std::string& field, std::string_view expected) const;
     // The index of {"external": k}, checked against the list's size.
     size_t ExternalIndex(const Json& node, size_t count, const std::string& field) const;
@@ -153,6 +169,8 @@ void FieldReader::Read(const Json& node, T& value, const std::string& field) con
         value = node.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
         value = ReadInteger<T>(node, field);
+    } else if constexpr (std::is_same_v<T, float>) {
+        value = Number(node, field, "expected a number");
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!node.is_number()) {
             Fail(field, "expected a number");

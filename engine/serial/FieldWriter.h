@@ -18,6 +18,7 @@
 #include "engine/serial/EnumNames.h"
 #include "engine/serial/Externals.h"
 #include "engine/serial/FieldKinds.h"
+#include "engine/serial/FieldRange.h"
 
 namespace engine::serial {
 
@@ -41,6 +42,10 @@ public:
     template <class T>
     void operator()(std::string_view name, T& value) {
         _object[std::string(name)] = Write(value);
+    }
+    template <class T>
+    void operator()(std::string_view name, T& value, const FieldRange<T>&) {
+        (*this)(name, value);
     }
 
     template <class T>

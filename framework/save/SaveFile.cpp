@@ -100,6 +100,15 @@ bool SaveFile::ReadText(const fs::path& path, std::string& text, std::string& er
     return engine::core::ReadFile(path.string(), text, error);
 }
 
+bool SaveFile::IsReadDenied(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
+}
+
 bool SaveFile::IsCompanionFile(const fs::path& path) {
     const std::string name = path.filename().string();
     auto endsWith = [&](std::string_view suffix) {

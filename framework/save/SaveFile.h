@@ -28,6 +28,9 @@ public:
 
     // Reads a whole regular file (never blocks on a pipe or device).
     static bool ReadText(const std::filesystem::path& path, std::string& text, std::string& error);
+    // True when the file is there but this process may not open it for reading: not a damaged
+    // file, and nothing to set aside or save over.
+    static bool IsReadDenied(const std::filesystem::path& path);
     // True for the backup, temporary and moved-aside files, which are not saves of their own.
     static bool IsCompanionFile(const std::filesystem::path& path);
 

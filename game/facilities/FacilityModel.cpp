@@ -1,5 +1,6 @@
 #include "game/facilities/FacilityModel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/facilities/BalanceModel.h"
@@ -19,7 +20,9 @@ void FacilityModel::CalculateCurrentData(int level) {
     _currentLevel = level;
     _currentUpgradeCost = definition.UpgradeCost;
     _currentIncome = definition.PassiveEarn;
-    for (int step = 1; step < level; ++step) {
+    // Levels above MaxLevel are never reached, so the loop never runs longer than that.
+    const int steps = std::min(level, definition.MaxLevel);
+    for (int step = 1; step < steps; ++step) {
         _currentUpgradeCost = _currentUpgradeCost * definition.UpgradeCostFactor;
         _currentIncome = _currentIncome + definition.PassiveEarnFactor;
     }
@@ -51,11 +54,13 @@ bool FacilityModel::TryBuyUpgrade(bool& isBuy) {
     gameData->SetMoney(gameData->Money() - price);
     if (_currentLevel >= 1) {
         GetNextLevel();
-        return true;
+    } else {
+        _currentLevel = 1;
+        _onBuy.Invoke();
+        isBuy = true;
     }
-    _currentLevel = 1;
-    _onBuy.Invoke();
-    isBuy = true;
+    // A purchase is progress a crash must not take away.
+    gameData->SaveSoon();
     return true;
 }
 

@@ -1,12 +1,15 @@
 #include "game/facilities/GameDataModel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/SaveClass.h"
+#include "game/facilities/SavedLevels.h"
 
 namespace game::facilities {
 
@@ -18,11 +21,15 @@ GameDataModel::~GameDataModel() {
     if (ResetSignal != nullptr) {
         ResetSignal->RemoveListener(_resetListener);
     }
+    if (SaveService != nullptr) {
+        SaveService->RemoveOnSaveAllListener(_saveAllListener);
+    }
 }
 
 void GameDataModel::Inject(ioc::Injector& in) {
     in(SaveService);
     in(EventsProvider);
+    in(RoutineProvider);
     in(Balance);
     in(ResetSignal);
     in(MoneySignal);
@@ -42,6 +49,15 @@ void GameDataModel::Init() {
             }
         });
     }
+    if (SaveService != nullptr) {
+        _saveAllListener = SaveService->AddOnSaveAllListener([self] {
+            if (auto model = self.lock()) {
+                model->Save();
+            }
+        });
+    }
+    _purchaseSave =
+        std::make_unique<framework::save::CoalescedSave>(RoutineProvider, [this] { Save(); });
     if (MoneySignal != nullptr) {
         _moneyListener = MoneySignal->AddListener([self](float amount) {
             if (auto model = self.lock()) {
@@ -91,21 +107,7 @@ void GameDataModel::Load(bool def) {
         std::optional<SaveClass> save;
         if (SaveService->TryToLoad(SaveKey, save, false, SaveExtension) && save.has_value()) {
             SetMoney(save->savedMoney);
-            _loadedFacilityLevels = save->facilityLevelsVal;
-            const std::size_t count = _facilityScriptableList.size();
-            if (_loadedFacilityLevels.size() != count) {
-                engine::core::Log::Warning(
-                    "GameDataModel: the save holds " +
-                    std::to_string(_loadedFacilityLevels.size()) + " facility levels for " +
-                    std::to_string(count) +
-                    " definitions; missing ones start at their authored level, extra ones are "
-                    "ignored");
-                const std::vector<int> authored = AuthoredLevels();
-                _loadedFacilityLevels.resize(count);
-                for (std::size_t i = save->facilityLevelsVal.size(); i < count; ++i) {
-                    _loadedFacilityLevels[i] = authored[i];
-                }
-            }
+            _loadedFacilityLevels = SavedLevels::Match(*save, _facilityScriptableList);
             return;
         }
     }
@@ -130,12 +132,31 @@ void GameDataModel::Save() {
     SaveService->Save(save, SaveKey, false, SaveExtension);
 }
 
+void GameDataModel::SaveSoon() {
+    _purchaseSave->Request();
+}
+
 void GameDataModel::SetMoney(float money) {
-    _money = money;
+    _money = FiniteMoney(money);
     if (Trace != nullptr) {
-        Trace->Emit("money-changed", {{"money", money}});
+        Trace->Emit("money-changed", {{"money", _money}});
     }
-    _onMoneyChange.Invoke(money);
+    _onMoneyChange.Invoke(_money);
+}
+
+float GameDataModel::FiniteMoney(float money) const {
+    if (std::isnan(money)) {
+        engine::core::Log::Warning("GameDataModel: money would not be a number; it stays " +
+                                   std::to_string(_money));
+        return _money;
+    }
+    if (std::isinf(money)) {
+        constexpr float largest = std::numeric_limits<float>::max();
+        engine::core::Log::Warning(
+            "GameDataModel: money beyond what a float holds; clamped at the largest float");
+        return money > 0.0f ? largest : -largest;
+    }
+    return money;
 }
 
 void GameDataModel::ChangeMoney(float amount) {

@@ -75,10 +75,11 @@ TEST_F(DepotGameRunTest, ANewGameBuysAndUpgradesAndTheNextStartRestoresIt) {
             seen.push_back(event["event"].get<std::string>());
         }
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"facility-bought Facilities/RedStopBench1 1",
-                                              "window-closed",
-                                              "facility-upgraded Facilities/RedStop 2",
-                                              "save-written"}));
+    // Each purchase is saved when it is made, and the quit saves again.
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{
+                  "save-written", "facility-bought Facilities/RedStopBench1 1", "window-closed",
+                  "save-written", "facility-upgraded Facilities/RedStop 2", "save-written"}));
     const Json first = Json::parse(Read(State("first")));
     // Two income ticks of the three bought facilities came in between.
     EXPECT_GT(first["money"].get<float>(), 2000.0f - 1600.0f - 640.0f);

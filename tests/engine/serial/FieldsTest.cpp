@@ -25,6 +25,7 @@ TEST_F(FieldsTest, EveryFieldKindSurvivesWritingAndReading) {
     AllKinds& all = holder.AddComponent<AllKinds>();
     all.flag = true;
     all.count = -42;
+    all.share = 75;
     all.big = int64_t{1} << 40;
     all.ratio = 0.1f;
     all.precise = 0.1;
@@ -69,6 +70,7 @@ TEST_F(FieldsTest, EveryFieldKindSurvivesWritingAndReading) {
     const AllKinds& read = *newHolder->GetComponent<AllKinds>();
     EXPECT_TRUE(read.flag);
     EXPECT_EQ(read.count, -42);
+    EXPECT_EQ(read.share, 75);
     EXPECT_EQ(read.big, int64_t{1} << 40);
     EXPECT_EQ(read.ratio, 0.1f);
     EXPECT_EQ(read.precise, 0.1);
@@ -140,14 +142,19 @@ TEST_F(FieldsTest, BadDataNamesFileObjectAndField) {
         {nullptr, R"({"count": 1.5})", "field \"count\": expected an integer"},
         {nullptr, R"({"count": 3000000000})",
          "field \"count\": expected an integer from -2147483648 to 2147483647"},
+        {nullptr, R"({"share": 101})", "field \"share\": expected a number from 0 to 100"},
+        {nullptr, R"({"share": -1})", "field \"share\": expected a number from 0 to 100"},
+        {nullptr, R"({"ratio": 1e39})",
+         "field \"ratio\": expected a number from -3.40282e+38 to 3.40282e+38"},
+        {nullptr, R"({"v3": [1, -1e39, 0]})",
+         "field \"v3\": expected a number from -3.40282e+38 to 3.40282e+38"},
         {nullptr, R"({"text": 5})", "field \"text\": expected a string"},
         {nullptr, R"({"v3": [1, 2]})", "field \"v3\": expected an array of 3 numbers"},
         {nullptr, R"({"turn": [1, "a", 3]})",
          "field \"turn\": expected [x, y, z, w] or Euler degrees [x, y, z]"},
         {nullptr, R"({"color": [1, 1]})", "field \"color\": expected a colour [r, g, b, a]"},
         {nullptr, R"({"tint": [0.5, 1, 1]})", "field \"tint\": expected an integer"},
-        {nullptr, R"({"tint": [1, 1, 256]})",
-         "field \"tint\": expected an integer from 0 to 255"},
+        {nullptr, R"({"tint": [1, 1, 256]})", "field \"tint\": expected an integer from 0 to 255"},
         {nullptr, R"({"tint": [1, 1]})",
          "field \"tint\": expected a colour [r, g, b, a] of integers 0-255"},
         {nullptr, R"({"line": "Purple"})",

@@ -17,6 +17,7 @@
 #include "engine/math/Math.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/EnumNames.h"
+#include "engine/serial/FieldRange.h"
 
 // Component and data-asset types for the serial tests: one of every field kind.
 namespace engine::serial::testing {
@@ -95,6 +96,7 @@ class AllKinds : public core::Component {
 public:
     bool flag = false;
     int count = 3;
+    int share = 50;  // a percentage: read with a range
     int64_t big = 0;
     float ratio = 0.5f;
     double precise = 0.25;
@@ -123,6 +125,7 @@ public:
     void VisitFields(V& v) {
         v("flag", flag);
         v("count", count);
+        v("share", share, FieldRange<int>{0, 100});
         v("big", big);
         v("ratio", ratio);
         v("precise", precise);
