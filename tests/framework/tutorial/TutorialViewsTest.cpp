@@ -64,7 +64,8 @@ class RecordingUtilities final : public api::tutorial::ITutorialUtilitiesService
 public:
     std::map<std::type_index, Ref<BaseTutorialUtilityView>> views;
     void AddComponent(Ref<BaseTutorialUtilityView> component) override {
-        views[std::type_index(typeid(*component))] = component;
+        const BaseTutorialUtilityView& view = *component;
+        views[std::type_index(typeid(view))] = component;
     }
     void RemoveComponent(std::type_index type) override { views.erase(type); }
     bool TryGetComponent(std::type_index type, Ref<BaseTutorialUtilityView>& component) override {
