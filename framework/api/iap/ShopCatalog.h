@@ -22,7 +22,8 @@ class ShopItem;
 // The shop: one item per valid entry of the default product catalog, merged with the store's
 // products once the store is up and with the remote settings, and the purchases that wait for
 // the game to grant them. Posts "fill" after a merge, "Pending" when a purchase waits and "Fail"
-// when one failed; ShopItemEvent carries each pending (true) and failed (false) item.
+// when one failed; ShopItemEvent carries each pending (true) and failed (false) item. It is
+// made shared (by the injection binder), since a waiting confirmation reaches it weakly.
 class ShopCatalog final : public Model,
                           public IShopCatalog,
                           public std::enable_shared_from_this<ShopCatalog> {
