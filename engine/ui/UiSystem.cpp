@@ -63,6 +63,16 @@ void UiSystem::Unregister(Canvas& canvas) {
     _canvases.erase(std::remove(_canvases.begin(), _canvases.end(), &canvas), _canvases.end());
 }
 
+void UiSystem::Register(BaseMeshEffect& effect) {
+    if (std::find(_meshEffects.begin(), _meshEffects.end(), &effect) == _meshEffects.end()) {
+        _meshEffects.push_back(&effect);
+    }
+}
+
+void UiSystem::Unregister(BaseMeshEffect& effect) {
+    std::erase(_meshEffects, &effect);
+}
+
 bool UiSystem::IsRootCanvas(const Canvas& canvas) const {
     const core::Transform* parent = canvas.GetTransform().GetParent();
     return parent == nullptr || parent->GetGameObject().GetComponentInParent<Canvas>() == nullptr;
@@ -145,9 +155,8 @@ void UiSystem::Batch() {
         const auto* rect = graphic.GetComponent<RectTransform>();
         _batcher.Begin(rect->LocalToScreen(), graphic.InheritedAlpha(), _drawScale[i]);
         graphic.Populate(_batcher, *rect);
-        for (const auto& component : graphic.GetGameObject().Components()) {
-            auto* effect = dynamic_cast<BaseMeshEffect*>(component.get());
-            if (effect != nullptr && effect->IsActiveAndEnabled()) {
+        for (BaseMeshEffect* effect : _meshEffects) {
+            if (&effect->GetGameObject() == &graphic.GetGameObject()) {
                 effect->ModifyMesh(_batcher.GraphicVertices(), rect->GetRect());
             }
         }

@@ -17,6 +17,7 @@ class Shader;
 
 namespace engine::ui {
 
+class BaseMeshEffect;
 class Canvas;
 class Graphic;
 class RectTransform;
@@ -44,6 +45,8 @@ public:
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
+    void Register(BaseMeshEffect& effect);
+    void Unregister(BaseMeshEffect& effect);
 
     // Screen pixels the UI is laid out for (the input's screen, which may differ from the
     // drawable's pixels on high-DPI screens; drawing scales to fit).
@@ -79,6 +82,7 @@ private:
     UiBatcher _batcher;
     math::Vector2 _screenSize{1280.0f, 720.0f};
     std::vector<Canvas*> _canvases;
+    std::vector<BaseMeshEffect*> _meshEffects;
     std::vector<Canvas*> _sortedCanvases;
     std::vector<Graphic*> _drawOrder;
     std::vector<float> _drawScale;          // screen pixels per unit of each drawn graphic's canvas
