@@ -1,5 +1,7 @@
 #include "framework/RegisterTypes.h"
 
+#include <memory>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/StateReport.h"
 #include "engine/serial/ComponentRegistry.h"
@@ -107,6 +109,29 @@
 #include "framework/camera/UiEventSystemAdapter.h"
 #include "framework/camera/ZoomCameraController.h"
 #include "framework/save/SavePackageInstaller.h"
+#include "framework/sdk/acquisition/AcquisitionModule.h"
+#include "framework/sdk/acquisition/TenjinSDK.h"
+#include "framework/sdk/ads/AdsMediationModule.h"
+#include "framework/sdk/analytics/AnalyticsModule.h"
+#include "framework/sdk/analytics/FacebookAnalyticsSDK.h"
+#include "framework/sdk/bundle/AttributeListFinder.h"
+#include "framework/sdk/bundle/ZorvSDKCore.h"
+#include "framework/sdk/consent/CCPAConsentLaw.h"
+#include "framework/sdk/consent/CCPAConsentPopup.h"
+#include "framework/sdk/consent/ConsentSliderController.h"
+#include "framework/sdk/consent/GDPRConsentLaw.h"
+#include "framework/sdk/consent/GDPRConsentPopup.h"
+#include "framework/sdk/consent/GDPROptOutPopup.h"
+#include "framework/sdk/consent/IDFATrackerFeature.h"
+#include "framework/sdk/consent/UserConsentFeature.h"
+#include "framework/sdk/geolocation/IPGeolocationRequest.h"
+#include "framework/sdk/ids/GeneralIDHolder.h"
+#include "framework/sdk/ids/IDHolderManager.h"
+#include "framework/sdk/ids/TenjinIDHolder.h"
+#include "framework/sdk/ids/ZorvIDHolder.h"
+#include "framework/sdk/service/ISDKInitialization.h"
+#include "framework/sdk/service/SDKBundleLiteService.h"
+#include "framework/sdk/service/SDKBundlePackageInstaller.h"
 #include "framework/tutorial/TutorialCharacterView.h"
 #include "framework/tutorial/TutorialPointerView.h"
 #include "framework/tutorial/TutorialScreenShadingView.h"
@@ -284,6 +309,56 @@ void RegisterContractNames() {
         "Core.Api.VibrationService.NullVibrationService");
 }
 
+// The SDK bundle: its components and identifier asset, its concrete classes in the bundle's
+// order (the modules analytics, ads mediation, acquisition; then the networks, wrappers, laws and
+// identifier holders) and the full names its log lines print.
+void RegisterSdkTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegistry& registry) {
+    registry.Register<sdk::bundle::ZorvSDKCore>("ZorvSDKCore");
+    registry.Register<sdk::ids::IDHolderManager>("IDHolderManager");
+    registry.RegisterAsset<sdk::ids::ZorvIDHolder>("ZorvIDHolder");
+    registry.Register<sdk::consent::GDPRConsentPopup>("GDPRConsentPopup");
+    registry.Register<sdk::consent::GDPROptOutPopup>("GDPROptOutPopup");
+    registry.Register<sdk::consent::CCPAConsentPopup>("CCPAConsentPopup");
+    registry.Register<sdk::consent::ConsentSliderController>("ConsentSliderController");
+    registry.Register<sdk::service::SDKBundlePackageInstaller>("SDKBundlePackageInstaller");
+
+    auto& finder = runtime.AddSystem(std::make_unique<sdk::bundle::AttributeListFinder>());
+    finder.Register<sdk::bundle::ModuleTemplate, sdk::analytics::AnalyticsModule>(
+        "ZorvSDK.AnalyticsModule.AnalyticsModule");
+    finder.Register<sdk::bundle::ModuleTemplate, sdk::ads::AdsMediationModule>(
+        "ZorvSDK.AdsMediationModule.AdsMediationModule");
+    finder.Register<sdk::bundle::ModuleTemplate, sdk::acquisition::AcquisitionModule>(
+        "ZorvSDK.AcquisitionModule.AcquisitionModule");
+    finder.Register<sdk::analytics::AnalyticsSDK, sdk::analytics::FacebookAnalyticsSDK,
+                    engine::core::Runtime&>("ZorvSDK.AnalyticsModule.FacebookAnalyticsSDK");
+    finder.Register<sdk::acquisition::AcquisitionSDK, sdk::acquisition::TenjinSDK,
+                    engine::core::Runtime&>("ZorvSDK.AcquisitionModule.TenjinSDK");
+    finder.Register<sdk::consent::ConsentLaw, sdk::consent::CCPAConsentLaw, engine::core::Runtime&>(
+        "CCPAConsentLaw");
+    finder.Register<sdk::consent::ConsentLaw, sdk::consent::GDPRConsentLaw, engine::core::Runtime&>(
+        "GDPRConsentLaw");
+    finder.Register<sdk::ids::ModuleIDHolder, sdk::ids::GeneralIDHolder,
+                    const sdk::ids::ZorvIDHolder&>("ZorvSDK.GeneralIDHolder");
+    finder.Register<sdk::ids::ModuleIDHolder, sdk::ids::TenjinIDHolder,
+                    const sdk::ids::ZorvIDHolder&>("ZorvSDK.TenjinIDHolder");
+
+    ioc::RegisterTypeName<sdk::bundle::ZorvSDKCore>("ZorvSDK.ZorvSDKCore");
+    ioc::RegisterTypeName<sdk::ids::IDHolderManager>("ZorvSDK.IDHolderManager");
+    ioc::RegisterTypeName<sdk::consent::UserConsentFeature>(
+        "ZorvSDK.UserConsentFeature.UserConsentFeature");
+    ioc::RegisterTypeName<sdk::consent::IDFATrackerFeature>("ZorvSDK.IDFATrackerFeature");
+    ioc::RegisterTypeName<sdk::geolocation::IPGeolocationRequest>(
+        "ZorvSDK.IPGeolocation.IPGeolocationRequest");
+    ioc::RegisterTypeName<sdk::service::ISDKInitialization>(
+        "Core.SDKBundleProvider.ISDKInitialization");
+    ioc::RegisterTypeName<sdk::service::SDKBundleLiteService>(
+        "Core.SDKBundleProvider.SDKBundleLiteService");
+    ioc::RegisterTypeName<sdk::service::SDKBundlePackageInstaller>(
+        "Core.SDKBundleProvider.SDKBundlePackageInstaller");
+    ioc::RegisterTypeName<ioc::InjectCommand<sdk::service::ISDKInitialization>>(
+        "Core.Installers.InjectCommand<Core.SDKBundleProvider.ISDKInitialization>");
+}
+
 }  // namespace
 
 void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegistry& registry) {
@@ -329,6 +404,8 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
         "Core.Camera.Installer.CameraManagerInstaller");
     ioc::RegisterTypeName<ioc::InjectCommand<api::camera::ICameraManager>>(
         "Core.Installers.InjectCommand<Core.Camera.ICameraManager>");
+
+    RegisterSdkTypes(runtime, registry);
 
     if (auto* report = runtime.GetSystem<engine::core::StateReport>()) {
         report->AddSection("camera", [&runtime] {

@@ -19,6 +19,7 @@ namespace ioc {
 //   binder.Bind<ISaveService>().To<LocalSaveService>().ToSingleton().CrossContext();
 //   binder.Bind<BootSequenceManifest>().ToValue(manifest);    // fixed value, not owned
 //   binder.Rebind<ISaveService>().To<CloudSaveService>().ToSingleton();
+//   binder.Bind<IReader>().ToBinding<CloudSaveService>();     // the same singleton as above
 //   std::shared_ptr<ISaveService> save = binder.GetInstance<ISaveService>();
 //
 // A binder looks in its own table first, then in the cross-context table it shares with the
@@ -136,6 +137,19 @@ public:
     BindingBuilder& To() {
         static_assert(std::is_convertible_v<TImpl*, T*>, "the implementation must derive from T");
         _binding->factory = MakeFactory<T, TImpl>();
+        _binding->instance.reset();
+        return *this;
+    }
+
+    // Resolves through the binding of TImpl, so several contracts bound this way to one
+    // singleton share its instance (one service object behind two of its interfaces).
+    template <class TImpl>
+    BindingBuilder& ToBinding() {
+        static_assert(std::is_convertible_v<TImpl*, T*>, "the implementation must derive from T");
+        _binding->factory = [](InjectionBinder& binder, Binding&) -> std::shared_ptr<void> {
+            std::shared_ptr<T> contract = binder.GetInstance<TImpl>();
+            return contract;
+        };
         _binding->instance.reset();
         return *this;
     }

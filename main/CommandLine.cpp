@@ -9,6 +9,8 @@
 #include <limits>
 #include <system_error>
 
+#include "framework/sdk/geolocation/IPGeolocationRequest.h"
+
 namespace depot {
 
 namespace {
@@ -130,6 +132,24 @@ const std::vector<CommandLineOption> Table = {
      .meaning = "JSON at exit: frames, time to the first frame, frame times, peak memory",
      .kind = ValueKind::OutputFile,
      .store = [](Options& o, const OptionValue& v) { o.stats = v.text; }},
+    {.name = "--geolocation-url",
+     .value = "URL",
+     .meaning = "the privacy-law endpoint, http(s)://host[:port] (\"/iploc/\" is added)",
+     .kind = ValueKind::Endpoint,
+     .wants = "http(s)://host[:port] such as http://127.0.0.1:8080",
+     .store = [](Options& o, const OptionValue& v) { o.geolocationUrl = v.text; }},
+    {.name = "--forced-law",
+     .value = "L",
+     .meaning = "the SDK core's forced law: GDPR, CCPA or DEFAULT (to try the popups)",
+     .kind = ValueKind::Law,
+     .wants = "GDPR, CCPA or DEFAULT",
+     .store = [](Options& o, const OptionValue& v) { o.forcedLaw = v.law; }},
+    {.name = "--analytics-collector",
+     .value = "URL",
+     .meaning = "where the analytics and attribution stand-ins post their records",
+     .kind = ValueKind::Url,
+     .wants = "an http or https URL",
+     .store = [](Options& o, const OptionValue& v) { o.analyticsCollector = v.text; }},
 };
 
 bool ParseFloat(const std::string& text, double& value) {
@@ -174,6 +194,20 @@ bool Read(const CommandLineOption& option, const std::string& text, OptionValue&
         }
         case ValueKind::LogLevel:
             return engine::core::ParseLogLevel(text, value.level);
+        case ValueKind::Endpoint:
+            return framework::sdk::geolocation::IPGeolocationRequest::EndpointUrl(text)
+                .has_value();
+        case ValueKind::Url:
+            return text.starts_with("http://") || text.starts_with("https://");
+        case ValueKind::Law:
+            for (const auto& [law, name] :
+                 engine::serial::EnumNames<framework::sdk::bundle::LawBehaviour>::values) {
+                if (name == text) {
+                    value.law = law;
+                    return true;
+                }
+            }
+            return false;
         case ValueKind::None:
         case ValueKind::Folder:
         case ValueKind::InputFile:

@@ -14,6 +14,7 @@
 #include "engine/runtime/RuntimeBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/save/SavePath.h"
+#include "framework/sdk/bundle/SdkOverrides.h"
 #include "game/RegisterTypes.h"
 #include "main/RegisterDemoTypes.h"
 
@@ -78,6 +79,15 @@ bool GameRuntime::Open(const Options& options, const fs::path& assets, SDL_Windo
     } catch (const DataError& failure) {
         error = failure.what();
         return false;
+    }
+    // The SDK core reads the run's settings when the application scene creates it.
+    auto& sdk = _runtime->AddSystem(std::make_unique<framework::sdk::bundle::SdkOverrides>());
+    if (!options.geolocationUrl.empty()) {
+        sdk.geolocationEndpoint = options.geolocationUrl;
+    }
+    sdk.forcedLaw = options.forcedLaw;
+    if (!options.analyticsCollector.empty()) {
+        sdk.analyticsCollector = options.analyticsCollector;
     }
 
     if (options.input.empty()) {

@@ -35,6 +35,10 @@ public:
     bool IsPaused() const { return _paused; }
     bool IsQuitting() const { return _quitRequested; }
 
+    // Opens a web page (http or https only) in the system browser. Runs without a window
+    // (headless, tests) log the address instead of opening it. False when nothing opened.
+    bool OpenURL(const std::string& url);
+
     // Asks the main loop to end after this frame, as a normal quit.
     void Quit() { _quitRequested = true; }
     // Asks for a quit that is a failure: once the quit has run, the main loop prints the reason

@@ -111,6 +111,10 @@ void Http::Start(HttpRequest request, std::shared_ptr<HttpCall::State> state, bo
     curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
     curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.errorText);
     curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
+    // Dropping an exchange whose host name is still being looked up must not wait for the
+    // look-up (an unreachable name server holds it for many seconds): the look-up's thread is
+    // left to end on its own.
+    curl_easy_setopt(t.easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);

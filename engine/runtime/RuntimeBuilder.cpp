@@ -18,6 +18,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/net/Http.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderHost.h"
@@ -73,6 +74,8 @@ std::unique_ptr<core::Runtime> RuntimeBuilder::Build() const {
     auto& inputSystem =
         runtime->AddSystem(std::make_unique<input::InputSystem>(time, &application));
     inputSystem.GetInput().SetScreenSize(_settings.width, _settings.height);
+    // HTTP exchanges move on at the input phase too, so an answer is seen in the frame it came.
+    runtime->AddSystem(std::make_unique<net::Http>());
     runtime->AddSystem(std::make_unique<core::Prefs>(_settings.dataPath));
     runtime->AddSystem(std::make_unique<core::Random>(_settings.seed));
     auto& trace = runtime->AddSystem(std::make_unique<core::Trace>(time, _settings.tracePath));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <sstream>
 
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
@@ -48,17 +47,10 @@ float FieldReader::Number(const Json& node, const std::string& field,
         Fail(field, expected);
     }
     const double number = node.get<double>();
-    constexpr double largest = std::numeric_limits<float>::max();
-    if (std::fabs(number) > largest) {
-        FailRange(field, -largest, largest);
+    if (std::fabs(number) > std::numeric_limits<float>::max()) {
+        Fail(field, "the number is too large for a float");
     }
     return static_cast<float>(number);
-}
-
-void FieldReader::FailRange(const std::string& field, double min, double max) const {
-    std::ostringstream expected;
-    expected << "expected a number from " << min << " to " << max;
-    Fail(field, expected.str());
 }
 
 size_t FieldReader::ExternalIndex(const Json& node, size_t count, const std::string& field) const {

@@ -18,7 +18,6 @@
 #include "engine/serial/EnumNames.h"
 #include "engine/serial/Externals.h"
 #include "engine/serial/FieldKinds.h"
-#include "engine/serial/FieldRange.h"
 
 namespace engine::serial {
 
@@ -43,8 +42,9 @@ public:
     void operator()(std::string_view name, T& value) {
         _object[std::string(name)] = Write(value);
     }
+    // The range is the reader's business.
     template <class T>
-    void operator()(std::string_view name, T& value, const FieldRange<T>&) {
+    void operator()(std::string_view name, T& value, const FieldRange&) {
         (*this)(name, value);
     }
 

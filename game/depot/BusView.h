@@ -10,6 +10,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/serial/FieldRange.h"
 #include "game/depot/PartOfPath.h"
 #include "game/depot/PathView.h"
 #include "game/facilities/FacilityModule.h"
@@ -65,7 +66,7 @@ public:
     template <class V>
     void VisitFields(V& v) {
         v("pathController", pathController);
-        v("speed", speed);
+        v("speed", speed, engine::serial::FieldRange::Above(0, 100));
         v("busColor", busColor);
         v("additionalRotate", additionalRotate);
         v("maxPassengersCount", maxPassengersCount);

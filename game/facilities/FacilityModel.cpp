@@ -35,9 +35,8 @@ void FacilityModel::CalculateCurrentData(int level) {
 
 bool FacilityModel::TryBuyUpgrade(bool& isBuy) {
     isBuy = false;
-    const FacilityScriptable& definition = *_facilityScriptable;
-    if (_masterScriptable != nullptr && (_masterScriptable->currentLevel() == 0 ||
-                                         _currentLevel >= _masterScriptable->currentLevel())) {
+    // Every refusal leaves everything as it was, so the order of the checks does not matter.
+    if (!IsPurchaseAllowed()) {
         return false;
     }
     auto gameData = _gdModel.lock();
@@ -46,9 +45,6 @@ bool FacilityModel::TryBuyUpgrade(bool& isBuy) {
     }
     const float price = NextPrice();
     if (gameData->Money() < price) {
-        return false;
-    }
-    if (_currentLevel >= definition.MaxLevel) {
         return false;
     }
     gameData->SetMoney(gameData->Money() - price);
@@ -62,6 +58,14 @@ bool FacilityModel::TryBuyUpgrade(bool& isBuy) {
     // A purchase is progress a crash must not take away.
     gameData->SaveSoon();
     return true;
+}
+
+bool FacilityModel::IsPurchaseAllowed() const {
+    if (_masterScriptable != nullptr && (_masterScriptable->currentLevel() == 0 ||
+                                         _currentLevel >= _masterScriptable->currentLevel())) {
+        return false;
+    }
+    return _currentLevel < _facilityScriptable->MaxLevel;
 }
 
 float FacilityModel::NextPrice() const {

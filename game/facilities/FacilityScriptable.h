@@ -12,9 +12,9 @@ namespace game::facilities {
 // The authored definition of one facility, a data asset under the resource folder
 // "Facilities". Its facilityClass member is the facility's identity for the whole game.
 struct FacilityScriptable {
-    // The highest MaxLevel a definition may have: prices and incomes are computed level by
-    // level, and no level needs more steps than this.
-    static constexpr int MaxLevelLimit = 10000;
+    // The highest level a definition may author; prices and incomes of higher levels are beyond
+    // the range of floats long before.
+    static constexpr int MaxAuthoredLevel = 1000;
 
     FacilityClass facilityClass;
     std::string FacilityName;
@@ -35,7 +35,8 @@ struct FacilityScriptable {
     template <class V>
     void VisitFields(V& v) {
         // No price or income is negative (a purchase would pay the player) or beyond a float.
-        constexpr engine::serial::FieldRange<float> amount{0.0f, std::numeric_limits<float>::max()};
+        constexpr engine::serial::FieldRange amount =
+            engine::serial::FieldRange::Between(0.0, std::numeric_limits<float>::max());
         v("facilityClass", facilityClass);
         v("FacilityName", FacilityName);
         v("Description", Description);
@@ -45,8 +46,8 @@ struct FacilityScriptable {
         v("BuyCost", BuyCost, amount);
         v("UpgradeCost", UpgradeCost, amount);
         v("UpgradeCostFactor", UpgradeCostFactor, amount);
-        v("CurrentLevel", CurrentLevel, engine::serial::FieldRange<int>{0, MaxLevelLimit});
-        v("MaxLevel", MaxLevel, engine::serial::FieldRange<int>{1, MaxLevelLimit});
+        v("CurrentLevel", CurrentLevel, engine::serial::FieldRange::Between(0, MaxAuthoredLevel));
+        v("MaxLevel", MaxLevel, engine::serial::FieldRange::Between(1, MaxAuthoredLevel));
         v("MainImage", MainImage);
         v("masterScriptable", masterScriptable);
     }

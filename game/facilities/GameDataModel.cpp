@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 
+#include "engine/core/DataError.h"
 #include "engine/core/Log.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/SaveClass.h"
@@ -82,8 +85,24 @@ void GameDataModel::InitUpgradableScriptablesList() {
         engine::core::Log::Warning("GameDataModel: no resources to load facility definitions");
         return;
     }
+    // Saves and views tell facilities apart by their class's values, so two definitions with
+    // the same values would share one saved level: that is unusable data.
+    std::map<std::tuple<int, int, int>, std::string> classes;
     for (auto& definition :
          FacilityResources->LoadAll<FacilityScriptable>(std::string(FacilitiesFolder))) {
+        const FacilityClass& facility = definition->facilityClass;
+        const std::string file =
+            (FacilityResources->Root() / (FacilityResources->PathOf(definition.get()) + ".json"))
+                .string();
+        const auto [known, added] = classes.emplace(
+            std::tuple{static_cast<int>(facility.module), static_cast<int>(facility.type),
+                       facility.index},
+            file);
+        if (!added) {
+            throw engine::core::DataError(
+                file + ": field \"facilityClass\": the same module, type and index as " +
+                known->second);
+        }
         _facilityScriptableList.push_back(std::move(definition));
     }
     std::stable_sort(_facilityScriptableList.begin(), _facilityScriptableList.end(),

@@ -1,7 +1,6 @@
 #include "game/windows/MoneyCounterUIMediator.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "framework/utilities/StringFormatter.h"
@@ -78,23 +77,8 @@ engine::core::Routine MoneyCounterUIMediator::KeyRoutine() {
 }
 
 void MoneyCounterUIMediator::PayIncome() {
-    if (GDModel == nullptr || BalanceModel == nullptr) {
-        return;
-    }
-    for (const auto& definition : View->facilityForMoney) {
-        if (definition == nullptr) {
-            continue;
-        }
-        const auto model = BalanceModel->FindModel(definition->facilityClass);
-        if (model == nullptr) {
-            engine::core::Log::Warning("MoneyCounterUIView: " + definition->FacilityName +
-                                       " is not one of the game's facilities; it pays nothing");
-            continue;
-        }
-        // Each payment is a money change of its own.
-        if (model->currentLevel() > 0) {
-            GDModel->SetMoney(GDModel->Money() + model->currentIncome());
-        }
+    if (BalanceModel != nullptr) {
+        BalanceModel->PayIncome(View->facilityForMoney);
     }
 }
 

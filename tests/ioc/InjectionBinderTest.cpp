@@ -210,6 +210,37 @@ TEST(InjectionBinderTest, SingletonsThatNeedEachOtherResolve) {
     owner->partner->owner.reset();
 }
 
+// One service behind two of its interfaces, as the SDK's service is.
+struct IStarter {
+    virtual ~IStarter() = default;
+    virtual int Starts() const = 0;
+};
+struct ITracker {
+    virtual ~ITracker() = default;
+    virtual int Tracks() const = 0;
+};
+struct BothService : IStarter, ITracker {
+    int Starts() const override { return 1; }
+    int Tracks() const override { return 2; }
+    int postConstructs = 0;
+    void PostConstruct() { ++postConstructs; }
+};
+
+TEST(InjectionBinderTest, ContractsBoundToOneSingletonShareItsInstanceAcrossContexts) {
+    InjectionBinder app;
+    app.Bind<BothService>().ToSingleton().CrossContext();
+    app.Bind<IStarter>().ToBinding<BothService>().CrossContext();
+    app.Bind<ITracker>().ToBinding<BothService>().CrossContext();
+    InjectionBinder game(app.CrossContextTable());
+    std::shared_ptr<ITracker> tracker = game.GetInstance<ITracker>();
+    std::shared_ptr<IStarter> starter = app.GetInstance<IStarter>();
+    ASSERT_TRUE(tracker && starter);
+    EXPECT_EQ(dynamic_cast<BothService*>(tracker.get()), dynamic_cast<BothService*>(starter.get()));
+    EXPECT_EQ(tracker->Tracks(), 2);
+    EXPECT_EQ(starter->Starts(), 1);
+    EXPECT_EQ(app.GetInstance<BothService>()->postConstructs, 1);
+}
+
 }  // namespace
 }  // namespace ioc
 

@@ -11,12 +11,14 @@
 #include <string>
 #include <thread>
 
-#include "LocalServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "tests/support/LocalServer.h"
 
 namespace engine::net::testing {
 namespace {
+
+using depot::testing::LocalServer;
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;

@@ -16,6 +16,7 @@
 #include "SaveFolderFixture.h"
 #include "SaveTestRecord.h"
 #include "engine/core/Log.h"
+#include "framework/save/SaveFile.h"
 
 namespace framework::save::testing {
 namespace {
@@ -428,12 +429,49 @@ TEST_F(LocalStorageSaveServiceTest, AnUnreadableFileThatCannotBeSetAsideBlocksTh
     EXPECT_EQ(_application->Unsaved().count("SaveData"), 1u);
 }
 
+TEST_F(LocalStorageSaveServiceTest, ASaveTooLargeToReadIsKeptAsideAndNeverLeavesATemporaryFile) {
+    const auto writeSparse = [&](uintmax_t size) {
+        WriteSaveFile("SaveData.data", "");
+        fs::resize_file(SaveFolder() / "SaveData.data", size);
+    };
+    const auto asides = [&] {
+        std::vector<uintmax_t> sizes;
+        for (const auto& entry : fs::directory_iterator(SaveFolder())) {
+            if (entry.path().filename().string().starts_with("SaveData.data.unreadable-")) {
+                sizes.push_back(entry.file_size());
+            }
+        }
+        return sizes;
+    };
+    constexpr uintmax_t Huge = uintmax_t{100} << 30;
+
+    // Refused at the load, before it is read, and set aside whole.
+    writeSparse(Huge);
+    LogCapture log;
+    std::optional<SaveTestRecord> loaded;
+    EXPECT_FALSE(_service->TryToLoad("SaveData", loaded));
+    EXPECT_TRUE(log.Contains("larger than 16 MiB (107374182400 bytes)"));
+    EXPECT_EQ(asides(), std::vector<uintmax_t>{Huge});
+    _service->Save(Record, "SaveData");
+    EXPECT_EQ(ReadSaveFile("SaveData.data"), Envelope(0));
+
+    // One that appears before a save is kept aside too, not replaced.
+    writeSparse(SaveFile::MaxBytes + 1);
+    _service->Save(Record, "SaveData");
+    EXPECT_EQ(ReadSaveFile("SaveData.data"), Envelope(0));
+    auto sizes = asides();
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<uintmax_t>{SaveFile::MaxBytes + 1, Huge}));
+    EXPECT_FALSE(fs::exists(SaveFolder() / "SaveData.data.tmp"));
+}
+
 TEST_F(LocalStorageSaveServiceTest, HostileFilesNeverCrashOrBlock) {
     const std::string inputs[] = {
         "",
         std::string("\0\0\0", 3),
         "\xff\xfe\x00\x01",
         std::string(100000, '['),
+        Envelope(0, std::string(12500, '[') + std::string(12500, ']')),
         "{\"BuildVersionData\":{\"Version\":\"1.2.3\",\"BuildNumber\":1e999},\"SaveVersion\":1}",
         "{\"BuildVersionData\":{\"Version\":\"99999999999.1\",\"BuildNumber\":1},"
         "\"SaveVersion\":1,\"Save\":{}}",

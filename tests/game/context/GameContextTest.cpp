@@ -11,6 +11,7 @@
 #include "app/AppContext.h"
 #include "app/AppRoot.h"
 #include "engine/core/Application.h"
+#include "engine/core/DataError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -263,6 +264,22 @@ TEST_F(GameContextTest, OpeningTheGameSceneFirstWarnsOnceAndSwitchesToTheAppScen
     EXPECT_TRUE(Game()->GetInjectionBinder().GetInstance<facilities::GameDataModel>()->IsLoaded());
     const auto warnings = log.Texts(LogLevel::Warning);
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), std::string(AppSceneGuard::Warning)), 1);
+}
+
+TEST_F(GameContextTest, AGameSceneFirstInTheBuildListIsRefusedInsteadOfReopenedForever) {
+    for (const char* first : {"scenes/Game.json", "scenes/Core.json"}) {
+        SCOPED_TRACE(first);
+        std::ofstream(assets / "build.json")
+            << R"({"scenes": [")" << first << R"(", "scenes/App.json", "scenes/Game.json"]})";
+        try {
+            Start(0);
+            ADD_FAILURE() << "no error";
+        } catch (const engine::core::DataError& error) {
+            EXPECT_EQ(error.what(), (assets / "build.json").string() + ": scene 0 (" + first +
+                                        ") is a game scene; the application scene must come "
+                                        "first");
+        }
+    }
 }
 
 TEST_F(GameContextTest, TheCoreSceneStaysLoadedAndHandsOverToTheGameScene) {

@@ -160,7 +160,7 @@ TEST_F(GameDataModelTest, AuthoredValuesOutOfRangeAreRefusedNamingFileAndField) 
     const std::pair<const char*, const char*> cases[] = {
         {"PassiveEarn", "-1"}, {"PassiveEarnFactor", "1e39"}, {"BuyCost", "-0.5"},
         {"BuyCost", "1e39"},   {"UpgradeCost", "-1"},         {"UpgradeCostFactor", "-1.15"},
-        {"MaxLevel", "0"},     {"MaxLevel", "10001"},         {"CurrentLevel", "-1"},
+        {"MaxLevel", "0"},     {"MaxLevel", "1001"},         {"CurrentLevel", "-1"},
     };
     for (const auto& [field, value] : cases) {
         SCOPED_TRACE(std::string(field) + " " + value);
@@ -172,8 +172,10 @@ TEST_F(GameDataModelTest, AuthoredValuesOutOfRangeAreRefusedNamingFileAndField) 
         } catch (const engine::core::DataError& error) {
             const std::string message = error.what();
             EXPECT_NE(message.find("Facilities/Bad.json"), std::string::npos) << message;
-            EXPECT_NE(message.find("field \"" + std::string(field) + "\": expected a number from"),
-                      std::string::npos)
+            const std::string named = "field \"" + std::string(field) + "\": ";
+            EXPECT_TRUE(message.find(named + "expected a number from") != std::string::npos ||
+                        message.find(named + "the number is too large for a float") !=
+                            std::string::npos)
                 << message;
         }
     }

@@ -1,19 +1,21 @@
 #pragma once
 
 // An HTTP server on a free loopback port, run by cpp-httplib on threads of its own, with the
-// answers the HTTP tests need. It records what POSTs deliver, and its silent path holds its
-// answer back until the server stops.
+// answers the HTTP tests need and any others a test sets (Answer, Silence). It records what
+// POSTs to /collect deliver and how often each path was asked for, and its silent paths hold
+// their answer back until the server stops.
 
 #include <httplib.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-namespace engine::net::testing {
+namespace depot::testing {
 
 class LocalServer {
 public:
@@ -56,6 +58,21 @@ public:
             _released.wait(lock, [this] { return _stopping; });
             res.set_content("too late", "text/plain");
         });
+        // Every other path: what the test set for it, or 404.
+        _server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            std::unique_lock lock(_mutex);
+            ++_requests[req.path];
+            const auto answer = _answers.find(req.path);
+            if (answer == _answers.end()) {
+                res.status = 404;
+                return;
+            }
+            if (answer->second.silent) {
+                _released.wait(lock, [this] { return _stopping; });
+            }
+            res.status = answer->second.status;
+            res.set_content(answer->second.body, "application/json");
+        });
         _server.Post("/collect", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(_mutex);
             _posts.push_back({req.body, req.get_header_value("Content-Type"),
@@ -92,6 +109,22 @@ public:
         return "http://127.0.0.1:" + std::to_string(_port) + path;
     }
 
+    // What GET path answers from now on.
+    void Answer(const std::string& path, int status, std::string body) {
+        std::lock_guard lock(_mutex);
+        _answers[path] = {status, std::move(body), false};
+    }
+    // GET path takes the request and never answers while the server runs.
+    void Silence(const std::string& path) {
+        std::lock_guard lock(_mutex);
+        _answers[path] = {200, "too late", true};
+    }
+    // How many GETs of path came in (of the paths set by Answer or Silence, or unknown).
+    int Requests(const std::string& path) {
+        std::lock_guard lock(_mutex);
+        return _requests[path];
+    }
+
     // The POSTs received so far, waiting a little (real time) for the count to be reached.
     std::vector<Post> Posts(size_t atLeast = 0) {
         std::unique_lock lock(_mutex);
@@ -108,6 +141,13 @@ private:
     std::condition_variable _posted;
     bool _stopping = false;
     std::vector<Post> _posts;
+    struct Canned {
+        int status = 200;
+        std::string body;
+        bool silent = false;
+    };
+    std::map<std::string, Canned> _answers;
+    std::map<std::string, int> _requests;
 };
 
-}  // namespace engine::net::testing
+}  // namespace depot::testing
