@@ -54,6 +54,7 @@ TEST_F(LoadingScreenRunTest, TheBootShowsTheScreenFromTheFirstFrameUntilItsFadeA
     double firstFrame = -1;
     double gameLoaded = -1;
     double bootDone = -1;
+    int commands = 0;
     std::vector<Json> screen;
     for (const Json& event : Events("boot")) {
         if (firstFrame < 0 && event["event"] == "boot-step") {
@@ -62,19 +63,24 @@ TEST_F(LoadingScreenRunTest, TheBootShowsTheScreenFromTheFirstFrameUntilItsFadeA
         if (event["event"] == "scene-loaded" && event["name"] == "Game") {
             gameLoaded = event["t"];
         }
-        if (event["event"] == "boot-step" && event["context"] == "AppContext" &&
-            event["command"].is_null()) {
-            bootDone = event["t"];
+        if (event["event"] == "boot-step" && event["context"] == "AppContext") {
+            if (event["command"].is_null()) {
+                bootDone = event["t"];
+            } else {
+                ++commands;
+            }
         }
         if (event["event"] == "loading-screen") {
             screen.push_back(event);
         }
     }
     ASSERT_GE(screen.size(), 3u);
-    // Shown in the first frame, for the application's three boot commands.
+    // Shown in the first frame; the bars' range is one less than the application's boot
+    // commands.
     EXPECT_EQ(screen.front()["state"], "shown");
     EXPECT_EQ(screen.front()["t"], firstFrame);
-    EXPECT_EQ(screen.front()["max"], 2);
+    ASSERT_GE(commands, 2);
+    EXPECT_EQ(screen.front()["max"], commands - 1);
     for (size_t i = 1; i + 1 < screen.size(); ++i) {
         EXPECT_EQ(screen[i]["state"], "progress");
         EXPECT_LE(screen[i]["t"].get<double>(), bootDone);
