@@ -15,21 +15,12 @@ namespace game::context {
 
 void InitializeWindowCommand::Execute() {
     CheckTemplates();
-    if (OpenWindowSignal == nullptr) {
-        engine::core::Log::Warning(
-            "InitializeWindowCommand: no window system to open the money "
-            "counter with");
-        return;
-    }
     auto request = framework::windows::OpenWindowRequest::For<windows::MoneyCounterUIView>();
     request->WindowOptions = std::make_shared<windows::MoneyCounterUIOptions>();
     OpenWindowSignal->Dispatch(request);
 }
 
 void InitializeWindowCommand::CheckTemplates() const {
-    if (WindowCacheService == nullptr) {
-        return;
-    }
     const std::type_index needed[] = {typeid(windows::MoneyCounterUIView),
                                       typeid(windows::UpgradeFacilityPopupView),
                                       typeid(windows::BusBuyPopupView)};

@@ -8,11 +8,9 @@
 namespace game::windows {
 
 void MoneyCounterUIMediator::OnRegister() {
-    if (GDModel != nullptr) {
-        UpdateMoneyCounter(GDModel->Money());
-        _moneyListener =
-            GDModel->OnMoneyChange().Add([this](float money) { UpdateMoneyCounter(money); });
-    }
+    UpdateMoneyCounter(GDModel->Money());
+    _moneyListener =
+        GDModel->OnMoneyChange().Add([this](float money) { UpdateMoneyCounter(money); });
     View->OnEnableAction().Add(this, &MoneyCounterUIMediator::StartRoutines);
     StartRoutines();
 }
@@ -20,9 +18,7 @@ void MoneyCounterUIMediator::OnRegister() {
 void MoneyCounterUIMediator::OnRemove() {
     // The game data model may outlive the counter (it is shared across contexts), so the
     // listener goes with the mediator.
-    if (GDModel != nullptr) {
-        GDModel->OnMoneyChange().Remove(_moneyListener);
-    }
+    GDModel->OnMoneyChange().Remove(_moneyListener);
     _moneyListener = engine::core::ListenerId::None;
     View->OnEnableAction().Remove(this, &MoneyCounterUIMediator::StartRoutines);
     View->StopRoutine(_income);
