@@ -7,15 +7,9 @@ void LoadingScreenMediator::OnRegister() {
         View->DestroyLoadingScreen();
         return;
     }
-    if (HideSignal) {
-        HideSignal->AddListener(this, &LoadingScreenMediator::OnHide);
-    }
-    if (UpdateSignal) {
-        UpdateSignal->AddListener(this, &LoadingScreenMediator::OnUpdate);
-    }
-    if (InitializeSignal) {
-        InitializeSignal->AddListener(this, &LoadingScreenMediator::OnInitialize);
-    }
+    HideSignal->AddListener(this, &LoadingScreenMediator::OnHide);
+    UpdateSignal->AddListener(this, &LoadingScreenMediator::OnUpdate);
+    InitializeSignal->AddListener(this, &LoadingScreenMediator::OnInitialize);
     _listening = true;
     CatchUp();
 }
@@ -26,7 +20,7 @@ void LoadingScreenMediator::OnRemove() {
 
 void LoadingScreenMediator::CatchUp() {
     // The cursor is the next logging step: 0 before the boot, count + 1 once it is done.
-    if (!Manifest || Manifest->Cursor() <= 0) {
+    if (Manifest->Cursor() <= 0) {
         return;
     }
     OnInitialize(Manifest->Count());
@@ -54,15 +48,9 @@ void LoadingScreenMediator::StopListening() {
         return;
     }
     _listening = false;
-    if (HideSignal) {
-        HideSignal->RemoveListener(this, &LoadingScreenMediator::OnHide);
-    }
-    if (UpdateSignal) {
-        UpdateSignal->RemoveListener(this, &LoadingScreenMediator::OnUpdate);
-    }
-    if (InitializeSignal) {
-        InitializeSignal->RemoveListener(this, &LoadingScreenMediator::OnInitialize);
-    }
+    HideSignal->RemoveListener(this, &LoadingScreenMediator::OnHide);
+    UpdateSignal->RemoveListener(this, &LoadingScreenMediator::OnUpdate);
+    InitializeSignal->RemoveListener(this, &LoadingScreenMediator::OnInitialize);
 }
 
 }  // namespace app::loading

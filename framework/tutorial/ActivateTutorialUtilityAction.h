@@ -24,8 +24,7 @@ public:
 
     bool Execute() override {
         engine::core::Ref<api::tutorial::BaseTutorialUtilityView> view;
-        if (!TutorialUtilitiesService ||
-            !TutorialUtilitiesService->TryGetComponent(std::type_index(typeid(TView)), view) ||
+        if (!TutorialUtilitiesService->TryGetComponent(std::type_index(typeid(TView)), view) ||
             !view) {
             return false;
         }

@@ -8,7 +8,8 @@
 
 namespace framework::tutorial {
 
-// Hides every tutorial component, as a step that ends the tutorial's display does.
+// Hides every tutorial component, as a step that ends the tutorial's display does; it always
+// succeeds.
 class HideAllTutorialComponentsAction final : public TutorialAction {
 public:
     std::shared_ptr<api::tutorial::ITutorialComponentsService> TutorialComponentsService;
@@ -16,9 +17,6 @@ public:
     void Inject(ioc::Injector& in) { in(TutorialComponentsService); }
 
     bool Execute() override {
-        if (!TutorialComponentsService) {
-            return false;
-        }
         TutorialComponentsService->HideAllComponents();
         return true;
     }

@@ -24,8 +24,7 @@ public:
 
     bool Execute() override {
         engine::core::Ref<api::tutorial::BaseTutorialView> component;
-        if (!TutorialComponentsService ||
-            !TutorialComponentsService->TryGetComponent(std::type_index(typeid(TView)),
+        if (!TutorialComponentsService->TryGetComponent(std::type_index(typeid(TView)),
                                                         component) ||
             !component) {
             return false;

@@ -11,7 +11,7 @@
 namespace framework::tutorial {
 
 // Asks the tutorial service to start the named tutorial, or to queue it behind the running one
-// with addToQueue; fails only without a tutorial service.
+// with addToQueue; whether it runs is the service's to say, so the action always succeeds.
 class StartTutorialAction final : public TutorialAction {
 public:
     StartTutorialAction(std::string tutorialId, bool addToQueue)
@@ -22,9 +22,6 @@ public:
     void Inject(ioc::Injector& in) { in(TutorialService); }
 
     bool Execute() override {
-        if (!TutorialService) {
-            return false;
-        }
         TutorialService->TryStartTutorial(_tutorialId, _addToQueue);
         return true;
     }

@@ -333,8 +333,6 @@ TEST_F(TutorialViewsTest, ComponentActionsShowAndHideWhatTheComponentsServiceHas
     ShowTutorialComponentAction<TutorialPointerView> missing;
     missing.TutorialComponentsService = components;
     EXPECT_FALSE(missing.Execute());
-    ShowTutorialComponentAction<TutorialCharacterView> unbound;
-    EXPECT_FALSE(unbound.Execute());
 
     HideAllTutorialComponentsAction all;
     all.TutorialComponentsService = components;
