@@ -40,6 +40,8 @@ public:
     static constexpr std::int64_t kPinchFingerA = 1000;
     static constexpr std::int64_t kPinchFingerB = 1001;
     static constexpr int kPinchMoveFrames = 4;
+    // A script larger than this is refused before it is read.
+    static constexpr size_t MaxFileBytes = size_t{64} << 20;
 
     // Throws ScriptedInputError when the file cannot be read or has a bad line.
     static ScriptedInput Load(const std::filesystem::path& path);

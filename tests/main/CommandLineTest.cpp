@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/ReadmeOptions.h"
 #include "tests/support/TempFolder.h"
 
 namespace depot {
@@ -58,6 +59,12 @@ TEST(CommandLineTest, ReadsEveryOption) {
                           "warning",
                           "--stats",
                           out + "/st.json",
+                          "--geolocation-url",
+                          "http://127.0.0.1:8080",
+                          "--forced-law",
+                          "CCPA",
+                          "--analytics-collector",
+                          "https://collect.example.com/records",
                           "--render-features",
                           "off"},
                          error);
@@ -80,6 +87,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(options->log, out + "/l.txt");
     EXPECT_EQ(*options->logLevel, engine::core::LogLevel::Warning);
     EXPECT_EQ(options->stats, out + "/st.json");
+    EXPECT_EQ(options->geolocationUrl, "http://127.0.0.1:8080");
+    EXPECT_EQ(options->forcedLaw, framework::sdk::bundle::LawBehaviour::CCPA);
+    EXPECT_EQ(options->analyticsCollector, "https://collect.example.com/records");
     EXPECT_FALSE(options->renderFeatures);
 }
 
@@ -111,6 +121,12 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneClearLine) {
         {{"--scene", "/no/such/scene.json"}, "--scene: no such file /no/such/scene.json"},
         {{"--input", "/no/such/input"}, "--input: no such file /no/such/input"},
         {{"--assets", "/no/such/folder"}, "--assets: no such folder /no/such/folder"},
+        {{"--geolocation-url", "http://geo.example.com/iploc/"},
+         "--geolocation-url wants http(s)://host[:port] such as http://127.0.0.1:8080, not "
+         "'http://geo.example.com/iploc/'"},
+        {{"--forced-law", "gdpr"}, "--forced-law wants GDPR, CCPA or DEFAULT, not 'gdpr'"},
+        {{"--analytics-collector", "file:///tmp/out"},
+         "--analytics-collector wants an http or https URL, not 'file:///tmp/out'"},
         // The files a run writes are checked before it starts, not found unwritable at its end.
         {{"--trace", "/no/such/t.jsonl"}, "--trace: no such folder /no/such"},
         {{"--dump-state", "/no/such/s.json"}, "--dump-state: no such folder /no/such"},
@@ -144,45 +160,9 @@ TEST(CommandLineTest, DefaultsToAWindowedGameAt1280x720) {
     EXPECT_TRUE(Parse({"-h"}, error)->help);
 }
 
-// The rows "| `--name VALUE` | meaning |" of the README's command-line section.
-std::vector<std::pair<std::string, std::string>> ReadmeOptionRows() {
-    std::ifstream file(fs::path(DEPOT_SOURCE_DIR) / "README.md");
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string readme = text.str();
-    const size_t start = readme.find("\n## The command line\n");
-    const size_t end = readme.find("\n## ", start + 1);
-    std::istringstream section(readme.substr(start, end - start));
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (std::string line; std::getline(section, line);) {
-        if (line.rfind("| `-", 0) != 0) {
-            continue;
-        }
-        const size_t close = line.find("` | ");
-        const size_t last = line.rfind(" |");
-        // A pipe inside a cell is written \| in the table.
-        auto unescape = [](std::string cell) {
-            for (size_t at = cell.find("\\|"); at != std::string::npos; at = cell.find("\\|", at)) {
-                cell.erase(at, 1);
-            }
-            return cell;
-        };
-        rows.emplace_back(unescape(line.substr(3, close - 3)),
-                          unescape(line.substr(close + 4, last - close - 4)));
-    }
-    return rows;
-}
-
 TEST(CommandLineTest, TheReadmeListsTheOptionsOfTheTable) {
-    std::vector<std::pair<std::string, std::string>> table;
-    for (const CommandLineOption& option : OptionTable()) {
-        std::string name(option.name);
-        if (!option.value.empty()) {
-            name += " " + std::string(option.value);
-        }
-        table.emplace_back(name, std::string(option.meaning));
-    }
-    EXPECT_EQ(ReadmeOptionRows(), table);
+    const ::depot::testing::OptionRows table = ::depot::testing::TableOptionRows(OptionTable());
+    EXPECT_EQ(::depot::testing::ReadmeOptionRows("## The command line"), table);
 }
 
 }  // namespace

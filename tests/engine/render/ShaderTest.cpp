@@ -127,7 +127,7 @@ TEST(ShaderCompileTest, EveryAuthoredShaderBuildsUnderBothProfiles) {
             }
             const std::string name =
                 std::filesystem::relative(entry.path(), ShaderRoot()).replace_extension().string();
-            const std::optional<std::string> text = core::ReadFile(entry.path().string());
+            const std::optional<std::string> text = core::ReadFile(entry.path().string(), ShaderLibrary::MaxFileBytes);
             ASSERT_TRUE(text) << name;
             const std::optional<Shader> shader = Shader::Parse(name, *text, error);
             ASSERT_TRUE(shader) << error;
