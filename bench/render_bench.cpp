@@ -7,7 +7,7 @@
 //                        (simulation, drawing and the wait for the GPU) with the features off,
 //                        all on, and each one alone, taken in interleaved rounds so that the
 //                        machine's load falls on all alike; the *_ratio counters divide by the
-//                        frame without features
+//                        frame without features, the *_allocs counters are allocations a frame
 //   DepotRenderFeatures/selected:1  the same with the red stop selected in the upgrade popup, so
 //                        that its outline is drawn
 #include <epoxy/gl.h>
@@ -15,11 +15,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -219,16 +221,20 @@ public:
     render::ScriptableRenderer& Pipeline() {
         return _runtime->GetSystem<render::RenderSystem>()->GetRenderer();
     }
-    // Milliseconds of each frame, waited for until the GPU is done.
-    void TimeFrames(int count, std::vector<double>& milliseconds) {
+    // Milliseconds of each frame, waited for until the GPU is done; returns the allocations
+    // the frames made.
+    size_t TimeFrames(int count, std::vector<double>& milliseconds) {
+        size_t allocations = 0;
         for (int i = 0; i < count; ++i) {
+            const size_t before = depot::bench::AllocationCount();
             const auto start = std::chrono::steady_clock::now();
             _runtime->Frame();
             glFinish();
-            milliseconds.push_back(std::chrono::duration<double, std::milli>(
-                                       std::chrono::steady_clock::now() - start)
-                                       .count());
+            const auto end = std::chrono::steady_clock::now();
+            allocations += depot::bench::AllocationCount() - before;
+            milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         }
+        return allocations;
     }
 
 private:
@@ -271,6 +277,7 @@ void DepotRenderFeatures(benchmark::State& state) {
                                 {"foam", false, true, false},
                                 {"timeofday", false, false, true}};
     std::vector<std::vector<double>> frames(std::size(variants));
+    std::vector<size_t> allocations(std::size(variants), 0);
     auto apply = [&](const Variant& variant) {
         pipeline.SetFeaturesEnabled(variant.outline || variant.foam || variant.timeOfDay);
         for (const auto& feature : pipeline.Features()) {
@@ -289,7 +296,7 @@ void DepotRenderFeatures(benchmark::State& state) {
                 apply(variants[v]);
                 std::vector<double> warm;
                 depot.TimeFrames(3, warm);
-                depot.TimeFrames(30, frames[v]);
+                allocations[v] += depot.TimeFrames(30, frames[v]);
             }
         }
     }
@@ -297,6 +304,9 @@ void DepotRenderFeatures(benchmark::State& state) {
     for (size_t v = 0; v < std::size(variants); ++v) {
         const double median = Median(frames[v]);
         state.counters[std::string(variants[v].name) + "_ms"] = median;
+        // Allocations per frame: the features' own are the difference to "off".
+        state.counters[std::string(variants[v].name) + "_allocs"] =
+            static_cast<double>(allocations[v]) / static_cast<double>(frames[v].size());
         if (v > 0) {
             state.counters[std::string(variants[v].name) + "_ratio"] = median / off;
         }

@@ -785,8 +785,8 @@ SELECTION_OUTLINE = {
     "OutlineRenderMode": 3,
 }
 WATER_FOAM = {
-    "FoamColor": [0.96, 0.99, 1.0, 0.9], "FoamDistance": 14, "FoamThickness": 1.5,
-    "LineWidth": 14.0, "FoamSpeed": 120.0, "RenderingSpace": "LocalSpace",
+    "FoamColor": [0.96, 0.99, 1.0, 0.95], "FoamDistance": 12, "FoamThickness": 3.0,
+    "LineWidth": 12.0, "FoamSpeed": 120.0, "RenderingSpace": "ScreenSpace",
     "FoamOutlineRenderMode": 3,
 }
 TIME_OF_DAY = {"Intensity": 0.9, "EnableDepthTesting": True, "UseSoftBlur": True,
