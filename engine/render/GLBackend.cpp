@@ -51,7 +51,7 @@ void GLBackend::BeginFrame() {
     ReleaseOrphans();
     _device.BeginFrame();
     _stats = {};
-    _samples.clear();
+    _sampleCount = 0;
     _openSamples.clear();
     // Pooled targets of another size than the camera target's (after a resize) go.
     const TargetSize camera = _device.CameraTargetSize();
@@ -89,8 +89,13 @@ void GLBackend::Execute(const CommandBuffer& buffer) {
                 [&](const GetTemporaryRTCommand& temporary) { GetTemporary(temporary); },
                 [&](const ReleaseTemporaryRTCommand& release) { ReleaseTemporary(release.id); },
                 [&](const BeginSampleCommand& begin) {
-                    _openSamples.push_back({_samples.size(), NowMilliseconds()});
-                    _samples.push_back({std::string(begin.name), 0.0});
+                    _openSamples.push_back({_sampleCount, NowMilliseconds()});
+                    if (_sampleCount == _samples.size()) {
+                        _samples.emplace_back();
+                    }
+                    _samples[_sampleCount].name.assign(begin.name);
+                    _samples[_sampleCount].milliseconds = 0.0;
+                    ++_sampleCount;
                 },
                 [&](const EndSampleCommand& end) {
                     if (_openSamples.empty() ||
@@ -275,12 +280,14 @@ void GLBackend::ReleaseTemporaryTargets() {
 
 void GLBackend::ForgetGlobalTargets(std::optional<int32_t> id) {
     // A global texture naming a target that is gone would be looked up, and warned about, by
-    // every later draw.
-    std::erase_if(_globals, [&](const NamedProperty& global) {
+    // every later draw. It is kept with no texture, which draws bind nothing for, so that the
+    // next frame's setting of it finds its name instead of making it again.
+    for (NamedProperty& global : _globals) {
         const auto* target = std::get_if<RenderTargetId>(&global.value);
-        return target != nullptr && target->IsTemporary() &&
-               (!id || target->TemporaryId() == *id);
-    });
+        if (target != nullptr && target->IsTemporary() && (!id || target->TemporaryId() == *id)) {
+            global.value = std::shared_ptr<const Texture2D>();
+        }
+    }
 }
 
 bool GLBackend::Resolve(RenderTargetId id, RenderTargetHandle& handle) {

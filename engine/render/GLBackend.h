@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,7 +40,7 @@ public:
     TargetSize CameraTargetSize() const override { return _device.CameraTargetSize(); }
     GraphicsCapabilities Capabilities() const override { return _device.Capabilities(); }
 
-    const std::vector<Sample>& Samples() const { return _samples; }
+    std::span<const Sample> Samples() const { return {_samples.data(), _sampleCount}; }
 
 private:
     struct MeshEntry {
@@ -106,7 +107,10 @@ private:
     std::vector<TemporaryTarget> _temporaries;
     std::vector<NamedProperty> _globals;
     std::vector<GlobalArray> _globalArrays;
+    // Kept from frame to frame, their names overwritten, so that a frame's samples allocate
+    // nothing once their names have been seen; the first _sampleCount are this frame's.
     std::vector<Sample> _samples;
+    size_t _sampleCount = 0;
     std::vector<OpenSample> _openSamples;
 };
 
