@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -138,8 +139,14 @@ void EventSystem::Release(const PointerEventData& data) {
     core::Component* clickHere =
         FindHandler<IPointerClickHandler>(hit != nullptr ? &hit->GetGameObject() : nullptr);
     if (clickHere != nullptr && _clickHandler == clickHere) {
+        auto* button = dynamic_cast<Button*>(clickHere);
+        const bool taken = button != nullptr && button->IsActiveAndEnabled() &&
+                           button->IsInteractableInHierarchy();
         Send<IPointerClickHandler>(_clickHandler,
                                    [&](auto& handler) { handler.OnPointerClick(_data); });
+        if (taken) {
+            _buttonClicked.Invoke(*button);
+        }
     }
     if (_dragging) {
         Send<IEndDragHandler>(_dragHandler, [&](auto& handler) { handler.OnEndDrag(_data); });
