@@ -34,12 +34,13 @@ void MixVoice(AudioSource::Voice& voice, std::span<float> out, int frequency) {
     if (frames == 0 || step <= 0.0) {
         return;
     }
-    // The end, and for a loop where it wraps to, in frames of the clip.
+    // The end, and for a loop where it wraps to, in whole frames of the clip.
     double end = static_cast<double>(frames);
     if (voice.end > 0.0f) {
-        end = std::min(end, voice.end * rate);
+        end = std::min(end, std::round(voice.end * rate));
     }
-    const double loopStart = std::clamp(voice.loopStart * rate, 0.0, std::max(end - 1.0, 0.0));
+    const double loopStart =
+        std::clamp(std::round(voice.loopStart * rate), 0.0, std::max(end - 1.0, 0.0));
     const float from = voice.mixedGain < 0.0f ? target : voice.mixedGain;
     const float slope = (target - from) / static_cast<float>(out.size());
     double cursor = voice.cursor;
