@@ -43,11 +43,8 @@ SoundOperationsService::~SoundOperationsService() {
 }
 
 void SoundOperationsService::PostConstruct() {
-    if (Library == nullptr) {
-        Library = std::make_shared<SoundLibrary>();
-    }
     engine::core::GameObject* root = utilities::FirstContextRoot();
-    if (root == nullptr || RoutineProvider == nullptr) {
+    if (root == nullptr) {
         Warn("no application root to run on; nothing will sound");
         return;
     }

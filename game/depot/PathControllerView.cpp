@@ -286,12 +286,12 @@ void PathControllerView::BusFix(BusView& bus) {
             ride(lane.elevatorPlatform->GetTransform(), false, PlatformUp, PlatformDown);
         }
     }
-    Play(sound::GameSound::Lift, bus.GetGameObject());
+    PlaySoundAt(sound::GameSound::Lift, bus.GetGameObject());
     Ref<BusView> riding(&bus);
     Ref<PathControllerView> controller(this);
     After(LiftMove + LiftHold, bus.GetGameObject(), [riding, controller] {
         if (BusView* target = riding.Get(); target != nullptr && controller) {
-            controller->Play(sound::GameSound::Lift, target->GetGameObject());
+            controller->PlaySoundAt(sound::GameSound::Lift, target->GetGameObject());
         }
     });
     After(LiftRide, bus.GetGameObject(), [riding, controller] {
@@ -412,7 +412,7 @@ void PathControllerView::BusFromStopToExit(BusView& bus) {
         return;
     }
     bus.currentPath = Ref<PathView>(lane.exit);
-    Play(sound::GameSound::Horn, bus.GetGameObject());
+    PlaySoundAt(sound::GameSound::Horn, bus.GetGameObject());
     if (lane.stop != nullptr) {
         lane.stop->isBusy = false;
     }
@@ -534,7 +534,7 @@ void PathControllerView::PlayDoor(BusView& bus, bool open) {
     if (bus.busAnimator) {
         bus.busAnimator->Play(open ? "DoorOpen" : "DoorClose", 0, 0.0f);
     }
-    Play(sound::GameSound::Door, bus.GetGameObject());
+    PlaySoundAt(sound::GameSound::Door, bus.GetGameObject());
     if (auto* trace = GetRuntime().GetSystem<engine::core::Trace>(); trace && trace->IsOpen()) {
         trace->Emit(open ? "door-open" : "door-close", {{"bus", bus.GetGameObject().GetName()}});
     }
@@ -547,13 +547,13 @@ void PathControllerView::RotateBarrier(float degreesZ) {
     }
     if (degreesZ != _barrierAngle) {
         _barrierAngle = degreesZ;
-        Play(sound::GameSound::Barrier, *inBarrier);
+        PlaySoundAt(sound::GameSound::Barrier, *inBarrier);
     }
     tweens->LocalEulerAngles(inBarrier->GetTransform(), engine::math::Vector3(0.0f, 0.0f, degreesZ),
                              BarrierTurn);
 }
 
-void PathControllerView::Play(sound::GameSound sound, engine::core::GameObject& at) {
+void PathControllerView::PlaySoundAt(sound::GameSound sound, engine::core::GameObject& at) {
     if (_sounds != nullptr) {
         _sounds->PlaySound(framework::api::sound::SoundEnumValue::Of(sound),
                            engine::core::Ref<engine::core::Transform>(&at.GetTransform()));

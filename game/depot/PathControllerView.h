@@ -155,7 +155,7 @@ private:
     // Turns the barrier, with its sound when it turns to a new angle.
     void RotateBarrier(float degreesZ);
     // The sound placed at the object, following it.
-    void Play(sound::GameSound sound, engine::core::GameObject& at);
+    void PlaySoundAt(sound::GameSound sound, engine::core::GameObject& at);
     // A call after this many seconds, ignoring the time scale, that dies with the owner.
     void After(float seconds, const engine::core::Object& owner, std::function<void()> call);
     engine::tween::TweenManager* Tweens();
