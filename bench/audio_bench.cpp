@@ -26,8 +26,8 @@ void Mix(benchmark::State& state) {
     for (size_t i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<float>(i % 100) / 100.0f - 0.5f;
     }
-    auto clip = std::make_shared<const engine::audio::AudioClip>("bench", AudioOutput::Frequency,
-                                                                 1, std::move(samples));
+    auto clip = std::make_shared<const engine::audio::AudioClip>("bench", AudioOutput::Frequency, 1,
+                                                                 std::move(samples));
     engine::audio::AudioVoices voices;
     for (int i = 0; i < count; ++i) {
         engine::audio::AudioSource source = voices.Create();
@@ -47,8 +47,7 @@ void Mix(benchmark::State& state) {
         static_cast<double>(AudioOutput::BlockFrames) / AudioOutput::Frequency;
     // Seconds of mixing per second of sound.
     state.counters["realtime"] = benchmark::Counter(
-        blockSeconds,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        blockSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

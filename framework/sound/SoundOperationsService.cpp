@@ -509,8 +509,7 @@ float SoundOperationsService::DistanceFactor(const engine::math::Vector3& positi
     if (distance >= Library->maxDistance) {
         return 0.0f;
     }
-    return 1.0f - (distance - Library->minDistance) /
-                      (Library->maxDistance - Library->minDistance);
+    return 1.0f - (distance - Library->minDistance) / (Library->maxDistance - Library->minDistance);
 }
 
 void SoundOperationsService::Refresh(Playing& playing) {
@@ -527,8 +526,8 @@ void SoundOperationsService::Refresh(Playing& playing) {
             end = std::min(end, voice->end * rate);
         }
         const double left = (end - voice->cursor) / (rate * voice->pitch);
-        gain *= static_cast<float>(
-            std::clamp(left / playing.definition->FadeOutDuration, 0.0, 1.0));
+        gain *=
+            static_cast<float>(std::clamp(left / playing.definition->FadeOutDuration, 0.0, 1.0));
     }
     if (playing.placed) {
         gain *= DistanceFactor(voice->position);

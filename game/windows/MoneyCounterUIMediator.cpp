@@ -80,7 +80,8 @@ void MoneyCounterUIMediator::PayIncome() {
     const float before = GDModel->Money();
     BalanceModel->PayIncome(View->facilityForMoney);
     if (GDModel->Money() > before) {
-        Sounds->PlaySound(framework::api::sound::SoundEnumValue::Of(sound::GameSound::Coins), nullptr);
+        Sounds->PlaySound(framework::api::sound::SoundEnumValue::Of(sound::GameSound::Coins),
+                          nullptr);
     }
 }
 

@@ -176,7 +176,8 @@ void UpgradeFacilityPopupMediator::OnUpgradeButton() {
         return;
     }
     EmitPurchase(*model, isBuy, price);
-    Sounds->PlaySound(framework::api::sound::SoundEnumValue::Of(sound::GameSound::Purchase), nullptr);
+    Sounds->PlaySound(framework::api::sound::SoundEnumValue::Of(sound::GameSound::Purchase),
+                      nullptr);
     const facilities::FacilityClass* facilityClass = &model->facilityScriptable()->facilityClass;
     OnUpgradeFacilitySignal->Dispatch(facilityClass);
     if (isBuy) {

@@ -27,8 +27,8 @@ protected:
                               const std::string& name = "") const {
         std::vector<double> times;
         for (const Json& line : Events(run)) {
-            if (line["event"] == event &&
-                (name.empty() || line.value("name", "") == name || line.value("window", "") == name)) {
+            if (line["event"] == event && (name.empty() || line.value("name", "") == name ||
+                                           line.value("window", "") == name)) {
                 times.push_back(line["t"].get<double>());
             }
         }
@@ -39,7 +39,8 @@ protected:
 TEST_F(SoundRunTest, EachSoundOfTheGameIsTracedWhereItHappens) {
     // A purchase from the popup, then the depot's first round (its first door at a stop and
     // horn come after 80 s at this speed), four times as fast.
-    const fs::path script = Script("play", R"({"t": 6.0, "type": "tap-object", "object": "Depot/World/Stops/RedStop/Bench1"}
+    const fs::path script = Script(
+        "play", R"({"t": 6.0, "type": "tap-object", "object": "Depot/World/Stops/RedStop/Bench1"}
 {"t": 8.0, "type": "tap-ui", "window": "UpgradeFacilityPopupView", "field": "upgradeButton"}
 )");
     ASSERT_EQ(Run("play", "--time-scale 4 --seconds 90 --input " + script.string()), 0)
@@ -88,7 +89,8 @@ TEST_F(SoundRunTest, TheSettingsWindowHoldsTheDepotAndItsVolumesAreKeptForTheNex
     std::ifstream first(State("settings"));
     const Json state = Json::parse(first);
     EXPECT_EQ(state["windows"]["SettingsPopup"], nullptr);
-    EXPECT_EQ(state["settings"], (Json{{"musicVolume", 0.5}, {"soundVolume", 1.0}, {"mute", true}}));
+    EXPECT_EQ(state["settings"],
+              (Json{{"musicVolume", 0.5}, {"soundVolume", 1.0}, {"mute", true}}));
 
     ASSERT_EQ(Run("again", "--frames 30"), 0) << Read(folder / "again.err");
     std::ifstream second(State("again"));

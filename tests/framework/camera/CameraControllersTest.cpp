@@ -49,7 +49,8 @@ TEST(DTweenTest, AStepOfNoTimeLeavesValueAndVelocityAsTheyWere) {
     EXPECT_EQ(DTween::Step(1.0f, 0.0f, velocity, omega, 0.0f), 1.0f);
     EXPECT_EQ(velocity, 0.5f);
     Vector3 velocity3(0.0f);
-    EXPECT_EQ(DTween::Step(Vector3(1, 2, 3), Vector3(0.0f), velocity3, omega, 0.0f), Vector3(1, 2, 3));
+    EXPECT_EQ(DTween::Step(Vector3(1, 2, 3), Vector3(0.0f), velocity3, omega, 0.0f),
+              Vector3(1, 2, 3));
 }
 
 TEST(DTweenTest, RotationsTakeTheShorterWayAndStayUnit) {

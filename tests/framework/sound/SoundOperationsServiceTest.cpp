@@ -161,8 +161,7 @@ protected:
     }
     static std::shared_ptr<const engine::audio::AudioClip> Clip(float seconds) {
         return std::make_shared<const engine::audio::AudioClip>(
-            "clip", 22050, 1,
-            std::vector<float>(static_cast<size_t>(seconds * 22050.0f), 0.25f));
+            "clip", 22050, 1, std::vector<float>(static_cast<size_t>(seconds * 22050.0f), 0.25f));
     }
 
     ISoundOperationsService& Service() {
@@ -221,16 +220,20 @@ TEST_F(SoundServiceTest, SoundAndMusicChannelsEachHaveAVolumeAndAMuteUnderTheMas
         {"master at half", [&] { sounds.SetMasterVolume(0.5f); }, 0.2f, 0.125f},
         {"sound muted", [&] { sounds.SetSoundChannelMute(true); }, 0.0f, 0.125f},
         {"music muted", [&] { sounds.SetMusicChannelMute(true); }, 0.0f, 0.0f},
-        {"both back", [&] {
+        {"both back",
+         [&] {
              sounds.SetSoundChannelMute(false);
              sounds.SetMusicChannelMute(false);
-         }, 0.2f, 0.125f},
+         },
+         0.2f, 0.125f},
         {"master muted", [&] { sounds.SetMasterChannelMute(true); }, 0.0f, 0.0f},
-        {"master back, volumes kept within 0 and 1", [&] {
+        {"master back, volumes kept within 0 and 1",
+         [&] {
              sounds.SetMasterChannelMute(false);
              sounds.SetMasterVolume(150);
              sounds.SetSoundVolume(-1.0f);
-         }, 0.0f, 0.25f},
+         },
+         0.0f, 0.25f},
     };
     for (const Case& c : cases) {
         c.change();
@@ -284,7 +287,7 @@ TEST_F(SoundServiceTest, APlacedSoundFadesWithItsDistanceToTheCameraAndFollowsIt
     ISoundOperationsService& sounds = Service();
     Frames(1);
     const std::pair<Vector3, float> places[] = {
-        {Vector3(0, 0, 5), 1.0f}, {Vector3(0, 10, 0), 1.0f}, {Vector3(20, 0, 0), 0.5f},
+        {Vector3(0, 0, 5), 1.0f},    {Vector3(0, 10, 0), 1.0f}, {Vector3(20, 0, 0), 0.5f},
         {Vector3(0, 0, -25), 0.25f}, {Vector3(30, 0, 0), 0.0f}, {Vector3(0, 90, 0), 0.0f}};
     for (const auto& [position, gain] : places) {
         EXPECT_FLOAT_EQ(sounds.PlaySound(Of(TestSound::Beep), position).GetGain(), gain);

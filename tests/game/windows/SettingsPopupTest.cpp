@@ -72,8 +72,8 @@ TEST_F(SettingsPopupTest, EscClosesAnOpenPopupFirstAndOpensNothing) {
 
 TEST_F(SettingsPopupTest, TheControlsSetTheVolumesAndMuteWhichTheNextStartFindsAgain) {
     Start();
-    EXPECT_EQ(SettingsReport(),
-              (nlohmann::ordered_json{{"musicVolume", 1.0}, {"soundVolume", 1.0}, {"mute", false}}));
+    EXPECT_EQ(SettingsReport(), (nlohmann::ordered_json{
+                                    {"musicVolume", 1.0}, {"soundVolume", 1.0}, {"mute", false}}));
     Press(SDLK_ESCAPE);
     SettingsPopupView* settings = Settings();
     ASSERT_NE(settings, nullptr);
@@ -92,9 +92,8 @@ TEST_F(SettingsPopupTest, TheControlsSetTheVolumesAndMuteWhichTheNextStartFindsA
     Click(settings->muteButton);
     EXPECT_EQ(TextOf(settings->muteText), "Sound: off");
     EXPECT_FLOAT_EQ(click.GetGain(), 0.0f);
-    EXPECT_EQ(SettingsReport(),
-              (nlohmann::ordered_json{{"musicVolume", 0.25}, {"soundVolume", 0.6f},
-                                      {"mute", true}}));
+    EXPECT_EQ(SettingsReport(), (nlohmann::ordered_json{
+                                    {"musicVolume", 0.25}, {"soundVolume", 0.6f}, {"mute", true}}));
     // Closing writes them.
     Click(settings->CloseButton);
     Frames(1);
