@@ -92,9 +92,21 @@ TEST_F(SoundRunTest, TheSettingsWindowHoldsTheDepotAndItsVolumesAreKeptForTheNex
     EXPECT_EQ(state["settings"],
               (Json{{"musicVolume", 0.5}, {"soundVolume", 1.0}, {"mute", true}}));
 
-    ASSERT_EQ(Run("again", "--frames 30"), 0) << Read(folder / "again.err");
+    // The next start finds them; its settings' quit ends the game as a normal quit, saved,
+    // long before the run's own end.
+    const fs::path quit = Script("quit", R"({"t": 2.0, "type": "key", "key": "Escape"}
+{"t": 3.0, "type": "tap-ui", "window": "SettingsPopupView", "field": "quitButton"}
+)");
+    ASSERT_EQ(Run("again", "--seconds 60 --input " + quit.string()), 0)
+        << Read(folder / "again.err");
     std::ifstream second(State("again"));
     EXPECT_EQ(Json::parse(second)["settings"], state["settings"]);
+    const std::vector<Json> events = Events("again");
+    ASSERT_FALSE(events.empty());
+    EXPECT_LT(events.back()["t"].get<double>(), 4.0);
+    const std::vector<double> saves = Times("again", "save-written");
+    ASSERT_FALSE(saves.empty());
+    EXPECT_GE(saves.back(), 3.0);
 }
 
 }  // namespace
