@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -43,7 +44,8 @@ protected:
 // camera's globals and clear, the passes up to BeforeRenderingOpaques, the opaque renderers
 // front to back, the passes up to BeforeRenderingTransparents, the transparent renderers back
 // to front and the particles, and the remaining passes. Temporary targets are released after
-// each camera. With no camera the target is cleared to the sky colour. Cameras, renderers, the
+// each camera. With no camera the target is cleared to the sky colour. With an antialiasing
+// material the cameras' image is smoothed by it before the overlays are drawn over it. Cameras, renderers, the
 // light and particle renderers register themselves while they are enabled.
 //
 // Globals every shader can read: _ViewMatrix, _ProjectionMatrix, _ViewProjection,
@@ -64,6 +66,12 @@ public:
     void SetFog(const FogSettings& fog) { _fog = fog; }
     const FogSettings& GetFog() const { return _fog; }
     RenderBackend& GetBackend() const { return _backend; }
+    // The post pass that smooths the cameras' edges (pass 0, reading _MainTex); none turns it
+    // off, as it is by default.
+    void SetAntialiasing(std::shared_ptr<const Material> material) {
+        _antialiasing = std::move(material);
+    }
+    const std::shared_ptr<const Material>& GetAntialiasing() const { return _antialiasing; }
     // The pipeline's features; add them from code or from authored data.
     ScriptableRenderer& GetRenderer() { return _renderer; }
     CommandBufferPool& GetCommandBufferPool() { return _pool; }
@@ -94,6 +102,7 @@ private:
     };
 
     void RecordCamera(Camera& camera);
+    void RecordAntialiasing(TargetSize size);
     void RecordGlobals(const Camera& camera);
     void CollectDraws(const Camera& camera);
     // Runs the queued passes from next on whose event is at most last; returns the next one.
@@ -103,6 +112,7 @@ private:
     RenderBackend& _backend;
     const core::Time& _time;
     FogSettings _fog;
+    std::shared_ptr<const Material> _antialiasing;
     std::vector<Camera*> _cameras;
     std::vector<Renderer*> _renderers;
     std::vector<DirectionalLight*> _lights;
