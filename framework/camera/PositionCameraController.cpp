@@ -126,6 +126,24 @@ Vector3 PositionCameraController::GroundPointUnder(const Vector3& screenPosition
         MainCamera->ScreenPointToRay(Vector2(screenPosition.x, screenPosition.y)));
 }
 
+void PositionCameraController::KeepGroundPointAt(const Vector3& groundPoint,
+                                                 const Vector3& screenPosition) {
+    if (!_isInputSubscribed || IsInputLocked || _hasTarget) {
+        return;
+    }
+    Vector3 shift = groundPoint - GroundPointUnder(screenPosition);
+    const bool flatOnXY = _cameraViewBounds && _cameraViewBounds->GetPlaneAxis() == PlaneAxis::XY;
+    (flatOnXY ? shift.z : shift.y) = 0.0f;
+    Vector3 target = _targetPosition + shift;
+    if (_cameraViewBounds && !_cameraViewBounds->Contains(target)) {
+        target = _cameraViewBounds->ClosestPoint(target);
+    }
+    // The rig moves as far as its target, so the spring between them is left as it was.
+    engine::core::Transform& rig = GetTransform();
+    rig.SetPosition(rig.GetPosition() + (target - _targetPosition));
+    _targetPosition = target;
+}
+
 bool PositionCameraController::Arrived() const {
     return SquaredDistance(CameraPosition(), _targetPosition) <= ArrivedSquaredDistance;
 }

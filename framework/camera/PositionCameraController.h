@@ -29,6 +29,14 @@ public:
     // Follows the object; no object stops following.
     void TrackPosition(engine::core::Ref<engine::core::GameObject> target);
 
+    // The ground point the camera sees at the screen point.
+    engine::math::Vector3 GroundPointUnder(const engine::math::Vector3& screenPosition) const;
+    // Moves the rig and its target together so that the ground point is at the screen point
+    // again (within the bounds, as drags are): a zoom of the player's keeps the point it zooms
+    // at in place. Only while the player pans: not while locked, focusing or following.
+    void KeepGroundPointAt(const engine::math::Vector3& groundPoint,
+                           const engine::math::Vector3& screenPosition);
+
     void SubscribeInput() override;
     void UnsubscribeInput() override;
     void ResetCamera() override;
@@ -49,7 +57,6 @@ private:
     void OnBeginSingleTouch(const engine::math::Vector3& screenPosition);
     void OnHoldSingleTouch(const engine::math::Vector3& screenPosition);
     void OnEndSingleTouch(const engine::math::Vector3& screenPosition);
-    engine::math::Vector3 GroundPointUnder(const engine::math::Vector3& screenPosition) const;
     bool Arrived() const override;
 
     engine::core::Ref<CameraViewBounds> _cameraViewBounds;
