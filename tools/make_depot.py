@@ -749,7 +749,8 @@ def crystal(scene, name, colour, pos, size, active=True):
 # ----------------------------------------------------------------------------------------------
 # Buses.
 
-def bus(scene, colour, controller_id):
+def bus_shell(scene, colour):
+    """The outside of a colour's bus, in its own frame: the body's parts and the roof."""
     paint = "FacilityDefault" + colour
     owner = colour + "Bus"
     y0 = -BUS_Y  # the road under the bus, in its own frame
@@ -775,18 +776,26 @@ def bus(scene, colour, controller_id):
         for z in (-3.3, 3.3):
             parts.append(scene.obj("Wheel", (sx * 1.15, y0 + 0.5, z), (0, 0, 90), (1.0, 0.16, 1.0),
                                    [scene.renderer("Primitives/Cylinder", "Tyre")]))
+    roof = scene.obj("Roof", children=[
+        built(scene, "Top", (0, floor + 1.55, 0), (2.55, 0.3, 10.05), paint, owner),
+        word(scene, "Letter", LETTER[colour], (0, floor + 1.75, 1.5), 1.6, "White", pitch=90),
+        scene.box("Battery", (0, floor + 1.85, -2.5), (1.6, 0.3, 3.0), "Steel"),
+    ])
+    return parts, roof
+
+
+def bus(scene, colour, controller_id):
+    paint = "FacilityDefault" + colour
+    owner = colour + "Bus"
+    y0 = -BUS_Y  # the road under the bus, in its own frame
+    floor = y0 + 1.3
+    parts, roof = bus_shell(scene, colour)
     # The door is a group at the road level so that the clip moves it as one.
     door = scene.obj("Door", DOOR_CLOSED, children=[
         scene.box("Panel", (0, y0 + 1.75, 0), (0.08, 1.8, 1.0), "Glass"),
         scene.box("Frame", (0.02, y0 + 1.75, 0), (0.06, 1.9, 0.12), paint),
     ])
     parts.append(door)
-
-    roof = scene.obj("Roof", children=[
-        built(scene, "Top", (0, floor + 1.55, 0), (2.55, 0.3, 10.05), paint, owner),
-        word(scene, "Letter", LETTER[colour], (0, floor + 1.75, 1.5), 1.6, "White", pitch=90),
-        scene.box("Battery", (0, floor + 1.85, -2.5), (1.6, 0.3, 3.0), "Steel"),
-    ])
     parts.append(roof)
 
     seats = []
@@ -825,8 +834,49 @@ def bus(scene, colour, controller_id):
                    passengerMeshes=PASSENGER_MESHES,
                    facilitiesTriggers=[s["id"] for s in seats]),
         animator,
+        in_service(scene, owner),
     ]
     return bus_obj
+
+
+def parked_bus(scene, colour, x):
+    """The bus of a colour while it is not bought: parked in the lot beside the start, where
+    the bus itself waits once bought, and previewed green when it is selected."""
+    owner = colour + "Bus"
+    parts, roof = bus_shell(scene, colour)
+    body = scene.obj("Body", children=parts + [roof])
+    # On the roof, which the camera sees over the next bus in the lot; the box holds the bus.
+    roof_y = 2.2
+    target = scene.obj("TapTarget", (0, roof_y, 0), comps=[
+        collider(scene, (0, 1.75 - BUS_Y - roof_y, 0), (2.5, 2.6, 10.0)),
+        scene.comp("FacilityView", facilityScriptable=facility(owner), focusPoint=None,
+                   zoomDistance=16.0, openOnGameStarts=False)])
+    return scene.obj("Parked" + owner, (x, BUS_Y, PARKED_Z),
+                     comps=[in_service(scene, owner, appear=0, disappear=1)],
+                     children=[body, target])
+
+
+def in_service(scene, owner, appear=1, disappear=NEVER):
+    """The level switch of a working part of the depot (a bus on the circuit, a stop's passenger
+    queue): it follows its facility's level only; the preview of the unbought facility leaves
+    it alone."""
+    return scene.comp("FacilityEnvSwitcherView", facilityScriptable=facility(owner),
+                      appearLevel=appear, disappearLevel=disappear, hideOnTap=False,
+                      inPreview=False)
+
+
+def link_stop_queues(world):
+    """Each bus takes passengers from the queue of its colour's stop, and nobody while that
+    stop is not bought."""
+    queues, views = {}, []
+    for o in walk_objects([world]):
+        for c in o["components"]:
+            if c["type"] == "PassengerManagerView":
+                queues[c["fields"]["color"]] = c["id"]
+            elif c["type"] == "BusView":
+                views.append(c)
+    for view in views:
+        view["fields"]["stopQueue"] = queues[view["fields"]["busColor"]]
 
 
 # ----------------------------------------------------------------------------------------------
@@ -1288,6 +1338,7 @@ def stop(scene, colour):
         maxPassengersCount=6, spawnDelay=3.0, color=colour + "Bus", charMat=mat("Char" + colour),
         queuePoints=[q["id"] for q in queue], passengersMeshes=PASSENGER_MESHES)],
         children=[spawn, to_bus, boarding, scene.obj("Queue", children=queue)])
+    manager["components"].append(in_service(scene, owner))
     rules = scene.obj("Rules", children=[hide_rule(scene, "Site", site, [owner], "JustHide")])
     platform = tap_target(scene, "Platform", owner, focus, 16.0, (cx, top / 2, (pz0 + pz1) / 2),
                           (px1 - px0, top + 0.1, pz1 - pz0))
@@ -1579,6 +1630,9 @@ def build_depot(scene, tracks):
         whiteGlowColor=[1.0, 1.0, 1.0, 1.0], intensityChangeSpeed=1.2, intensityLimits=[1.0, 0.6],
         greenTransparentColor=[70, 230, 110, 150], alphaChangeSpeed=160.0,
         alphaLimits=[70.0, 110.0])]
+    parked = [parked_bus(scene, c, x) for c, x in zip(COLOURS, PARKED_X)]
+    world["children"].append(scene.obj("ParkedBuses", children=parked))
+    link_stop_queues(world)
     return scene.obj("Depot", comps=[scene.comp("FacilityEnvManagerView")], children=[world])
 
 

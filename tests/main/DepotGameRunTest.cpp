@@ -41,6 +41,28 @@ protected:
         return !events.empty() && events.back()["event"] == "save-written" &&
                events.back()["t"].get<double>() >= seconds - 0.5;
     }
+    // A save of a new game in which the facilities of the given modules and types are bought,
+    // each at level 1: the next run plays it.
+    void SaveWithBought(const std::vector<std::pair<int, int>>& moduleAndType) {
+        ASSERT_EQ(Run("prepare", "--frames 30"), 0) << Read(folder / "prepare.err");
+        const fs::path save = dataDir / "Saves" / "SaveData.data";
+        Json envelope = Json::parse(Read(save));
+        Json& record = envelope["Save"];
+        for (size_t i = 0; i < record["facilityLevelsKey"].size(); ++i) {
+            const Json& key = record["facilityLevelsKey"][i];
+            for (const auto& [module, type] : moduleAndType) {
+                if (key["module"] == module && key["type"] == type) {
+                    record["facilityLevelsVal"][i] = 1;
+                }
+            }
+        }
+        std::ofstream(save) << envelope.dump();
+    }
+    // Modules RedBus, BlueBus and YellowBus (facility type NoColor) and their stops (modules
+    // RedStop, BlueStop and YellowStop, type StopBuild).
+    static constexpr std::pair<int, int> RedBus{1, 0}, BlueBus{2, 0}, YellowBus{3, 0};
+    static constexpr std::pair<int, int> RedStop{4, 2}, BlueStop{5, 2}, YellowStop{6, 2};
+
     // The game times of one bus's steps, in order.
     std::vector<std::pair<double, std::string>> StepsOf(const std::string& run,
                                                         const std::string& bus) const {
@@ -161,9 +183,62 @@ TEST_F(DepotGameRunTest, AHeadlessRunWithAScreenshotKeepsItsMemoryNearTheWindowe
     EXPECT_LT(Json::parse(Read(stats))["peakRssMb"].get<double>(), 400.0);
 }
 
-// Half an hour of play at a coarse fixed step: every bus keeps going round the circuit, none is
-// ever held on one step for long, and passengers keep boarding and getting out.
+// Only what is bought takes part: a bus runs once bought, parked beside the start until then,
+// and a stop has a queue once bought; a bus whose stop is not bought passes it without opening
+// its door. Red is bought in a new game; blue and yellow in none of them, or one each.
+TEST_F(DepotGameRunTest, BoughtBusesRunAndBoughtStopsQueue) {
+    struct Line {
+        std::string run;
+        std::string colour;
+        bool busBought;
+        bool stopBought;
+    };
+    const Line lines[] = {{"new", "Red", true, true},
+                          {"new", "Blue", false, false},
+                          {"some", "Blue", true, false},
+                          {"some", "Yellow", false, true}};
+    ASSERT_EQ(Run("new", "--seconds 150 --fixed-dt 0.1"), 0) << Read(folder / "new.err");
+    const Json newGame = Json::parse(Read(State("new")));
+    SaveWithBought({BlueBus, YellowStop});
+    ASSERT_EQ(Run("some", "--seconds 150 --fixed-dt 0.1"), 0) << Read(folder / "some.err");
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.run + " " + line.colour);
+        const std::string bus = line.colour + "Bus";
+        std::set<std::string> steps;
+        int spawned = 0;
+        int boarded = 0;
+        int doors = 0;
+        for (const Json& event : Events(line.run)) {
+            if (event["event"] == "bus-step" && event["bus"] == bus) {
+                steps.insert(event["step"].get<std::string>());
+            }
+            spawned += event["event"] == "passenger-spawned" && event["color"] == bus;
+            boarded += event["event"] == "passenger-boarded" && event["bus"] == bus;
+            doors += event["event"] == "door-open" && event["bus"] == bus;
+        }
+        // Once round to the stops and beyond, boarding only where there is a queue.
+        EXPECT_EQ(steps.count("ToExit") == 1, line.busBought);
+        EXPECT_EQ(spawned > 0, line.stopBought);
+        EXPECT_EQ(boarded > 0, line.busBought && line.stopBought);
+        EXPECT_EQ(doors > 0, line.busBought && line.stopBought);
+        const Json state = Json::parse(Read(State(line.run)));
+        const Json* facility = FacilityIn(state, "Facilities/" + bus);
+        ASSERT_NE(facility, nullptr);
+        const std::string parked = "Depot/World/ParkedBuses/Parked" + bus + "/TapTarget";
+        EXPECT_EQ((*facility)["object"] == parked, !line.busBought) << (*facility)["object"];
+        if (!line.busBought) {
+            EXPECT_FALSE((*facility)["screen"].is_null());  // a player can tap it to buy it
+        }
+    }
+    // Only buses in service are reported.
+    EXPECT_EQ(newGame["buses"].size(), 1u);
+}
+
+// Half an hour of play at a coarse fixed step with every bus and stop bought: every bus keeps
+// going round the circuit, none is ever held on one step for long, and passengers keep boarding
+// and getting out.
 TEST_F(DepotGameRunTest, HalfAnHourOfPlayKeepsEveryBusGoingRoundTheCircuit) {
+    SaveWithBought({RedBus, BlueBus, YellowBus, RedStop, BlueStop, YellowStop});
     ASSERT_EQ(Run("long", "--seconds 1800 --fixed-dt 0.1"), 0) << Read(folder / "long.err");
     ASSERT_TRUE(TraceReachesTheEnd("long", 1800.0));
     int boarded = 0;
@@ -190,25 +265,14 @@ TEST_F(DepotGameRunTest, HalfAnHourOfPlayKeepsEveryBusGoingRoundTheCircuit) {
     EXPECT_GT(out, 100);
 }
 
-// An hour of play with the three buses bought, each tapped at random moments (the camera drawn
-// back over the whole depot before every tap, Esc after it), so that every bus is tapped in
-// every step of its circuit. No bus ever carries more than it seats or lets out more than it
-// carried, passengers board only while a door is open at a stop, and every bus keeps going
-// round. A fifth of a second per frame keeps the run short and the circuit as it is at 1/60 s
-// (each wait ends at most a frame later).
+// An hour of play with the three buses and their stops bought, each bus tapped at random
+// moments (the camera drawn back over the whole depot before every tap, Esc after it), so that
+// every bus is tapped in every step of its circuit. No bus ever carries more than it seats or
+// lets out more than it carried, passengers board only while a door is open at a stop, and
+// every bus keeps going round. A fifth of a second per frame keeps the run short and the
+// circuit as it is at 1/60 s (each wait ends at most a frame later).
 TEST_F(DepotGameRunTest, AnHourOfBusTapsAtEveryStepNeverOverfillsABus) {
-    ASSERT_EQ(Run("new", "--frames 30"), 0) << Read(folder / "new.err");
-    const fs::path save = folder / "data" / "Saves" / "SaveData.data";
-    Json envelope = Json::parse(Read(save));
-    Json& record = envelope["Save"];
-    for (size_t i = 0; i < record["facilityLevelsKey"].size(); ++i) {
-        const Json& key = record["facilityLevelsKey"][i];
-        // The buses: modules RedBus, BlueBus and YellowBus, facility type NoColor.
-        if (key["type"] == 0 && key["module"] >= 1 && key["module"] <= 3) {
-            record["facilityLevelsVal"][i] = 1;
-        }
-    }
-    std::ofstream(save) << envelope.dump();
+    SaveWithBought({RedBus, BlueBus, YellowBus, RedStop, BlueStop, YellowStop});
 
     const std::vector<std::string> buses = {"RedBus", "BlueBus", "YellowBus"};
     std::vector<std::pair<double, std::string>> taps;

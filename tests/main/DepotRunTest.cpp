@@ -224,7 +224,7 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   "[CONTEXT::Release] Game.Context.InitializeWindowCommand - Nms",
                   "[CONTEXT] Launch time  - Nms",
                   // The number of level switchers in the depot.
-                  "65",
+                  "74",
                   "Saved: SaveData",
               }));
 }
