@@ -34,6 +34,8 @@
 #include "game/windows/SomeView.h"
 #include "game/windows/UpgradeFacilitiesPopupManager.h"
 #include "game/windows/UpgradeFacilityPopupView.h"
+#include "game/windows/WelcomeBackPopupManager.h"
+#include "game/windows/WelcomeBackPopupView.h"
 #include "ioc/TypeName.h"
 
 namespace game {
@@ -52,9 +54,11 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.Register<windows::UpgradeFacilitiesPopupManager>("UpgradeFacilitiesPopupManager");
     registry.Register<windows::BuyBusPopupManager>("BuyBusPopupManager");
     registry.Register<windows::MoneyCounterManager>("MoneyCounterManager");
+    registry.Register<windows::WelcomeBackPopupManager>("WelcomeBackPopupManager");
     registry.Register<windows::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
     registry.Register<windows::BusBuyPopupView>("BusBuyPopupView");
     registry.Register<windows::MoneyCounterUIView>("MoneyCounterUIView");
+    registry.Register<windows::WelcomeBackPopupView>("WelcomeBackPopupView");
     registry.Register<facilities::FacilityEnvSwitcherView>("FacilityEnvSwitcherView");
     registry.Register<facilities::FacilityEnvManagerView>("FacilityEnvManagerView");
     registry.Register<facilities::FacilityEnvMatControlView>("FacilityEnvMatControlView");
@@ -73,6 +77,7 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     windowClasses.Register<windows::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
     windowClasses.Register<windows::BusBuyPopupView>("BusBuyPopupView");
     windowClasses.Register<windows::MoneyCounterUIView>("MoneyCounterUIView");
+    windowClasses.Register<windows::WelcomeBackPopupView>("WelcomeBackPopupView");
 
     ioc::RegisterTypeName<context::WindowsInstaller>("Game.Context.WindowsInstaller");
     ioc::RegisterTypeName<context::MyInstaller>("Game.Context.MyInstaller");

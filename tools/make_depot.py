@@ -1477,7 +1477,8 @@ def stretched(scene, *extra):
 
 def canvas(scene):
     managers = []
-    for manager in ("UpgradeFacilitiesPopupManager", "BuyBusPopupManager"):
+    for manager in ("UpgradeFacilitiesPopupManager", "BuyBusPopupManager",
+                    "WelcomeBackPopupManager"):
         container = scene.obj("Windows", comps=stretched(scene))
         shading_comp = scene.comp("ShadingUI")
         shading = scene.obj("Shading", comps=stretched(

@@ -9,6 +9,7 @@
 #include "game/windows/MoneyCounterUIOptions.h"
 #include "game/windows/MoneyCounterUIView.h"
 #include "game/windows/UpgradeFacilityPopupView.h"
+#include "game/windows/WelcomeBackPopupView.h"
 #include "ioc/TypeName.h"
 
 namespace game::context {
@@ -23,7 +24,8 @@ void InitializeWindowCommand::Execute() {
 void InitializeWindowCommand::CheckTemplates() const {
     const std::type_index needed[] = {typeid(windows::MoneyCounterUIView),
                                       typeid(windows::UpgradeFacilityPopupView),
-                                      typeid(windows::BusBuyPopupView)};
+                                      typeid(windows::BusBuyPopupView),
+                                      typeid(windows::WelcomeBackPopupView)};
     for (std::type_index window : needed) {
         framework::windows::WindowRef found;
         if (!WindowCacheService->TryGetWindow(window, found)) {

@@ -4,6 +4,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "framework/utilities/StringFormatter.h"
+#include "framework/windows/OpenWindowRequest.h"
+#include "game/facilities/OfflineIncome.h"
+#include "game/windows/WelcomeBackPopupOptions.h"
+#include "game/windows/WelcomeBackPopupView.h"
 
 namespace game::windows {
 
@@ -12,7 +16,24 @@ void MoneyCounterUIMediator::OnRegister() {
     _moneyListener =
         GDModel->OnMoneyChange().Add([this](float money) { UpdateMoneyCounter(money); });
     View->OnEnableAction().Add(this, &MoneyCounterUIMediator::StartRoutines);
+    PayOfflineIncome();
     StartRoutines();
+}
+
+void MoneyCounterUIMediator::PayOfflineIncome() {
+    const facilities::OfflineIncome::Payment paid =
+        facilities::OfflineIncome::Pay(*GDModel, *BalanceModel, View->facilityForMoney,
+                                       IncomePeriod);
+    if (paid.money <= 0.0f) {
+        return;
+    }
+    auto options = std::make_shared<WelcomeBackPopupOptions>();
+    options->money = paid.money;
+    options->seconds = paid.ticks * static_cast<double>(IncomePeriod);
+    options->atMost = paid.capped;
+    auto request = framework::windows::OpenWindowRequest::For<WelcomeBackPopupView>();
+    request->WindowOptions = std::move(options);
+    OpenWindowSignal->Dispatch(request);
 }
 
 void MoneyCounterUIMediator::OnRemove() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "framework/windows/WindowSignals.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/GameDataModel.h"
 #include "game/windows/MoneyCounterUIView.h"
@@ -13,8 +14,9 @@
 namespace game::windows {
 
 // Shows the money in short form and pays the depot's passive income: every 20 seconds of
-// scaled game time each bought facility on the counter's list adds its income. In development
-// builds the M key adds 100.
+// scaled game time each bought facility on the counter's list adds its income. A start after
+// time away first pays the ticks missed meanwhile and opens the welcome-back popup that says so.
+// In development builds the M key adds 100.
 class MoneyCounterUIMediator final : public ioc::ViewMediator<MoneyCounterUIView> {
 public:
     static constexpr float IncomePeriod = 20.0f;
@@ -23,6 +25,7 @@ public:
     void Inject(ioc::Injector& in) {
         in(GDModel);
         in(BalanceModel);
+        in(OpenWindowSignal);
     }
 
     void OnRegister() override;
@@ -34,6 +37,7 @@ public:
 
     std::shared_ptr<facilities::GameDataModel> GDModel;
     std::shared_ptr<facilities::BalanceModel> BalanceModel;
+    std::shared_ptr<framework::windows::OpenWindowSignal> OpenWindowSignal;
 
 private:
     // The routines run on the view and end with it being disabled; they start again when it is
@@ -42,6 +46,7 @@ private:
     engine::core::Routine IncomeRoutine();
     engine::core::Routine KeyRoutine();
     void PayIncome();
+    void PayOfflineIncome();
 
     engine::core::ListenerId _moneyListener = engine::core::ListenerId::None;
     engine::core::RoutineHandle _income;

@@ -369,5 +369,63 @@ TEST_F(DepotGameRunTest, AnHourOfBusTapsAtEveryStepNeverOverfillsABus) {
     EXPECT_GT(boarded, 300);
 }
 
+// A start after time away pays the income ticks missed, at most two hours of them, in a
+// welcome-back popup that the player closes; a clock set back since the quit pays nothing.
+TEST_F(DepotGameRunTest, AStartAfterTimeAwayPaysTheMissedTicksInAWelcomeBackPopup) {
+    const fs::path time = dataDir / "Saves" / "LastSaveTime.data";
+    const auto awayFor = [&](int64_t seconds) {
+        Json saved = Json::parse(Read(time));
+        saved["Save"]["savedAt"] = saved["Save"]["savedAt"].get<int64_t>() - seconds;
+        std::ofstream(time) << saved.dump();
+    };
+    const fs::path script = folder / "close.jsonl";
+    std::ofstream(script)
+        << R"({"t": 2.0, "type": "tap-ui", "window": "WelcomeBackPopupView", "field": "CloseButton"})"
+        << "\n";
+    struct Case {
+        const char* run;
+        int64_t away;
+        int ticks;
+    };
+    ASSERT_EQ(Run("quit", "--frames 30"), 0) << Read(folder / "quit.err");
+    float money = Json::parse(Read(State("quit")))["money"].get<float>();
+    float perTick = 0.0f;
+    for (const Case& c : {Case{"tenMinutes", 600, 30}, Case{"fiveHours", 5 * 3600, 360},
+                          Case{"clockSetBack", -3600, 0}}) {
+        SCOPED_TRACE(c.run);
+        awayFor(c.away);
+        ASSERT_EQ(Run(c.run, "--seconds 3 --input " + script.string()), 0)
+            << Read(folder / (std::string(c.run) + ".err"));
+        std::vector<std::string> popup;
+        Json paid;
+        for (const Json& event : Events(c.run)) {
+            if (event["event"] == "offline-income") {
+                paid = event;
+            } else if ((event["event"] == "window-opened" || event["event"] == "window-closed") &&
+                       event["window"] == "WelcomeBackPopupView") {
+                popup.push_back(event["event"]);
+            }
+        }
+        const float now = Json::parse(Read(State(c.run)))["money"].get<float>();
+        if (c.ticks == 0) {
+            EXPECT_TRUE(paid.is_null());
+            EXPECT_TRUE(popup.empty());
+            EXPECT_EQ(now, money);
+            continue;
+        }
+        ASSERT_FALSE(paid.is_null());
+        EXPECT_EQ(paid["ticks"], c.ticks);
+        // Every tick at the same income: the depot's levels are those of the quit.
+        if (perTick == 0.0f) {
+            perTick = paid["money"].get<float>() / c.ticks;
+            EXPECT_GT(perTick, 0.0f);
+        }
+        EXPECT_FLOAT_EQ(paid["money"].get<float>(), perTick * c.ticks);
+        EXPECT_EQ(now, money + paid["money"].get<float>());
+        EXPECT_EQ(popup, (std::vector<std::string>{"window-opened", "window-closed"}));
+        money = now;
+    }
+}
+
 }  // namespace
 }  // namespace depot

@@ -226,6 +226,7 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   // The number of level switchers in the depot.
                   "74",
                   "Saved: SaveData",
+                  "Saved: LastSaveTime",
               }));
 }
 

@@ -100,8 +100,9 @@ TEST_F(EconomyRunTest, APausedGameStillOpensTheMoneyCounter) {
 TEST_F(EconomyRunTest, AKillAfterPurchasesLosesNoneOfThem) {
     const fs::path script = fs::path(DEPOT_SOURCE_DIR) / "tests/data/economy/script.jsonl";
     const pid_t pid = Start("killed", "--seconds 3600 --input " + script.string());
-    // The purchase's save at 1.6 s, and the upgrade's at the end of that second.
-    ASSERT_TRUE(WaitForEvents(pid, "killed", "save-written", 2)) << Read(folder / "killed.err");
+    // The purchase's save at 1.6 s, and the upgrade's at the end of that second, each the
+    // record and its time.
+    ASSERT_TRUE(WaitForEvents(pid, "killed", "save-written", 4)) << Read(folder / "killed.err");
     ASSERT_EQ(::kill(pid, SIGKILL), 0);
     EXPECT_EQ(Wait(pid), -1);
 
