@@ -28,6 +28,7 @@
 #include "game/windows/BusBuyPopupView.h"
 #include "game/windows/BuyBusPopupManager.h"
 #include "game/windows/FacilityUIItemView.h"
+#include "game/windows/FirstPurchaseHintView.h"
 #include "game/windows/GameWindowLayers.h"
 #include "game/windows/MoneyCounterManager.h"
 #include "game/windows/MoneyCounterUIView.h"
@@ -50,6 +51,7 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.RegisterAsset<facilities::FacilityScriptable>("FacilityScriptable");
     registry.Register<facilities::FacilityView>("FacilityView");
     registry.Register<windows::SomeView>("SomeView");
+    registry.Register<windows::FirstPurchaseHintView>("FirstPurchaseHintView");
     registry.Register<windows::FacilityUIItemView>("FacilityUIItemView");
     registry.Register<windows::UpgradeFacilitiesPopupManager>("UpgradeFacilitiesPopupManager");
     registry.Register<windows::BuyBusPopupManager>("BuyBusPopupManager");

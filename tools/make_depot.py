@@ -1493,7 +1493,19 @@ def canvas(scene):
     return scene.obj("Canvas", comps=[
         scene.comp("RectTransform"), scene.comp("Canvas", sortOrder=0),
         scene.comp("CanvasScaler", referenceResolution=[1280, 720], matchWidthOrHeight=0.5),
-        scene.comp("UiEventSystemAdapter")], children=managers)
+        scene.comp("UiEventSystemAdapter")], children=managers + [first_purchase_hint(scene)])
+
+
+def first_purchase_hint(scene):
+    """A new game's hint: a hand whose fingertip (its pivot, the top of the picture) points at
+    what to buy first. Above everything, and taps go through it."""
+    rect = scene.comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5],
+                      pivot=[0.5, 1.0], sizeDelta=[72, 72])
+    hand = scene.obj("Hand", active=False, comps=[
+        rect, scene.comp("Image", sprite="Icons/hand", raycastTarget=False)])
+    return scene.obj("FirstPurchaseHint", comps=stretched(
+        scene, scene.comp("FirstPurchaseHintView", hand=rect["id"], bobDistance=14.0,
+                          bobsPerSecond=1.2)), children=[hand])
 
 
 # ----------------------------------------------------------------------------------------------

@@ -41,6 +41,7 @@
 #include "game/facilities/OnUpgradeFacilitySignal.h"
 #include "game/facilities/SetStatusUnboughtFacilitySignal.h"
 #include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
+#include "game/windows/FirstPurchaseHintMediator.h"
 #include "game/windows/SomeMediator.h"
 #include "game/windows/UpgradePopupRequestFactory.h"
 
@@ -126,6 +127,7 @@ void GameContext::BindMediators() {
     mediation.Bind<depot::PassengerOutSpawnerView>().To<depot::PassengerOutSpawnerMediator>();
     mediation.Bind<facilities::HideObjectView>().To<facilities::HideObjectMediator>();
     mediation.Bind<windows::SomeView>().To<windows::SomeMediator>();
+    mediation.Bind<windows::FirstPurchaseHintView>().To<windows::FirstPurchaseHintMediator>();
 }
 
 }  // namespace game::context

@@ -49,13 +49,17 @@ TEST_F(EconomyRunTest, TapsBuyAndUpgradeAFacilityAndTheNextStartRestoresMoneyAnd
                         "money-changed 1500",
                         // The purchase is saved at once; the upgrade 0.4 s later waits for the
                         // end of that second (2.6 s), before the popup has finished closing.
+                        // Each save writes the record, then its time.
                         "save-written SaveData",
+                        "save-written LastSaveTime",
                         "facility-bought Facilities/RedBus 1 500",
                         "money-changed 1450",
                         "facility-upgraded Facilities/RedBus 2 50",
                         "save-written SaveData",
+                        "save-written LastSaveTime",
                         "window-closed UpgradeFacilityPopupView",
                         "save-written SaveData",
+                        "save-written LastSaveTime",
                     }));
     const Json first = Json::parse(Read(State("first")));
     EXPECT_FLOAT_EQ(first["money"].get<float>(), 1450.0f);
