@@ -7,6 +7,8 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "framework/api/acquisition/IAcquisition.h"
 #include "framework/api/acquisition/NullAcquisition.h"
+#include "framework/api/addressables/IAddressablesService.h"
+#include "framework/api/addressables/NullAddressablesService.h"
 #include "framework/api/advertising/AdBannerPosition.h"
 #include "framework/api/advertising/AdTypeEnum.h"
 #include "framework/api/advertising/IAdvertising.h"
@@ -25,6 +27,7 @@
 #include "framework/api/camera/ICameraManager.h"
 #include "framework/api/consent/IUserConsent.h"
 #include "framework/api/consent/NullUserConsent.h"
+#include "framework/api/debugs/DebugView.h"
 #include "framework/api/firebase/IUserProperties.h"
 #include "framework/api/firebase/IUtilitiesCallback.h"
 #include "framework/api/firebase/NullUserProperties.h"
@@ -40,10 +43,13 @@
 #include "framework/api/iap/NullIAPService.h"
 #include "framework/api/iap/NullShopCatalog.h"
 #include "framework/api/iap/Payload.h"
+#include "framework/api/iap/ProductCatalog.h"
 #include "framework/api/iap/ProductEvent.h"
 #include "framework/api/iap/ProductItem.h"
 #include "framework/api/iap/ProductSettings.h"
 #include "framework/api/iap/RestoreType.h"
+#include "framework/api/iap/ShopCatalog.h"
+#include "framework/api/iap/ShopItem.h"
 #include "framework/api/iap/ShopItemEvent.h"
 #include "framework/api/localization/ILanguageService.h"
 #include "framework/api/localization/ILocalization.h"
@@ -78,10 +84,14 @@
 #include "framework/api/sdkbundle/NullAcquisition.h"
 #include "framework/api/sound/ISoundOperationsService.h"
 #include "framework/api/sound/NullSoundOperationsService.h"
+#include "framework/api/sound/SoundFileMusicObject.h"
+#include "framework/api/sound/SoundFileObject.h"
 #include "framework/api/storage/ICloudStorageAdapter.h"
 #include "framework/api/storage/ICloudStorageService.h"
 #include "framework/api/storage/NullCloudStorageAdapter.h"
 #include "framework/api/storage/NullCloudStorageService.h"
+#include "framework/api/tutorial/BaseTutorialUtilityView.h"
+#include "framework/api/tutorial/BaseTutorialView.h"
 #include "framework/api/tutorial/ITutorialComponentsService.h"
 #include "framework/api/tutorial/ITutorialService.h"
 #include "framework/api/tutorial/ITutorialUtilitiesService.h"
@@ -122,11 +132,17 @@
 #include "framework/sdk/service/ISDKInitialization.h"
 #include "framework/sdk/service/SDKBundleLiteService.h"
 #include "framework/sdk/service/SDKBundlePackageInstaller.h"
+#include "framework/tutorial/TutorialCharacterView.h"
+#include "framework/tutorial/TutorialPointerView.h"
+#include "framework/tutorial/TutorialScreenShadingView.h"
+#include "framework/tutorial/TutorialTextDialogView.h"
+#include "framework/tutorial/TutorialUnmaskView.h"
 #include "framework/ui/ProjectVersionView.h"
 #include "framework/ui/SafeArea.h"
 #include "framework/ui/SafeAreaSimulator.h"
 #include "framework/ui/ShadingUI.h"
 #include "framework/utilities/AppEventBehavior.h"
+#include "framework/utilities/DirectivesList.h"
 #include "framework/utilities/FrameRoutineRunner.h"
 #include "framework/utilities/UtilitiesPackageInstaller.h"
 #include "framework/windows/WindowClassRegistry.h"
@@ -167,6 +183,11 @@ void RegisterContractNames() {
     ioc::RegisterTypeName<acquisition::IAcquisition>("Core.Api.ZorvSDK.Acquisition.IAcquisition");
     ioc::RegisterTypeName<acquisition::NullAcquisition>(
         "Core.Api.ZorvSDK.Acquisition.NullAcquisition");
+    ioc::RegisterTypeName<addressables::IAddressablesService>(
+        "Core.Api.AddressablesService.IAddressablesService");
+    ioc::RegisterTypeName<addressables::NullAddressablesService>(
+        "Core.Api.AddressablesService.NullAddressablesService");
+    ioc::RegisterTypeName<debugs::DebugView>("Core.Api.Debugs.DebugView");
     ioc::RegisterTypeName<sdkbundle::IAcquisition>("Core.Api.SDKBundle.IAcquisition");
     ioc::RegisterTypeName<sdkbundle::NullAcquisition>("Core.Api.SDKBundle.NullAcquisition");
     ioc::RegisterTypeName<analyse::LogMessageType>("Core.Api.ZorvSDK.Analyse.LogMessageType");
@@ -197,6 +218,8 @@ void RegisterContractNames() {
     ioc::RegisterTypeName<iap::BoolEvent>("Core.Api.ZorvSDK.IAP.Events.BoolEvent");
     ioc::RegisterTypeName<iap::ProductEvent>("Core.Api.ZorvSDK.IAP.Events.ProductEvent");
     ioc::RegisterTypeName<iap::IShopItem>("Core.Api.ZorvSDK.IAP.IShopItem");
+    ioc::RegisterTypeName<iap::ShopItem>("Core.Api.ZorvSDK.IAP.Base.ShopItem");
+    ioc::RegisterTypeName<iap::ShopCatalog>("Core.Api.ZorvSDK.IAP.Base.ShopCatalog");
     ioc::RegisterTypeName<iap::IIAPService>("Core.Api.ZorvSDK.IAP.IIAPService");
     ioc::RegisterTypeName<iap::NullIAPService>("Core.Api.ZorvSDK.IAP.NullIAPService");
     ioc::RegisterTypeName<iap::IShopCatalog>("Core.Api.ZorvSDK.IAP.IShopCatalog");
@@ -256,16 +279,21 @@ void RegisterContractNames() {
         "Core.Api.SoundService.ISoundOperationsService");
     ioc::RegisterTypeName<sound::NullSoundOperationsService>(
         "Core.Api.SoundService.NullSoundOperationsService");
-    ioc::RegisterTypeName<tutorial::ITutorialService>("Core.Api.TutorialSystem.ITutorialService");
-    ioc::RegisterTypeName<tutorial::NullTutorialService>(
+    ioc::RegisterTypeName<api::tutorial::ITutorialService>(
+        "Core.Api.TutorialSystem.ITutorialService");
+    ioc::RegisterTypeName<api::tutorial::BaseTutorialView>(
+        "Core.Api.TutorialSystem.BaseTutorialView");
+    ioc::RegisterTypeName<api::tutorial::BaseTutorialUtilityView>(
+        "Core.TutorialSystem.Utilities.Base.BaseTutorialUtilityView");
+    ioc::RegisterTypeName<api::tutorial::NullTutorialService>(
         "Core.Api.TutorialSystem.NullTutorialService");
-    ioc::RegisterTypeName<tutorial::ITutorialComponentsService>(
+    ioc::RegisterTypeName<api::tutorial::ITutorialComponentsService>(
         "Core.Api.TutorialSystem.ITutorialComponentsService");
-    ioc::RegisterTypeName<tutorial::NullTutorialComponentsService>(
+    ioc::RegisterTypeName<api::tutorial::NullTutorialComponentsService>(
         "Core.Api.TutorialSystem.NullTutorialComponentsService");
-    ioc::RegisterTypeName<tutorial::ITutorialUtilitiesService>(
+    ioc::RegisterTypeName<api::tutorial::ITutorialUtilitiesService>(
         "Core.Api.TutorialSystem.ITutorialUtilitiesService");
-    ioc::RegisterTypeName<tutorial::NullTutorialUtilitiesService>(
+    ioc::RegisterTypeName<api::tutorial::NullTutorialUtilitiesService>(
         "Core.Api.TutorialSystem.NullTutorialUtilitiesService");
     ioc::RegisterTypeName<providers::IFrameRoutineProvider>(
         "Core.Api.Utilities.Providers.IFrameRoutineProvider");
@@ -351,6 +379,16 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.Register<ui::SafeArea>("SafeArea");
     registry.Register<ui::SafeAreaSimulator>("SafeAreaSimulator");
     registry.Register<ui::ProjectVersionView>("ProjectVersionView");
+    registry.Register<api::debugs::DebugView>("DebugView");
+    registry.Register<tutorial::TutorialCharacterView>("TutorialCharacterView");
+    registry.Register<tutorial::TutorialPointerView>("TutorialPointerView");
+    registry.Register<tutorial::TutorialScreenShadingView>("TutorialScreenShadingView");
+    registry.Register<tutorial::TutorialTextDialogView>("TutorialTextDialogView");
+    registry.Register<tutorial::TutorialUnmaskView>("TutorialUnmaskView");
+    registry.RegisterAsset<api::iap::ProductCatalog>("ProductCatalog");
+    registry.RegisterAsset<utilities::DirectivesList>("DirectivesList");
+    registry.RegisterAsset<api::sound::SoundFileObject>("SoundFileObject");
+    registry.RegisterAsset<api::sound::SoundFileMusicObject>("SoundFileMusicObject");
     // Layers above register their window classes here.
     windows::WindowClassRegistry::Of(runtime);
 

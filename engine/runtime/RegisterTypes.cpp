@@ -2,11 +2,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/path/BezierCurve.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/path/BezierCurve.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -15,6 +15,7 @@
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,9 +23,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIGradient.h"
 
 namespace engine::runtime {
 
@@ -34,6 +37,7 @@ void RegisterTypes(core::Runtime&, serial::ComponentRegistry& registry) {
     registry.Register<render::DirectionalLight>("DirectionalLight");
     registry.Register<render::MeshRenderer>("MeshRenderer");
     registry.Register<render::SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    registry.Register<render::SpriteRenderer>("SpriteRenderer");
     registry.Register<render::ParticleRenderer>("ParticleRenderer");
     registry.Register<render::RenderSettings>("RenderSettings");
     registry.Register<anim::Animator>("Animator");
@@ -53,9 +57,11 @@ void RegisterTypes(core::Runtime&, serial::ComponentRegistry& registry) {
     registry.Register<ui::Text>("Text");
     registry.Register<ui::Button>("Button");
     registry.Register<ui::Slider>("Slider");
+    registry.Register<ui::UIGradient>("UIGradient");
     registry.Register<ui::VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Register<ui::HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.Register<ui::GridLayoutGroup>("GridLayoutGroup");
+    registry.Register<ui::PhysicsRaycaster>("PhysicsRaycaster");
 }
 
 }  // namespace engine::runtime

@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioAssets.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -104,6 +105,7 @@ std::unique_ptr<core::Runtime> RuntimeBuilder::Build() const {
         runtime->AddSystem(std::make_unique<core::Resources>(_settings.assets / "Resources"));
     render::AddRenderAssetLoaders(resources, *runtime->GetSystem<render::ShaderLibrary>());
     anim::AddAnimationAssetLoaders(resources);
+    audio::AddAudioAssetLoaders(resources);
     // The event system follows the input's screen each frame; scripted taps on the very first
     // frame resolve before it runs, so the UI starts at the right size too.
     auto& uiSystem = ui::UiSystem::Install(*runtime);

@@ -20,6 +20,8 @@ public:
     bool GetWrap() const { return _wrap; }
     void SetWrap(bool wrap) { _wrap = wrap; }
     const std::string& GetFontName() const { return _font; }
+    // A font of the UI's font library, by name; empty for the default font.
+    void SetFontName(std::string font) { _font = std::move(font); }
 
     void Populate(UiBatcher& batcher, const RectTransform& rect) override;
 

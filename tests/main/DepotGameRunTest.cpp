@@ -26,6 +26,13 @@ constexpr bool AddressSanitized = __has_feature(address_sanitizer);
 constexpr bool AddressSanitized = false;
 #endif
 
+// Facilities of a module (of one type, or of every type) at a level.
+struct Bought {
+    int module;
+    int type;  // -1: every type of the module
+    int level = 1;
+};
+
 class DepotGameRunTest : public testing::GameRunTest {
 protected:
     fs::path Script(const std::string& name, const std::string& lines) const {
@@ -41,27 +48,29 @@ protected:
         return !events.empty() && events.back()["event"] == "save-written" &&
                events.back()["t"].get<double>() >= seconds - 0.5;
     }
-    // A save of a new game in which the facilities of the given modules and types are bought,
-    // each at level 1: the next run plays it.
-    void SaveWithBought(const std::vector<std::pair<int, int>>& moduleAndType) {
+    // A save of a new game in which the given facilities are bought: the next run plays it.
+    void SaveWithBought(const std::vector<Bought>& bought) {
         ASSERT_EQ(Run("prepare", "--frames 30"), 0) << Read(folder / "prepare.err");
         const fs::path save = dataDir / "Saves" / "SaveData.data";
         Json envelope = Json::parse(Read(save));
         Json& record = envelope["Save"];
         for (size_t i = 0; i < record["facilityLevelsKey"].size(); ++i) {
             const Json& key = record["facilityLevelsKey"][i];
-            for (const auto& [module, type] : moduleAndType) {
-                if (key["module"] == module && key["type"] == type) {
-                    record["facilityLevelsVal"][i] = 1;
+            for (const Bought& facility : bought) {
+                if (key["module"] == facility.module &&
+                    (facility.type < 0 || key["type"] == facility.type)) {
+                    record["facilityLevelsVal"][i] = facility.level;
                 }
             }
         }
         std::ofstream(save) << envelope.dump();
     }
-    // Modules RedBus, BlueBus and YellowBus (facility type NoColor) and their stops (modules
-    // RedStop, BlueStop and YellowStop, type StopBuild).
-    static constexpr std::pair<int, int> RedBus{1, 0}, BlueBus{2, 0}, YellowBus{3, 0};
-    static constexpr std::pair<int, int> RedStop{4, 2}, BlueStop{5, 2}, YellowStop{6, 2};
+    // The buses: modules RedBus, BlueBus and YellowBus, facility type NoColor; their stops:
+    // modules RedStop, BlueStop and YellowStop, type StopBuild.
+    static constexpr Bought RedBus{1, 0}, BlueBus{2, 0}, YellowBus{3, 0};
+    static constexpr Bought RedStop{4, 2}, BlueStop{5, 2}, YellowStop{6, 2};
+    // The office (module 8) and its chill room and toilet.
+    static constexpr Bought Office{8, -1, 5};
 
     // The game times of one bus's steps, in order.
     std::vector<std::pair<double, std::string>> StepsOf(const std::string& run,
@@ -93,15 +102,22 @@ TEST_F(DepotGameRunTest, ANewGameBuysAndUpgradesAndTheNextStartRestoresIt) {
             seen.push_back(event["event"].get<std::string>() + " " +
                            event["facility"].get<std::string>() + " " +
                            std::to_string(event["level"].get<int>()));
-        } else if (event["event"] == "window-closed" || event["event"] == "save-written") {
+        } else if (event["event"] == "window-closed") {
             seen.push_back(event["event"].get<std::string>());
+        } else if (event["event"] == "save-written") {
+            seen.push_back("save-written " + event["key"].get<std::string>());
         }
     }
-    // Each purchase is saved when it is made, and the quit saves again.
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{
-                  "save-written", "facility-bought Facilities/RedStopBench1 1", "window-closed",
-                  "save-written", "facility-upgraded Facilities/RedStop 2", "save-written"}));
+    // Each purchase is saved when it is made, and the quit saves again; each save is dated.
+    EXPECT_EQ(seen, (std::vector<std::string>{"save-written SaveData",
+                                              "save-written LastSaveTime",
+                                              "facility-bought Facilities/RedStopBench1 1",
+                                              "window-closed",
+                                              "save-written SaveData",
+                                              "save-written LastSaveTime",
+                                              "facility-upgraded Facilities/RedStop 2",
+                                              "save-written SaveData",
+                                              "save-written LastSaveTime"}));
     const Json first = Json::parse(Read(State("first")));
     // Two income ticks of the three bought facilities came in between.
     EXPECT_GT(first["money"].get<float>(), 2000.0f - 1600.0f - 640.0f);
@@ -234,11 +250,12 @@ TEST_F(DepotGameRunTest, BoughtBusesRunAndBoughtStopsQueue) {
     EXPECT_EQ(newGame["buses"].size(), 1u);
 }
 
-// Half an hour of play at a coarse fixed step with every bus and stop bought: every bus keeps
-// going round the circuit, none is ever held on one step for long, and passengers keep boarding
-// and getting out.
+// Half an hour of play at a coarse fixed step, from a save with every bus and stop bought and
+// the office and both of its rooms at level 5 (so that every routine of the workers is open):
+// every bus keeps going round the circuit, none is ever held on one step for long, passengers
+// keep boarding and getting out, and every worker keeps doing its rounds.
 TEST_F(DepotGameRunTest, HalfAnHourOfPlayKeepsEveryBusGoingRoundTheCircuit) {
-    SaveWithBought({RedBus, BlueBus, YellowBus, RedStop, BlueStop, YellowStop});
+    SaveWithBought({RedBus, BlueBus, YellowBus, RedStop, BlueStop, YellowStop, Office});
     ASSERT_EQ(Run("long", "--seconds 1800 --fixed-dt 0.1"), 0) << Read(folder / "long.err");
     ASSERT_TRUE(TraceReachesTheEnd("long", 1800.0));
     int boarded = 0;
@@ -263,6 +280,44 @@ TEST_F(DepotGameRunTest, HalfAnHourOfPlayKeepsEveryBusGoingRoundTheCircuit) {
     }
     EXPECT_GT(boarded, 100);
     EXPECT_GT(out, 100);
+
+    // Workers: each starts its first task again and again, and never goes two minutes without
+    // heading for a new position (the longest walk across the depot, a stay and a wait for a
+    // turn at the office door take about one).
+    struct Worker {
+        const char* name;
+        const char* firstTask;
+    };
+    std::map<std::string, int> lists;
+    bool sat = false;
+    for (const Worker& worker :
+         {Worker{"Mechanic1", "BayChecks"}, Worker{"Mechanic2", "BayChecks"},
+          Worker{"Cleaner", "SweepYellow"}, Worker{"OfficeWorker", "Paperwork"}}) {
+        int rounds = 0;
+        double last = 0.0;
+        double longestGap = 0.0;
+        std::string task;
+        for (const Json& event : Events("long")) {
+            if (event["event"] != "agent-task" || event["agent"] != worker.name) {
+                continue;
+            }
+            if (event["task"] == worker.firstTask && task != worker.firstTask) {
+                ++rounds;
+            }
+            task = event["task"].get<std::string>();
+            longestGap = std::max(longestGap, event["t"].get<double>() - last);
+            last = event["t"].get<double>();
+            ++lists[event["list"].get<std::string>()];
+            sat = sat || event["position"] == "Sofa";
+        }
+        longestGap = std::max(longestGap, 1800.0 - last);
+        EXPECT_GE(rounds, 8) << worker.name;
+        EXPECT_LT(longestGap, 120.0) << worker.name;
+    }
+    // The office worker's breaks came with the rooms, the sofa with the chill room's level 5.
+    EXPECT_GT(lists["ChillBreak"], 0);
+    EXPECT_GT(lists["ToiletBreak"], 0);
+    EXPECT_TRUE(sat);
 }
 
 // An hour of play with the three buses and their stops bought, each bus tapped at random
