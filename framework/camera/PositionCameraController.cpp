@@ -64,7 +64,16 @@ void PositionCameraController::ResetCamera() {
 void PositionCameraController::Focus(const Vector3& position,
                                      std::function<void()> onFocusCompleted) {
     _targetPosition = position;
+    if (_focusScreenPoint && MainCamera && _cameraViewBounds) {
+        // The rig only slides, so every ground point on screen moves as far as the rig does.
+        const Vector3 point(_focusScreenPoint->x, _focusScreenPoint->y, 0.0f);
+        _targetPosition = CameraPosition() + position - GroundPointUnder(point);
+    }
     Glide(std::move(onFocusCompleted));
+}
+
+void PositionCameraController::SetFocusScreenPoint(std::optional<Vector2> screenPoint) {
+    _focusScreenPoint = screenPoint;
 }
 
 void PositionCameraController::TrackPosition(engine::core::Ref<engine::core::GameObject> target) {

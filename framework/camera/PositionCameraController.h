@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -23,9 +24,12 @@ public:
 
     engine::math::Vector3 CameraPosition() const;
 
-    // Flies to the position with the player's pan detached; a focus still running is replaced
-    // and its callback never runs.
+    // Flies to the position with the player's pan detached, so that it comes to rest at the
+    // focus screen point; a focus still running is replaced and its callback never runs.
     void Focus(const engine::math::Vector3& position, std::function<void()> onFocusCompleted);
+    // Where focused positions come to rest, in screen pixels from the top left: a window over
+    // part of the screen moves it into the part left free. Nothing is the screen's centre.
+    void SetFocusScreenPoint(std::optional<engine::math::Vector2> screenPoint);
     // Follows the object; no object stops following.
     void TrackPosition(engine::core::Ref<engine::core::GameObject> target);
 
@@ -69,6 +73,7 @@ private:
     bool _isInputSubscribed = false;
     engine::core::Ref<engine::core::GameObject> _target;
     bool _hasTarget = false;
+    std::optional<engine::math::Vector2> _focusScreenPoint;
 
     engine::core::ListenerId _beginListener = engine::core::ListenerId::None;
     engine::core::ListenerId _holdListener = engine::core::ListenerId::None;
