@@ -40,6 +40,7 @@
 #include "game/facilities/FacilityEnvMatControlView.h"
 #include "game/facilities/FacilityEnvSwitcherView.h"
 #include "game/facilities/FacilityScriptable.h"
+#include "game/facilities/FacilityEffectsView.h"
 #include "game/facilities/FacilityView.h"
 #include "game/facilities/HideObjectView.h"
 #include "game/windows/BusBuyPopupView.h"
@@ -67,6 +68,7 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.Register<context::WindowsInstaller>("WindowsInstaller");
     registry.RegisterAsset<facilities::FacilityScriptable>("FacilityScriptable");
     registry.Register<facilities::FacilityView>("FacilityView");
+    registry.Register<facilities::FacilityEffectsView>("FacilityEffectsView");
     registry.Register<windows::SomeView>("SomeView");
     registry.Register<windows::FirstPurchaseHintView>("FirstPurchaseHintView");
     registry.Register<windows::FacilityUIItemView>("FacilityUIItemView");

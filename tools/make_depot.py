@@ -392,11 +392,13 @@ def facility_view(scene, owner, focus, zoom=18.0):
                       zoomDistance=zoom, openOnGameStarts=False)
 
 
-def tap_target(scene, name, owner, focus, zoom, center, size):
+def tap_target(scene, name, owner, focus, zoom, center, size, punch):
     """The clickable box of a facility whose object spans a whole area: placed at the box's
-    centre, so the facility's screen point is where a player would tap it."""
-    return scene.obj(name, center, comps=[collider(scene, (0, 0, 0), size),
-                                          facility_view(scene, owner, focus, zoom)])
+    centre, so the facility's screen point is where a player would tap it. The punch object is
+    what swells when the facility is bought, the box itself being invisible."""
+    view = facility_view(scene, owner, focus, zoom)
+    view["fields"]["punchTarget"] = punch["id"]
+    return scene.obj(name, center, comps=[collider(scene, (0, 0, 0), size), view])
 
 
 def collider(scene, center, size, trigger=False):
@@ -852,7 +854,7 @@ def parked_bus(scene, colour, x):
     target = scene.obj("TapTarget", (0, roof_y, 0), comps=[
         collider(scene, (0, 1.75 - BUS_Y - roof_y, 0), (2.5, 2.6, 10.0)),
         scene.comp("FacilityView", facilityScriptable=facility(owner), focusPoint=None,
-                   zoomDistance=16.0, openOnGameStarts=False)])
+                   punchTarget=body["id"], zoomDistance=16.0, openOnGameStarts=False)])
     return scene.obj("Parked" + owner, (x, BUS_Y, PARKED_Z),
                      comps=[in_service(scene, owner, appear=0, disappear=1)],
                      children=[body, target])
@@ -1261,7 +1263,8 @@ def charging_station(scene):
     site = construction(scene, "UnderConstruction", 3.0, 4.0, (x, 0, z - 2.2))
     pad = ground_box(scene, "Pad", x - 1.6, z - 9, x + 3.5, z + 4, 0.06, "Concrete", 0.06)
     station = scene.obj("ChargingStation", children=[
-        tap_target(scene, "Charger", owner, focus, 16.0, (x + 0.5, 1.6, z - 2.2), (3.0, 3.2, 5.0)),
+        tap_target(scene, "Charger", owner, focus, 16.0, (x + 0.5, 1.6, z - 2.2), (3.0, 3.2, 5.0),
+                   unit),
         focus, pad, unit, second, solar, site, particle,
         scene.obj("Rules", children=[hide_rule(scene, "Site", site, [owner], "JustHide")]),
     ])
@@ -1353,7 +1356,7 @@ def stop(scene, colour):
     manager["components"].append(in_service(scene, owner))
     rules = scene.obj("Rules", children=[hide_rule(scene, "Site", site, [owner], "JustHide")])
     platform = tap_target(scene, "Platform", owner, focus, 16.0, (cx, top / 2, (pz0 + pz1) / 2),
-                          (px1 - px0, top + 0.1, pz1 - pz0))
+                          (px1 - px0, top + 0.1, pz1 - pz0), sign)
     group = scene.obj(owner, children=[
         platform, focus, slab, edge, surface, shelter, sign, old_sign, lamps, plants, site] +
         benches + [manager, people, rules])
@@ -2032,7 +2035,7 @@ def stretched(scene, *extra):
         list(extra)
 
 
-def canvas(scene):
+def canvas(scene, burst):
     managers = []
     for manager in ("UpgradeFacilitiesPopupManager", "BuyBusPopupManager",
                     "WelcomeBackPopupManager"):
@@ -2050,7 +2053,34 @@ def canvas(scene):
     return scene.obj("Canvas", comps=[
         scene.comp("RectTransform"), scene.comp("Canvas", sortOrder=0),
         scene.comp("CanvasScaler", referenceResolution=[1280, 720], matchWidthOrHeight=0.5),
-        scene.comp("UiEventSystemAdapter")], children=managers + [first_purchase_hint(scene)])
+        scene.comp("UiEventSystemAdapter")],
+        children=[facility_effects(scene, burst)] + managers + [first_purchase_hint(scene)])
+
+
+def purchase_burst(scene):
+    """The burst of a purchase: one system in the world that the effects move to each facility
+    bought; its particles stay where they were thrown."""
+    return scene.obj("PurchaseBurst", (0, 0, 0), comps=[
+        scene.comp("ParticleSystem", duration=1.0, looping=False, playOnAwake=False,
+                   startLifetime=0.8, startSpeed=7.0, startSize=0.45,
+                   startColor=[1.0, 0.9, 0.35, 1.0], endColor=[1.0, 0.6, 0.2, 0.0],
+                   endSizeFactor=0.4, rateOverTime=0, shape=2, radius=1.0,
+                   gravity=[0, -9, 0], simulationSpace=1, maxParticles=200),
+        scene.comp("ParticleRenderer", material=mat("WorkerJumpSparkle"))])
+
+
+def facility_effects(scene, burst):
+    """Effects at facilities, under the windows: the purchase pop's burst and the coins that
+    rise from facilities as they pay (copies of the inactive one)."""
+    rect = scene.comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5],
+                      pivot=[0.5, 0.5], sizeDelta=[30, 30])
+    image = scene.comp("Image", sprite="Icons/coin", raycastTarget=False)
+    coin = scene.obj("Coin", active=False, comps=[rect, image])
+    particles = next(c for c in burst["components"] if c["type"] == "ParticleSystem")
+    return scene.obj("FacilityEffects", comps=stretched(
+        scene, scene.comp("FacilityEffectsView", burst=particles["id"], burstCount=40,
+                          punchScale=1.25, punchSeconds=0.5, coin=image["id"], coinRise=48.0,
+                          coinSeconds=0.9)), children=[coin])
 
 
 def first_purchase_hint(scene):
@@ -2098,8 +2128,9 @@ def build_scene(copies=1, context_per_copy=False):
 
     # Roots start in file order: the window managers must be there before the game root's boot
     # opens the money counter.
-    objects = lighting(scene) + camera_rig(scene) + [canvas(scene), root] + [
-        scene.obj("SomeView", comps=[scene.comp("SomeView")]), depot]
+    burst = purchase_burst(scene)
+    objects = lighting(scene) + camera_rig(scene) + [canvas(scene, burst), root] + [
+        scene.obj("SomeView", comps=[scene.comp("SomeView")]), depot, burst]
     if copies > 1:
         objects += scaled_copies(scene, tracks, copies, context_per_copy)
     return {"name": "Game", "objects": objects}, tracks

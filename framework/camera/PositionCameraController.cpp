@@ -63,22 +63,31 @@ void PositionCameraController::ResetCamera() {
 
 void PositionCameraController::Focus(const Vector3& position,
                                      std::function<void()> onFocusCompleted) {
-    _targetPosition = position;
-    if (_focusScreenPoint && MainCamera && _cameraViewBounds) {
-        // The rig only slides, so every ground point on screen moves as far as the rig does.
-        const Vector3 point(_focusScreenPoint->x, _focusScreenPoint->y, 0.0f);
-        _targetPosition = CameraPosition() + position - GroundPointUnder(point);
-    }
+    _focusPosition = position;
+    _targetPosition = FocusTarget(position);
     Glide(std::move(onFocusCompleted));
 }
 
 void PositionCameraController::SetFocusScreenPoint(std::optional<Vector2> screenPoint) {
     _focusScreenPoint = screenPoint;
+    if (_focusPosition && !Arrived()) {
+        _targetPosition = FocusTarget(*_focusPosition);
+    }
+}
+
+Vector3 PositionCameraController::FocusTarget(const Vector3& position) const {
+    if (!_focusScreenPoint || !MainCamera || !_cameraViewBounds) {
+        return position;
+    }
+    // The rig only slides, so every ground point on screen moves as far as the rig does.
+    const Vector3 point(_focusScreenPoint->x, _focusScreenPoint->y, 0.0f);
+    return CameraPosition() + position - GroundPointUnder(point);
 }
 
 void PositionCameraController::TrackPosition(engine::core::Ref<engine::core::GameObject> target) {
     _target = std::move(target);
     _hasTarget = static_cast<bool>(_target);
+    _focusPosition.reset();
     if (_hasTarget) {
         UnsubscribeInput();
     } else {
@@ -107,6 +116,7 @@ void PositionCameraController::Update() {
 
 void PositionCameraController::OnBeginSingleTouch(const Vector3& screenPosition) {
     _touchPhase = SingleTouchPhase::Begin;
+    _focusPosition.reset();
     _targetPosition = CameraPosition();
     _dragStartPosition = GroundPointUnder(screenPosition);
 }

@@ -28,7 +28,8 @@ public:
     // focus screen point; a focus still running is replaced and its callback never runs.
     void Focus(const engine::math::Vector3& position, std::function<void()> onFocusCompleted);
     // Where focused positions come to rest, in screen pixels from the top left: a window over
-    // part of the screen moves it into the part left free. Nothing is the screen's centre.
+    // part of the screen moves it into the part left free, also for a focus still under way
+    // (the window may open after the focus began). Nothing is the screen's centre.
     void SetFocusScreenPoint(std::optional<engine::math::Vector2> screenPoint);
     // Follows the object; no object stops following.
     void TrackPosition(engine::core::Ref<engine::core::GameObject> target);
@@ -62,6 +63,8 @@ private:
     void OnHoldSingleTouch(const engine::math::Vector3& screenPosition);
     void OnEndSingleTouch(const engine::math::Vector3& screenPosition);
     bool Arrived() const override;
+    // The rig's target that brings the position to the focus screen point.
+    engine::math::Vector3 FocusTarget(const engine::math::Vector3& position) const;
 
     engine::core::Ref<CameraViewBounds> _cameraViewBounds;
     float _moveSpeed = 4.0f;
@@ -74,6 +77,8 @@ private:
     engine::core::Ref<engine::core::GameObject> _target;
     bool _hasTarget = false;
     std::optional<engine::math::Vector2> _focusScreenPoint;
+    // The position of the last focus, until the player takes the camera or it follows.
+    std::optional<engine::math::Vector3> _focusPosition;
 
     engine::core::ListenerId _beginListener = engine::core::ListenerId::None;
     engine::core::ListenerId _holdListener = engine::core::ListenerId::None;

@@ -105,18 +105,27 @@ void UpgradeFacilityPopupMediator::Close() {
 void UpgradeFacilityPopupMediator::FrameAbovePopup() {
     auto* ui = View->GetRuntime().GetSystem<engine::ui::UiSystem>();
     const auto* rect = View->GetGameObject().GetComponent<engine::ui::RectTransform>();
-    // The point lays the UI out, so the popup's corners are where they will be drawn.
-    if (!_camera || ui == nullptr || rect == nullptr || !ui->ScreenPointOf(View->GetGameObject())) {
+    if (!_camera || ui == nullptr || rect == nullptr) {
         return;
     }
+    // The opening scales the popup up from nothing: it is measured at its full size, laid out
+    // by asking for its point.
+    engine::core::Transform& transform = View->GetTransform();
+    const engine::math::Vector3 scale = transform.GetLocalScale();
+    transform.SetLocalScale(engine::math::Vector3(1.0f));
+    const bool laidOut = ui->ScreenPointOf(View->GetGameObject()).has_value();
     float top = 0.0f;
     for (const engine::math::Vector2& corner : rect->ScreenCorners()) {
         top = std::max(top, corner.y);
     }
+    transform.SetLocalScale(scale);
+    if (!laidOut) {
+        return;
+    }
     const engine::math::Vector2 screen = ui->GetScreenSize();
     // Corners measure from the bottom left, focus points from the top left.
     _camera->SetFocusScreenPoint(
-        engine::math::Vector2(screen.x * 0.5f, (screen.y - top) * 0.5f));
+        engine::math::Vector2(screen.x * 0.5f, (screen.y - top) * View->focusHeight));
 }
 
 void UpgradeFacilityPopupMediator::Show(const facilities::FacilityClass* facilityClass) {

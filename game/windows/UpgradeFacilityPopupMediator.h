@@ -75,7 +75,7 @@ private:
     // Greys the button and says what is missing while the money is short of the price.
     void RefreshAffordability();
     void Shake();
-    // Focused facilities come to rest in the middle of the screen above the popup.
+    // Focused facilities come to rest in the part of the screen above the popup.
     void FrameAbovePopup();
     void EmitPurchase(const facilities::FacilityModel& model, bool isBuy, float price) const;
 

@@ -58,6 +58,7 @@ public:
         v("shakeDistance", shakeDistance, engine::serial::FieldRange::Between(0, 200));
         v("shakeSeconds", shakeSeconds, engine::serial::FieldRange::Between(0, 5));
         v("countSeconds", countSeconds, engine::serial::FieldRange::Between(0, 5));
+        v("focusHeight", focusHeight, engine::serial::FieldRange::Between(0, 1));
         v("lockedText", lockedText);
         v("buttonsParent", buttonsParent);
         v("facilityUIItemTemplate", facilityUIItemTemplate);
@@ -90,6 +91,10 @@ public:
     float shakeSeconds = 0.35f;
     // How long the figures take to count to their new values after a purchase.
     float countSeconds = 0.6f;
+    // Where the facility it shows comes to rest, centred across the screen above the popup: the
+    // part of the height from the top of the screen to the popup. Low on the screen is near the
+    // camera, so the facility shows large, and its body rises above its ground point.
+    float focusHeight = 0.7f;
     // Shown in place of the buttons while the facility cannot be bought yet: says which master
     // facility is needed first.
     engine::core::Ref<engine::ui::Text> lockedText;

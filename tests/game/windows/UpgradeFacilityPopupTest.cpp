@@ -193,12 +193,12 @@ TEST_F(UpgradeFacilityPopupTest, AListItemSelectsItsFacilityMovesTheCameraAndKee
     items[1]->GetButton()->OnPointerClick({});
     EXPECT_EQ(Panel(), "Red Line | Red Bus Seat | lvl. 0 | 0 -> 1 | BUY 200");
     Frames(120);
-    // The seat (on the ground under it) comes to rest in the middle of the screen above the
-    // popup, which stands 8 units above the bottom and is 398 high.
+    // The seat (on the ground under it) comes to rest centred above the popup, which stands 8
+    // units above the bottom and is 398 high, at the authored part of the height left free.
     const engine::render::Camera* view = framework::camera::FindMainCamera(runtime->GetActiveScene());
     const auto onScreen = view->WorldToScreenPoint({seat.x, 0.0f, seat.z});
     EXPECT_NEAR(onScreen.x, 640.0f, 1.0f);
-    EXPECT_NEAR(onScreen.y, (720.0f - 406.0f) * 0.5f, 1.0f);
+    EXPECT_NEAR(onScreen.y, (720.0f - 406.0f) * Popup()->focusHeight, 1.0f);
     // Still the red line's list, not a new one.
     EXPECT_EQ(Items(), items);
 
