@@ -2062,7 +2062,7 @@ def purchase_burst(scene):
     bought; its particles stay where they were thrown."""
     return scene.obj("PurchaseBurst", (0, 0, 0), comps=[
         scene.comp("ParticleSystem", duration=1.0, looping=False, playOnAwake=False,
-                   startLifetime=0.8, startSpeed=7.0, startSize=0.45,
+                   startLifetime=0.9, startSpeed=8.0, startSize=1.8,
                    startColor=[1.0, 0.9, 0.35, 1.0], endColor=[1.0, 0.6, 0.2, 0.0],
                    endSizeFactor=0.4, rateOverTime=0, shape=2, radius=1.0,
                    gravity=[0, -9, 0], simulationSpace=1, maxParticles=200),
@@ -2078,7 +2078,7 @@ def facility_effects(scene, burst):
     coin = scene.obj("Coin", active=False, comps=[rect, image])
     particles = next(c for c in burst["components"] if c["type"] == "ParticleSystem")
     return scene.obj("FacilityEffects", comps=stretched(
-        scene, scene.comp("FacilityEffectsView", burst=particles["id"], burstCount=40,
+        scene, scene.comp("FacilityEffectsView", burst=particles["id"], burstCount=60, burstHeight=3.0,
                           punchScale=1.25, punchSeconds=0.5, coin=image["id"], coinRise=48.0,
                           coinSeconds=0.9)), children=[coin])
 

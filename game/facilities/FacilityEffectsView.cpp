@@ -25,7 +25,7 @@ void FacilityEffectsView::Punch(engine::core::Transform& target) {
 
 void FacilityEffectsView::Burst(const engine::math::Vector3& position) {
     if (burst) {
-        burst->GetTransform().SetPosition(position);
+        burst->GetTransform().SetPosition(position + engine::math::Vector3(0.0f, burstHeight, 0.0f));
         burst->Emit(burstCount);
     }
 }

@@ -20,9 +20,11 @@ namespace game::facilities {
 // reused; its mediator says where, once a frame.
 class FacilityEffectsView final : public ioc::View {
 public:
-    // One burst in the world, moved to each facility bought.
+    // One burst in the world, moved to each facility bought, burstHeight metres above it so
+    // that the particles clear its roof.
     engine::core::Ref<engine::anim::ParticleSystem> burst;
     int burstCount = 40;
+    float burstHeight = 3.0f;
     // The scale a punched facility swells to, and how long it takes to settle back.
     float punchScale = 1.25f;
     float punchSeconds = 0.5f;
@@ -46,6 +48,7 @@ public:
     void VisitFields(V& v) {
         v("burst", burst);
         v("burstCount", burstCount, engine::serial::FieldRange::Between(0, 1000));
+        v("burstHeight", burstHeight, engine::serial::FieldRange::Between(0, 50));
         v("punchScale", punchScale, engine::serial::FieldRange::Between(1, 3));
         v("punchSeconds", punchSeconds, engine::serial::FieldRange::Between(0, 5));
         v("coin", coin);

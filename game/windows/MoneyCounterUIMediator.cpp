@@ -1,6 +1,7 @@
 #include "game/windows/MoneyCounterUIMediator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -107,7 +108,7 @@ void MoneyCounterUIMediator::Animate() {
         _countAge = std::min(_countAge + delta, View->countSeconds);
         const float t = _countAge / View->countSeconds;
         const float eased = 1.0f - (1.0f - t) * (1.0f - t);
-        ShowMoney(t >= 1.0f ? _countTo : _countFrom + (_countTo - _countFrom) * eased);
+        ShowMoney(t >= 1.0f ? _countTo : std::round(_countFrom + (_countTo - _countFrom) * eased));
     }
     if (View->gainText && View->gainText->GetGameObject().ActiveSelf()) {
         _gainAge += delta;

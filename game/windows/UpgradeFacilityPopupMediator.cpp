@@ -200,7 +200,8 @@ void UpgradeFacilityPopupMediator::CountTo(const Figures& figures) {
         return;
     }
     const Figures from = _shown;
-    const auto between = [](float a, float b, float t) { return a + (b - a) * t; };
+    // Whole numbers on the way, as a counter shows them.
+    const auto between = [](float a, float b, float t) { return std::round(a + (b - a) * t); };
     _count = tweens
                  ->Float([] { return 0.0f; },
                          [this, from, figures, between](float t) {
