@@ -50,6 +50,8 @@
 #include "game/windows/GameWindowLayers.h"
 #include "game/windows/MoneyCounterManager.h"
 #include "game/windows/MoneyCounterUIView.h"
+#include "game/windows/SettingsPopupManager.h"
+#include "game/windows/SettingsPopupView.h"
 #include "game/windows/SomeView.h"
 #include "game/windows/UpgradeFacilitiesPopupManager.h"
 #include "game/windows/UpgradeFacilityPopupView.h"
@@ -76,6 +78,8 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.Register<windows::BuyBusPopupManager>("BuyBusPopupManager");
     registry.Register<windows::MoneyCounterManager>("MoneyCounterManager");
     registry.Register<windows::WelcomeBackPopupManager>("WelcomeBackPopupManager");
+    registry.Register<windows::SettingsPopupManager>("SettingsPopupManager");
+    registry.Register<windows::SettingsPopupView>("SettingsPopupView");
     registry.Register<windows::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
     registry.Register<windows::BusBuyPopupView>("BusBuyPopupView");
     registry.Register<windows::MoneyCounterUIView>("MoneyCounterUIView");
@@ -115,6 +119,7 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     windowClasses.Register<windows::BusBuyPopupView>("BusBuyPopupView");
     windowClasses.Register<windows::MoneyCounterUIView>("MoneyCounterUIView");
     windowClasses.Register<windows::WelcomeBackPopupView>("WelcomeBackPopupView");
+    windowClasses.Register<windows::SettingsPopupView>("SettingsPopupView");
 
     ioc::RegisterTypeName<context::WindowsInstaller>("Game.Context.WindowsInstaller");
     ioc::RegisterTypeName<context::MyInstaller>("Game.Context.MyInstaller");

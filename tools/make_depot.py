@@ -2035,25 +2035,33 @@ def stretched(scene, *extra):
         list(extra)
 
 
+def popup_manager(scene, manager):
+    """A popup layer: its windows above a dimming that closes them when tapped, and the whoosh
+    each one opens with."""
+    container = scene.obj("Windows", comps=stretched(scene))
+    shading_comp = scene.comp("ShadingUI")
+    shading = scene.obj("Shading", comps=stretched(
+        scene, scene.comp("Image", color=[0, 0, 0, 0]), shading_comp))
+    return scene.obj(manager, comps=stretched(
+        scene, scene.comp("SafeArea"), scene.comp(
+            manager, _container=container["id"], _shading=shading_comp["id"],
+            _showSound="Sounds/Popup")),
+        children=[container, shading])
+
+
 def canvas(scene, burst):
-    managers = []
-    for manager in ("UpgradeFacilitiesPopupManager", "BuyBusPopupManager",
-                    "WelcomeBackPopupManager"):
-        container = scene.obj("Windows", comps=stretched(scene))
-        shading_comp = scene.comp("ShadingUI")
-        shading = scene.obj("Shading", comps=stretched(
-            scene, scene.comp("Image", color=[0, 0, 0, 0]), shading_comp))
-        managers.append(scene.obj(manager, comps=stretched(
-            scene, scene.comp("SafeArea"), scene.comp(
-                manager, _container=container["id"], _shading=shading_comp["id"])),
-            children=[container, shading]))
-    # Last, so the money stays readable above a popup's dimming.
+    managers = [popup_manager(scene, manager)
+                for manager in ("UpgradeFacilitiesPopupManager", "BuyBusPopupManager",
+                                "WelcomeBackPopupManager")]
+    # After the popups, so the money stays readable above a popup's dimming.
     managers.append(scene.obj("MoneyCounterManager", comps=stretched(
         scene, scene.comp("SafeArea"), scene.comp("MoneyCounterManager"))))
+    # Last: the settings dim and hold everything, the money included.
+    managers.append(popup_manager(scene, "SettingsPopupManager"))
     return scene.obj("Canvas", comps=[
         scene.comp("RectTransform"), scene.comp("Canvas", sortOrder=0),
         scene.comp("CanvasScaler", referenceResolution=[1280, 720], matchWidthOrHeight=0.5),
-        scene.comp("UiEventSystemAdapter")],
+        scene.comp("UiEventSystemAdapter"), scene.comp("ButtonClickSound", sound="Sounds/Click")],
         children=[facility_effects(scene, burst)] + managers + [first_purchase_hint(scene)])
 
 
@@ -2078,9 +2086,9 @@ def facility_effects(scene, burst):
     coin = scene.obj("Coin", active=False, comps=[rect, image])
     particles = next(c for c in burst["components"] if c["type"] == "ParticleSystem")
     return scene.obj("FacilityEffects", comps=stretched(
-        scene, scene.comp("FacilityEffectsView", burst=particles["id"], burstCount=60, burstHeight=3.0,
-                          punchScale=1.25, punchSeconds=0.5, coin=image["id"], coinRise=48.0,
-                          coinSeconds=0.9)), children=[coin])
+        scene, scene.comp("FacilityEffectsView", burst=particles["id"], burstCount=60,
+                          burstHeight=3.0, punchScale=1.25, punchSeconds=0.5, coin=image["id"],
+                          coinRise=48.0, coinSeconds=0.9)), children=[coin])
 
 
 def first_purchase_hint(scene):
@@ -2130,7 +2138,9 @@ def build_scene(copies=1, context_per_copy=False):
     # opens the money counter.
     burst = purchase_burst(scene)
     objects = lighting(scene) + camera_rig(scene) + [canvas(scene, burst), root] + [
-        scene.obj("SomeView", comps=[scene.comp("SomeView")]), depot, burst]
+        scene.obj("SomeView", comps=[scene.comp("SomeView")]),
+        scene.obj("Music", comps=[scene.comp("MusicPlayer", track="Sounds/DepotTheme",
+                                             fadeTime=2.0)]), depot, burst]
     if copies > 1:
         objects += scaled_copies(scene, tracks, copies, context_per_copy)
     return {"name": "Game", "objects": objects}, tracks

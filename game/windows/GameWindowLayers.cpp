@@ -7,6 +7,7 @@ void GameWindowLayers::RegisterNames() {
     framework::windows::RegisterWindowLayerName(MoneyCounter, "MoneyCounter");
     framework::windows::RegisterWindowLayerName(BusBuyPopup, "BusBuyPopup");
     framework::windows::RegisterWindowLayerName(WelcomeBackPopup, "WelcomeBackPopup");
+    framework::windows::RegisterWindowLayerName(SettingsPopup, "SettingsPopup");
 }
 
 }  // namespace game::windows

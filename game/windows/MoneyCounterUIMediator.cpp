@@ -12,6 +12,7 @@
 #include "framework/utilities/StringFormatter.h"
 #include "framework/windows/OpenWindowRequest.h"
 #include "game/facilities/OfflineIncome.h"
+#include "game/sound/GameSound.h"
 #include "game/windows/WelcomeBackPopupOptions.h"
 #include "game/windows/WelcomeBackPopupView.h"
 
@@ -174,6 +175,8 @@ void MoneyCounterUIMediator::PayIncome() {
     _paying = false;
     const float gain = GDModel->Money() - before;
     if (gain > 0.0f) {
+        Sounds->PlaySound(framework::api::sound::SoundEnumValue::Of(sound::GameSound::Coins),
+                          nullptr);
         // From what is shown, which may still be counting from the tick before.
         _countFrom = _countAge < View->countSeconds
                          ? _countFrom + (_countTo - _countFrom) * (_countAge / View->countSeconds)

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Math.h"
+#include "framework/api/sound/ISoundOperationsService.h"
 #include "framework/windows/WindowSignals.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/GameDataModel.h"
@@ -17,11 +18,11 @@
 namespace game::windows {
 
 // Shows the money in short form and pays the depot's passive income: every 20 seconds of
-// scaled game time each bought facility on the counter's list adds its income. The counter
-// shows what a tick pays and fills its bar towards the next one; at a tick the money counts up
-// to its new value and the gain rises from the counter. A start after
-// time away first pays the ticks missed meanwhile and opens the welcome-back popup that says so.
-// In development builds the M key adds 100.
+// scaled game time each bought facility on the counter's list adds its income, with the
+// clink of coins when anything came in. The counter shows what a tick pays and fills its bar
+// towards the next one; at a tick the money counts up to its new value and the gain rises from
+// the counter. A start after time away first pays the ticks missed meanwhile and opens the
+// welcome-back popup that says so. In development builds the M key adds 100.
 class MoneyCounterUIMediator final : public ioc::ViewMediator<MoneyCounterUIView> {
 public:
     static constexpr float IncomePeriod = 20.0f;
@@ -32,6 +33,7 @@ public:
         in(BalanceModel);
         in(OpenWindowSignal);
         in(IncomeTickSignal);
+        in(Sounds);
     }
 
     void OnRegister() override;
@@ -45,6 +47,7 @@ public:
     std::shared_ptr<facilities::BalanceModel> BalanceModel;
     std::shared_ptr<framework::windows::OpenWindowSignal> OpenWindowSignal;
     std::shared_ptr<facilities::IncomeTickSignal> IncomeTickSignal;
+    std::shared_ptr<framework::api::sound::ISoundOperationsService> Sounds;
 
 private:
     // The routines run on the view and end with it being disabled; they start again when it is

@@ -15,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/utilities/StringFormatter.h"
 #include "game/facilities/FacilityPresentation.h"
+#include "game/sound/GameSound.h"
 #include "game/windows/MoneyCounterUIMediator.h"
 
 namespace game::windows {
@@ -334,6 +335,8 @@ void UpgradeFacilityPopupMediator::OnUpgradeButton() {
     ShowFigures(before);
     CountTo(after);
     EmitPurchase(*model, isBuy, price);
+    Sounds->PlaySound(framework::api::sound::SoundEnumValue::Of(sound::GameSound::Purchase),
+                      nullptr);
     const facilities::FacilityClass* facilityClass = &model->facilityScriptable()->facilityClass;
     OnUpgradeFacilitySignal->Dispatch(facilityClass);
     if (isBuy) {

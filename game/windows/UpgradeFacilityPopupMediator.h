@@ -8,6 +8,7 @@
 #include "engine/core/Trace.h"
 #include "engine/math/Math.h"
 #include "engine/tween/Tween.h"
+#include "framework/api/sound/ISoundOperationsService.h"
 #include "framework/camera/PositionCameraController.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/FacilityBuildAnimationSignal.h"
@@ -36,6 +37,7 @@ public:
         in(OnCloseFacilityUpgradePopupSignal);
         in(FacilityBuildAnimationSignal);
         in(Trace);
+        in(Sounds);
     }
 
     void OnRegister() override;
@@ -49,6 +51,7 @@ public:
         OnCloseFacilityUpgradePopupSignal;
     std::shared_ptr<facilities::FacilityBuildAnimationSignal> FacilityBuildAnimationSignal;
     std::shared_ptr<engine::core::Trace> Trace;
+    std::shared_ptr<framework::api::sound::ISoundOperationsService> Sounds;
 
 private:
     // Each opening: the panel for the facility of the options, and the module's list.
