@@ -48,6 +48,15 @@ protected:
         return !events.empty() && events.back()["event"] == "save-written" &&
                events.back()["t"].get<double>() >= seconds - 0.5;
     }
+    // The run's last trace lines, for a failure's message.
+    std::string LastEvents(const std::string& run) const {
+        const std::vector<Json> events = Events(run);
+        std::string last;
+        for (size_t i = events.size() > 3 ? events.size() - 3 : 0; i < events.size(); ++i) {
+            last += events[i].dump() + "\n";
+        }
+        return last + Read(folder / (run + ".err")).substr(0, 2000);
+    }
     // A save of a new game in which the given facilities are bought: the next run plays it.
     void SaveWithBought(const std::vector<Bought>& bought) {
         ASSERT_EQ(Run("prepare", "--frames 30"), 0) << Read(folder / "prepare.err");
@@ -340,7 +349,10 @@ TEST_F(DepotGameRunTest, AnHourOfBusTapsAtEveryStepNeverOverfillsABus) {
         const std::string& bus = buses[random() % buses.size()];
         taps.emplace_back(t, bus);
         line(t, R"("type": "tap-object", "object": "Depot/World/Buses/)" + bus + R"(/Body")");
-        line(t + 0.6, R"("type": "key", "key": "Escape")");
+        // Its close button, not Esc: a tap that missed the bus opened no popup, and Esc would
+        // open the settings window instead.
+        line(t + 0.6,
+             R"("type": "tap-ui", "window": "UpgradeFacilityPopupView", "field": "CloseButton")");
         // The popup is gone by now; a drag and two wheel steps out show the whole depot.
         line(t + 1.8, R"("type": "down", "x": 640, "y": 360, "finger": 0)");
         line(t + 2.0, R"("type": "move", "x": 553, "y": 263, "finger": 0)");
@@ -352,7 +364,7 @@ TEST_F(DepotGameRunTest, AnHourOfBusTapsAtEveryStepNeverOverfillsABus) {
     const fs::path script = Script("hour", lines);
     ASSERT_EQ(Run("hour", "--seconds 3600 --fixed-dt 0.2 --input " + script.string()), 0)
         << Read(folder / "hour.err");
-    ASSERT_TRUE(TraceReachesTheEnd("hour", 3600.0));
+    ASSERT_TRUE(TraceReachesTheEnd("hour", 3600.0)) << LastEvents("hour");
 
     const Json state = Json::parse(Read(State("hour")));
     struct Bus {
