@@ -148,7 +148,8 @@ TEST_F(RealGameTest, TheGameBuysWhatTheSimulationBuysAndEndsEachSessionWithItsMo
         ASSERT_EQ(Run(runs[session], "--seconds 310 --fixed-dt 0.1 --input " + input.string()), 0)
             << Read(folder / (runs[session] + ".err"));
         EXPECT_EQ(Read(folder / (runs[session] + ".err")).find("skipped"), std::string::npos)
-            << Read(folder / (runs[session] + ".err"));
+            << Read(folder / (runs[session] + ".err"))
+            << script;
     }
 
     // The second start paid the ten minutes away as the simulation did.
