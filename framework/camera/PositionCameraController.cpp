@@ -70,7 +70,9 @@ void PositionCameraController::Focus(const Vector3& position,
 
 void PositionCameraController::SetFocusScreenPoint(std::optional<Vector2> screenPoint) {
     _focusScreenPoint = screenPoint;
-    if (_focusPosition && !Arrived()) {
+    // The last focus follows until the player takes the camera: a window that opens late moves
+    // it into the free part, one that closes brings it back to the centre.
+    if (_focusPosition) {
         _targetPosition = FocusTarget(*_focusPosition);
     }
 }

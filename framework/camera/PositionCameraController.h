@@ -28,8 +28,9 @@ public:
     // focus screen point; a focus still running is replaced and its callback never runs.
     void Focus(const engine::math::Vector3& position, std::function<void()> onFocusCompleted);
     // Where focused positions come to rest, in screen pixels from the top left: a window over
-    // part of the screen moves it into the part left free, also for a focus still under way
-    // (the window may open after the focus began). Nothing is the screen's centre.
+    // part of the screen moves it into the part left free. The last focus moves with it until
+    // the player pans (the window may open after the focus began, and once it closes the
+    // position glides back to the centre). Nothing is the screen's centre.
     void SetFocusScreenPoint(std::optional<engine::math::Vector2> screenPoint);
     // Follows the object; no object stops following.
     void TrackPosition(engine::core::Ref<engine::core::GameObject> target);

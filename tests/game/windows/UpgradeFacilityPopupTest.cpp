@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/camera/MainCamera.h"
+#include "framework/camera/PositionCameraController.h"
 #include "framework/windows/OpenWindowRequest.h"
 #include "framework/windows/WindowTargetResolver.h"
 #include "game/facilities/FacilityBuildAnimationSignal.h"
@@ -215,6 +217,22 @@ TEST_F(UpgradeFacilityPopupTest, AListItemSelectsItsFacilityMovesTheCameraAndKee
 
 // A seat rides inside its bus, whose facility views start inactive while it is parked or not
 // bought: its list item still selects it, and the popup says why it cannot be bought yet.
+// The framing above the popup lasts while it is open: closed, the camera brings the facility
+// back to the middle, as a focus without a popup does.
+TEST_F(UpgradeFacilityPopupTest, OnceThePopupClosesTheCameraCentresTheFacilityAgain) {
+    Start();
+    TapFacility("RedBus");
+    Items()[1]->GetButton()->OnPointerClick({});
+    Frames(120);
+    auto* camera = Object("CameraRig").GetComponent<framework::camera::PositionCameraController>();
+    const auto seat = Object("Depot/RedBusSeat1").GetTransform().GetPosition();
+    EXPECT_GT(std::abs(camera->CameraPosition().z - seat.z), 1.0f);
+    Popup()->Hide();
+    Frames(120);
+    EXPECT_NEAR(camera->CameraPosition().x, seat.x, 0.1f);
+    EXPECT_NEAR(camera->CameraPosition().z, seat.z, 0.1f);
+}
+
 TEST_F(UpgradeFacilityPopupTest, AListItemSelectsAFacilityWithoutAStartedViewAndSaysWhatItNeeds) {
     EditGameScene(R"("name": "RedBusSeat1",)", R"("name": "RedBusSeat1", "active": false,)");
     Start();
