@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/render/GLDevice.h"
 #include "engine/render/RenderBackend.h"
 
@@ -37,6 +38,8 @@ public:
     TargetSize CameraTargetSize() const override { return _device.CameraTargetSize(); }
 
     const std::vector<Sample>& Samples() const { return _samples; }
+    // Execution counts as GPU submission in this profiler's frames (none by default).
+    void SetProfiler(core::FrameProfiler* profiler) { _profiler = profiler; }
 
 private:
     struct MeshEntry {
@@ -92,6 +95,7 @@ private:
     void ReleaseOrphans();
 
     GLDevice& _device;
+    core::FrameProfiler* _profiler = nullptr;
     std::unordered_map<const Mesh*, MeshEntry> _meshes;
     std::unordered_map<const Shader*, ShaderEntry> _shaders;
     std::unordered_map<const Texture2D*, TextureEntry> _textures;
