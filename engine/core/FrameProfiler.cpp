@@ -1,6 +1,10 @@
 #include "engine/core/FrameProfiler.h"
 
+#include "engine/core/Time.h"
+
 namespace engine::core {
+
+FrameProfiler::FrameProfiler() : _clock(SecondsSinceProcessStart) {}
 
 std::string_view FrameProfiler::Name(ProfilePhase phase) {
     switch (phase) {
@@ -16,9 +20,9 @@ std::string_view FrameProfiler::Name(ProfilePhase phase) {
 }
 
 void FrameProfiler::BeginFrame() {
-    _spent.fill(Clock::duration::zero());
+    _spent.fill(0.0);
     _current = ProfilePhase::Input;
-    _since = Clock::now();
+    _since = _clock();
 }
 
 void FrameProfiler::EndFrame() {
@@ -28,21 +32,21 @@ void FrameProfiler::EndFrame() {
 }
 
 void FrameProfiler::Charge() {
-    const Clock::time_point now = Clock::now();
+    const double now = _clock();
     _spent[static_cast<size_t>(_current)] += now - _since;
     _since = now;
 }
 
 double FrameProfiler::Milliseconds(ProfilePhase phase) const {
-    return std::chrono::duration<double, std::milli>(_spent[static_cast<size_t>(phase)]).count();
+    return _spent[static_cast<size_t>(phase)] * 1000.0;
 }
 
 double FrameProfiler::TotalMilliseconds() const {
-    Clock::duration total{};
-    for (const Clock::duration spent : _spent) {
+    double total = 0.0;
+    for (const double spent : _spent) {
         total += spent;
     }
-    return std::chrono::duration<double, std::milli>(total).count();
+    return total * 1000.0;
 }
 
 }  // namespace engine::core

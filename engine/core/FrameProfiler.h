@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -26,7 +25,11 @@ inline constexpr size_t ProfilePhaseCount = 7;
 // nested phases (a submission inside recording) count only once. Disabled, it costs a branch.
 class FrameProfiler {
 public:
-    using Clock = std::chrono::steady_clock;
+    // Seconds from a monotonic clock; tests give one of their own.
+    using Clock = double (*)();
+
+    FrameProfiler();
+    explicit FrameProfiler(Clock clock) : _clock(clock) {}
 
     // The name a phase has in a profile file.
     static std::string_view Name(ProfilePhase phase);
@@ -57,10 +60,11 @@ public:
 private:
     void Charge();
 
+    Clock _clock;
     bool _enabled = false;
     ProfilePhase _current = ProfilePhase::Input;
-    Clock::time_point _since{};
-    std::array<Clock::duration, ProfilePhaseCount> _spent{};
+    double _since = 0.0;
+    std::array<double, ProfilePhaseCount> _spent{};
 };
 
 // Runs the frame in a phase for as long as it lives, then goes back to the one before. Without
