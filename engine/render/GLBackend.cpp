@@ -66,6 +66,7 @@ void GLBackend::BeginFrame() {
 }
 
 void GLBackend::Execute(const CommandBuffer& buffer) {
+    const core::ProfileScope scope(_profiler, core::ProfilePhase::GpuSubmission);
     for (const RenderCommand& command : buffer.Commands()) {
         std::visit(
             Overloaded{

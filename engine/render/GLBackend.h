@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/render/GLDevice.h"
 #include "engine/render/RenderBackend.h"
 
@@ -41,6 +42,8 @@ public:
     GraphicsCapabilities Capabilities() const override { return _device.Capabilities(); }
 
     std::span<const Sample> Samples() const { return {_samples.data(), _sampleCount}; }
+    // Execution counts as GPU submission in this profiler's frames (none by default).
+    void SetProfiler(core::FrameProfiler* profiler) { _profiler = profiler; }
 
 private:
     struct MeshEntry {
@@ -101,6 +104,7 @@ private:
     void ReleaseOrphans();
 
     GLDevice& _device;
+    core::FrameProfiler* _profiler = nullptr;
     std::unordered_map<const Mesh*, MeshEntry> _meshes;
     std::unordered_map<const Shader*, ShaderEntry> _shaders;
     std::unordered_map<const Texture2D*, TextureEntry> _textures;

@@ -165,8 +165,11 @@ void UiSystem::Batch() {
 }
 
 void UiSystem::RecordOverlay(render::CommandBuffer& buffer, render::TargetSize size) {
-    Layout();
-    Batch();
+    {
+        const core::ProfileScope scope(_runtime.GetProfiler(), core::ProfilePhase::UiLayout);
+        Layout();
+        Batch();
+    }
     if (_batcher.Batches().empty()) {
         return;
     }
