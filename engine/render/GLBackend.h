@@ -10,6 +10,7 @@
 
 namespace engine::render {
 
+class RenderTexture;
 class Shader;
 class Texture2D;
 
@@ -17,7 +18,9 @@ class Texture2D;
 // again when they change; shader passes are compiled on first use. All are released once their
 // CPU-side owner is gone. A pass that does not compile is logged once and its draws are skipped.
 // Temporary render targets are pooled: a released one is reused by the next request of the same
-// size, format and filter, so a steady frame makes none.
+// size, format and filter, so a steady frame makes none. A render texture gets its target on
+// first use, and a camera drawing into one the screen's size tests against the screen's depth,
+// which it clears as it would clear the screen's; one of another size draws without depth.
 class GLBackend : public RenderBackend {
 public:
     // A named profiling sample of the last frame, in CPU milliseconds spent recording GL calls.
@@ -34,7 +37,8 @@ public:
     void BeginFrame() override;
     void Execute(const CommandBuffer& buffer) override;
     void ReleaseTemporaryTargets() override;
-    TargetSize CameraTargetSize() const override { return _device.CameraTargetSize(); }
+    TargetSize CameraTargetSize() const override;
+    void SetCameraTarget(const RenderTexture* texture) override;
 
     const std::vector<Sample>& Samples() const { return _samples; }
 
@@ -53,6 +57,11 @@ private:
         std::weak_ptr<const void> owner;
         uint32_t version = 0;
         TextureHandle texture;
+    };
+    struct RenderTextureEntry {
+        std::weak_ptr<const void> owner;
+        RenderTargetHandle target;
+        bool depthWarned = false;
     };
     struct TemporaryTarget {
         int32_t id = 0;
@@ -87,6 +96,7 @@ private:
     void BindTarget(const SetRenderTargetCommand& command);
     MeshBufferHandle MeshBuffer(const Mesh& mesh);
     TextureHandle Texture(const Texture2D& texture);
+    RenderTextureEntry& Target(const RenderTexture& texture);
     ProgramHandle Program(const Shader& shader, int pass);
     void DestroyPrograms(const ShaderEntry& entry);
     void ReleaseOrphans();
@@ -95,6 +105,9 @@ private:
     std::unordered_map<const Mesh*, MeshEntry> _meshes;
     std::unordered_map<const Shader*, ShaderEntry> _shaders;
     std::unordered_map<const Texture2D*, TextureEntry> _textures;
+    std::unordered_map<const RenderTexture*, RenderTextureEntry> _renderTextures;
+    // The render texture standing in for the screen as the camera target, if any.
+    const RenderTexture* _cameraTexture = nullptr;
     std::vector<TemporaryTarget> _temporaries;
     std::vector<NamedProperty> _globals;
     std::vector<GlobalArray> _globalArrays;

@@ -1,11 +1,26 @@
 #include "engine/render/NullRenderBackend.h"
 
+#include "engine/render/RenderTexture.h"
+
 namespace engine::render {
 
 void NullRenderBackend::BeginFrame() {
     _frameCommands.clear();
     _frameFloats.clear();
+    _frameTargets.clear();
     _stats = {};
+}
+
+TargetSize NullRenderBackend::CameraTargetSize() const {
+    return _cameraTarget != nullptr ? TargetSize{_cameraTarget->Width(), _cameraTarget->Height()}
+                                    : _size;
+}
+
+void NullRenderBackend::SetCameraTarget(const RenderTexture* texture) {
+    _cameraTarget = texture;
+    if (texture != nullptr) {
+        _frameTargets.push_back(texture);
+    }
 }
 
 void NullRenderBackend::Execute(const CommandBuffer& buffer) {
