@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderHost.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/RuntimeBuilder.h"
 #include "engine/serial/ComponentRegistry.h"
@@ -151,9 +152,14 @@ protected:
             0xF2, 0x9C, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
         std::ofstream(resources / "Face.png", std::ios::binary)
             .write(reinterpret_cast<const char*>(png), sizeof(png));
+        std::string error;
+        _render = engine::render::RenderHost::Create(
+            {.size = {320, 180}, .shaderRoot = (_folder / "shaders").string()}, error);
+        ASSERT_NE(_render, nullptr) << error;
         runtime =
-            engine::runtime::RuntimeBuilder(
-                {.assets = _folder.Path(), .dataPath = (_folder / "data").string()})
+            engine::runtime::RuntimeBuilder({.assets = _folder.Path(),
+                                             .dataPath = (_folder / "data").string(),
+                                             .render = _render.get()})
                 .Register(framework::RegisterTypes)
                 .Register([](engine::core::Runtime&, engine::serial::ComponentRegistry& registry) {
                     registry.Register<TestPulse>("TestPulse");
@@ -180,6 +186,8 @@ protected:
     }
 
     depot::testing::TempFolder _folder{"depot-tutorial"};
+    // Headless: it draws nothing, but the views get a render system.
+    std::unique_ptr<engine::render::RenderHost> _render;
     std::unique_ptr<engine::core::Runtime> runtime;
 };
 
