@@ -71,9 +71,8 @@ void GLBackend::BeginFrame() {
 }
 
 TargetSize GLBackend::CameraTargetSize() const {
-    return _cameraTexture != nullptr
-               ? TargetSize{_cameraTexture->Width(), _cameraTexture->Height()}
-               : _device.CameraTargetSize();
+    return _cameraTexture != nullptr ? TargetSize{_cameraTexture->Width(), _cameraTexture->Height()}
+                                     : _device.CameraTargetSize();
 }
 
 void GLBackend::SetCameraTarget(const RenderTexture* texture) {
@@ -304,11 +303,12 @@ void GLBackend::BindTarget(const SetRenderTargetCommand& command) {
     if (command.target.IsCameraTarget() && _cameraTexture != nullptr) {
         const TargetSize screen = _device.CameraTargetSize();
         RenderTextureEntry& entry = Target(*_cameraTexture);
-        withCameraDepth = _cameraTexture->Width() == screen.width &&
-                          _cameraTexture->Height() == screen.height;
+        withCameraDepth =
+            _cameraTexture->Width() == screen.width && _cameraTexture->Height() == screen.height;
         if (!withCameraDepth && !entry.depthWarned) {
-            core::Log::Warning("A camera draws into a render texture of another size than the "
-                               "screen without a depth test");
+            core::Log::Warning(
+                "A camera draws into a render texture of another size than the "
+                "screen without a depth test");
             entry.depthWarned = true;
         }
     }

@@ -40,8 +40,8 @@ void RenderTexturePool::EndFrame() {
 }
 
 size_t RenderTexturePool::InUseCount() const {
-    return static_cast<size_t>(
-        std::count_if(_entries.begin(), _entries.end(), [](const Entry& entry) { return entry.inUse; }));
+    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(),
+                                             [](const Entry& entry) { return entry.inUse; }));
 }
 
 }  // namespace engine::render

@@ -11,8 +11,7 @@ void Tutorial3DCharacterView::Show() {
     if (auto* render = GetRuntime().GetSystem<engine::render::RenderSystem>()) {
         ReleaseRenderTexture();
         const engine::render::TargetSize screen = render->GetBackend().CameraTargetSize();
-        _renderTexture =
-            render->GetRenderTexturePool().GetTemporary(screen.width, screen.height);
+        _renderTexture = render->GetRenderTexturePool().GetTemporary(screen.width, screen.height);
     }
     if (_characterCamera) {
         _characterCamera->SetTargetTexture(_renderTexture);

@@ -281,7 +281,8 @@ TEST_F(TutorialViewsTest, The3DGuideLendsItsPictureFromShowToHide) {
     const auto active = [&] {
         std::vector<bool> flags;
         for (const char* path : {"Guide", "Guide/Figure", "Guide/Picture", "Guide/Camera"}) {
-            flags.push_back(runtime->GetActiveScene().Find("Root/" + std::string(path))->ActiveSelf());
+            flags.push_back(
+                runtime->GetActiveScene().Find("Root/" + std::string(path))->ActiveSelf());
         }
         return flags;
     };
