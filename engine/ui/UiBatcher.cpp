@@ -28,17 +28,17 @@ std::span<render::UiVertex> UiBatcher::GraphicVertices() {
 
 void UiBatcher::AddQuad(const render::Texture2D& texture, const Rect& rect, math::Vector2 uvMin,
                         math::Vector2 uvMax, const math::Vector4& color) {
-    AddQuad(Batch{.texture = &texture}, rect, uvMin, uvMax, color);
+    AddBatchedQuad(Batch{.texture = &texture}, rect, uvMin, uvMax, color);
 }
 
 void UiBatcher::AddQuad(const render::RenderTexture& texture, const Rect& rect,
                         const math::Vector4& color) {
     // A render texture's rows start at the bottom, so its upper-left texel is at v = 1.
-    AddQuad(Batch{.renderTexture = &texture}, rect, {0.0f, 1.0f}, {1.0f, 0.0f}, color);
+    AddBatchedQuad(Batch{.renderTexture = &texture}, rect, {0.0f, 1.0f}, {1.0f, 0.0f}, color);
 }
 
-void UiBatcher::AddQuad(const Batch& batch, const Rect& rect, math::Vector2 uvMin,
-                        math::Vector2 uvMax, const math::Vector4& color) {
+void UiBatcher::AddBatchedQuad(const Batch& batch, const Rect& rect, math::Vector2 uvMin,
+                               math::Vector2 uvMax, const math::Vector4& color) {
     math::Vector4 shaded = color;
     shaded.w *= _alpha;
     if (shaded.w <= 0.0f || rect.size.x == 0.0f || rect.size.y == 0.0f) {

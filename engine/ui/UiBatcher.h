@@ -60,8 +60,9 @@ public:
     const std::vector<Batch>& Batches() const { return _batches; }
 
 private:
-    void AddQuad(const Batch& batch, const Rect& rect, math::Vector2 uvMin, math::Vector2 uvMax,
-                 const math::Vector4& color);
+    // Adds a quad to the last batch, or to a new one when the last draws something else.
+    void AddBatchedQuad(const Batch& batch, const Rect& rect, math::Vector2 uvMin,
+                        math::Vector2 uvMax, const math::Vector4& color);
 
     FontLibrary& _fonts;
     const render::Texture2D& _white;
