@@ -18,6 +18,14 @@ struct FrameStats {
     int temporaryTargets = 0;  // temporary render targets made this frame
 };
 
+// What a device can do, for passes that choose how to draw by it.
+struct GraphicsCapabilities {
+    // 35 on OpenGL ES 3.0 devices, 45 on OpenGL 3.3 and later; below 35 shaders have no
+    // gl_VertexID to build procedural draws from.
+    int shaderLevel = 45;
+    bool instancing = true;
+};
+
 // Executes recorded command buffers. A frame is BeginFrame, any number of Execute calls, then
 // EndFrame; the camera target is sized for the frame at BeginFrame. The camera target is the
 // screen unless a render texture is set in its place.
@@ -36,6 +44,7 @@ public:
     // until it is set again), or the screen with null. The render system sets it for each camera
     // that has a target texture and goes back to the screen after it.
     virtual void SetCameraTarget(const RenderTexture* texture) = 0;
+    virtual GraphicsCapabilities Capabilities() const = 0;
     const FrameStats& Stats() const { return _stats; }
 
 protected:
