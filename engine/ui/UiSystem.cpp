@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -61,6 +62,18 @@ void UiSystem::Register(Canvas& canvas) {
 
 void UiSystem::Unregister(Canvas& canvas) {
     _canvases.erase(std::remove(_canvases.begin(), _canvases.end(), &canvas), _canvases.end());
+}
+
+void UiSystem::Forget(const Graphic& graphic) {
+    const auto at = std::find(_drawOrder.begin(), _drawOrder.end(), &graphic);
+    if (at == _drawOrder.end()) {
+        return;
+    }
+    const auto index = at - _drawOrder.begin();
+    _drawOrder.erase(at);
+    if (index < static_cast<std::ptrdiff_t>(_drawScale.size())) {
+        _drawScale.erase(_drawScale.begin() + index);
+    }
 }
 
 void UiSystem::Register(BaseMeshEffect& effect) {
@@ -165,8 +178,11 @@ void UiSystem::Batch() {
 }
 
 void UiSystem::RecordOverlay(render::CommandBuffer& buffer, render::TargetSize size) {
-    Layout();
-    Batch();
+    {
+        const core::ProfileScope scope(_runtime.GetProfiler(), core::ProfilePhase::UiLayout);
+        Layout();
+        Batch();
+    }
     if (_batcher.Batches().empty()) {
         return;
     }
@@ -188,8 +204,12 @@ void UiSystem::RecordOverlay(render::CommandBuffer& buffer, render::TargetSize s
         vertices = &_scaled;
     }
     for (const UiBatcher::Batch& batch : _batcher.Batches()) {
-        buffer.DrawUi(vertices->data() + size_t{batch.firstQuad} * 4, batch.quadCount,
-                      *batch.texture, *shader);
+        const render::UiVertex* first = vertices->data() + size_t{batch.firstQuad} * 4;
+        if (batch.renderTexture != nullptr) {
+            buffer.DrawUi(first, batch.quadCount, *batch.renderTexture, *shader);
+        } else {
+            buffer.DrawUi(first, batch.quadCount, *batch.texture, *shader);
+        }
     }
 }
 
