@@ -96,7 +96,8 @@ std::unique_ptr<core::Runtime> RuntimeBuilder::Build() const {
         _settings.render->Install(*runtime);
         auto& renderSystem = *runtime->GetSystem<render::RenderSystem>();
         renderSystem.GetRenderer().SetFeaturesEnabled(_settings.renderFeatures);
-        if (_settings.antialiasing) {
+        // Without pixels there are no edges to smooth.
+        if (_settings.antialiasing && _settings.render->DrawsPixels()) {
             auto shader = runtime->GetSystem<render::ShaderLibrary>()->Find(AntialiasingShader);
             if (shader != nullptr) {
                 renderSystem.SetAntialiasing(
