@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "framework/sdk/geolocation/IPGeolocationRequest.h"
+#include "engine/platform/FloatText.h"
 
 namespace depot {
 
@@ -154,7 +155,7 @@ const std::vector<CommandLineOption> Table = {
 
 bool ParseFloat(const std::string& text, double& value) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    auto [ptr, ec] = engine::platform::FloatText::Parse(text.data(), end, value);
     return ec == std::errc() && ptr == end && std::isfinite(value);
 }
 

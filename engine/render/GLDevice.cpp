@@ -1,4 +1,13 @@
+// The one platform difference of rendering: a browser has WebGL 2, which is OpenGL ES 3.0 and
+// nothing else, with its functions linked in; elsewhere libepoxy finds the driver's OpenGL 3.3
+// core or OpenGL ES 3.0 functions.
+#if defined(__EMSCRIPTEN__)
+#include <GLES3/gl3.h>
+constexpr bool DesktopContexts = false;
+#else
 #include <epoxy/gl.h>
+constexpr bool DesktopContexts = true;
+#endif
 
 #include "engine/render/GLDevice.h"
 
@@ -53,12 +62,14 @@ struct DriverSetUp {};
 // The core context first; where the driver has none, OpenGL ES 3.0.
 SDL_GLContext CreateContext(SDL_Window* window, bool& embedded, std::string& error) {
     [[maybe_unused]] const DriverSetUp driverSetUp;
-    SetDesktopAttributes();
-    if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
-        embedded = false;
-        return context;
+    if (DesktopContexts) {
+        SetDesktopAttributes();
+        if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+            embedded = false;
+            return context;
+        }
+        error = SDL_GetError();
     }
-    error = SDL_GetError();
     SetEmbeddedAttributes();
     if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
         embedded = true;

@@ -1,4 +1,5 @@
 #include "engine/serial/FieldRange.h"
+#include "engine/platform/FloatText.h"
 
 #include <charconv>
 #include <cmath>
@@ -14,7 +15,7 @@ std::string Shortest(double value) {
         return std::to_string(static_cast<long long>(value));
     }
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto result = platform::FloatText::Shortest(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
 

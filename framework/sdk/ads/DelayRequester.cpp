@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/sdk/bundle/ZorvLog.h"
+#include "engine/platform/FloatText.h"
 
 namespace framework::sdk::ads {
 
@@ -12,7 +13,7 @@ namespace {
 
 std::string Seconds(float seconds) {
     char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, seconds);
+    const auto [end, error] = engine::platform::FloatText::Shortest(text, text + sizeof text, seconds);
     return error == std::errc() ? std::string(text, end) : std::string();
 }
 

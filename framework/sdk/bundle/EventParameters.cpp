@@ -1,4 +1,5 @@
 #include "framework/sdk/bundle/EventParameters.h"
+#include "engine/platform/FloatText.h"
 
 #include <charconv>
 #include <cstdint>
@@ -10,7 +11,7 @@ namespace {
 template <class T>
 std::string Shortest(T number) {
     char text[64];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, number);
+    const auto [end, error] = engine::platform::FloatText::Shortest(text, text + sizeof text, number);
     return error == std::errc() ? std::string(text, end) : std::string();
 }
 

@@ -1,0 +1,7 @@
+#include "engine/platform/Memory.h"
+
+namespace engine::platform {
+
+void Memory::ReturnFreePages() {}
+
+}  // namespace engine::platform
