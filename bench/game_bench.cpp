@@ -3,6 +3,8 @@
 //   DepotFrames/render:0  a frame of the depot in motion without rendering: median, p99 and worst
 //                         of 10,000 frames at a fixed step of 1/60 s, after 20 s of warm-up
 //   DepotFrames/render:1  the same, rendered offscreen at 1280x720 (Mesa's software renderer)
+//   .../workers:0         the shipped depot with its workers taken out (the whole Workers group
+//                         destroyed once the scene is up), to weigh what the workers cost
 //   Purchase              a tap on the upgrade popup's button: the purchase, the signals, the
 //                         scenery, the list, the popup and the money counter refreshed
 //   PurchaseAndFrame      the same and the frame that lays out and presents the refreshed popup
@@ -138,7 +140,7 @@ double Percentile(std::vector<double> sorted, double p) {
     return sorted[index];
 }
 
-void DepotFrames(benchmark::State& state, const std::string& assets, bool render) {
+void DepotFrames(benchmark::State& state, const std::string& assets, bool render, bool workers) {
     Game game(assets, render);
     if (!game.IsOpen()) {
         state.SkipWithError("the game did not open");
@@ -146,6 +148,11 @@ void DepotFrames(benchmark::State& state, const std::string& assets, bool render
     }
     for (int i = 0; i < WarmUpFrames; ++i) {
         game.Frame();
+        if (!workers) {
+            if (auto* group = game.GetRuntime().GetActiveScene().Find("Depot/World/Workers")) {
+                game.GetRuntime().Destroy(*group);
+            }
+        }
     }
     std::vector<double> frameMs;
     frameMs.reserve(MeasuredFrames);
@@ -270,12 +277,18 @@ void RegisterDepotFrames() {
     const std::vector<std::string> folders = AssetFolders();
     for (size_t i = 0; i < folders.size(); ++i) {
         for (bool render : {false, true}) {
-            const std::string name = "DepotFrames/depot:" + std::to_string(i) +
-                                     "/render:" + std::to_string(render ? 1 : 0);
-            benchmark::RegisterBenchmark(name.c_str(), DepotFrames, folders[i], render)
-                ->Iterations(1)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
+            // The shipped depot also runs without its workers.
+            for (bool workers : i == 0 ? std::vector<bool>{true, false} : std::vector<bool>{true}) {
+                std::string name = "DepotFrames/depot:" + std::to_string(i) +
+                                   "/render:" + std::to_string(render ? 1 : 0);
+                if (!workers) {
+                    name += "/workers:0";
+                }
+                benchmark::RegisterBenchmark(name.c_str(), DepotFrames, folders[i], render, workers)
+                    ->Iterations(1)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+            }
         }
     }
 }

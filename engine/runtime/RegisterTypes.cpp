@@ -15,6 +15,7 @@
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -35,6 +37,7 @@ void RegisterTypes(core::Runtime&, serial::ComponentRegistry& registry) {
     registry.Register<render::DirectionalLight>("DirectionalLight");
     registry.Register<render::MeshRenderer>("MeshRenderer");
     registry.Register<render::SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    registry.Register<render::SpriteRenderer>("SpriteRenderer");
     registry.Register<render::ParticleRenderer>("ParticleRenderer");
     registry.Register<render::RenderSettings>("RenderSettings");
     registry.Register<anim::Animator>("Animator");
@@ -58,6 +61,7 @@ void RegisterTypes(core::Runtime&, serial::ComponentRegistry& registry) {
     registry.Register<ui::VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Register<ui::HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.Register<ui::GridLayoutGroup>("GridLayoutGroup");
+    registry.Register<ui::PhysicsRaycaster>("PhysicsRaycaster");
 }
 
 }  // namespace engine::runtime

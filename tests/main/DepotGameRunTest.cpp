@@ -161,9 +161,23 @@ TEST_F(DepotGameRunTest, AHeadlessRunWithAScreenshotKeepsItsMemoryNearTheWindowe
     EXPECT_LT(Json::parse(Read(stats))["peakRssMb"].get<double>(), 400.0);
 }
 
-// Half an hour of play at a coarse fixed step: every bus keeps going round the circuit, none is
-// ever held on one step for long, and passengers keep boarding and getting out.
+// Half an hour of play at a coarse fixed step, from a save with the office and both of its
+// rooms bought (so that every routine of the workers is open): every bus keeps going round the
+// circuit, none is ever held on one step for long, passengers keep boarding and getting out,
+// and every worker keeps doing its rounds.
 TEST_F(DepotGameRunTest, HalfAnHourOfPlayKeepsEveryBusGoingRoundTheCircuit) {
+    ASSERT_EQ(Run("new", "--frames 3"), 0) << Read(folder / "new.err");
+    const fs::path save = folder / "data" / "Saves" / "SaveData.data";
+    Json record = Json::parse(Read(save));
+    Json& levels = record["Save"];
+    for (size_t i = 0; i < levels["facilityLevelsKey"].size(); ++i) {
+        const Json& key = levels["facilityLevelsKey"][i];
+        // The office (module 8) and its chill room and toilet.
+        if (key["module"] == 8) {
+            levels["facilityLevelsVal"][i] = 5;
+        }
+    }
+    std::ofstream(save) << record.dump();
     ASSERT_EQ(Run("long", "--seconds 1800 --fixed-dt 0.1"), 0) << Read(folder / "long.err");
     ASSERT_TRUE(TraceReachesTheEnd("long", 1800.0));
     int boarded = 0;
@@ -188,6 +202,44 @@ TEST_F(DepotGameRunTest, HalfAnHourOfPlayKeepsEveryBusGoingRoundTheCircuit) {
     }
     EXPECT_GT(boarded, 100);
     EXPECT_GT(out, 100);
+
+    // Workers: each starts its first task again and again, and never goes two minutes without
+    // heading for a new position (the longest walk across the depot, a stay and a wait for a
+    // turn at the office door take about one).
+    struct Worker {
+        const char* name;
+        const char* firstTask;
+    };
+    std::map<std::string, int> lists;
+    bool sat = false;
+    for (const Worker& worker :
+         {Worker{"Mechanic1", "BayChecks"}, Worker{"Mechanic2", "BayChecks"},
+          Worker{"Cleaner", "SweepYellow"}, Worker{"OfficeWorker", "Paperwork"}}) {
+        int rounds = 0;
+        double last = 0.0;
+        double longestGap = 0.0;
+        std::string task;
+        for (const Json& event : Events("long")) {
+            if (event["event"] != "agent-task" || event["agent"] != worker.name) {
+                continue;
+            }
+            if (event["task"] == worker.firstTask && task != worker.firstTask) {
+                ++rounds;
+            }
+            task = event["task"].get<std::string>();
+            longestGap = std::max(longestGap, event["t"].get<double>() - last);
+            last = event["t"].get<double>();
+            ++lists[event["list"].get<std::string>()];
+            sat = sat || event["position"] == "Sofa";
+        }
+        longestGap = std::max(longestGap, 1800.0 - last);
+        EXPECT_GE(rounds, 8) << worker.name;
+        EXPECT_LT(longestGap, 120.0) << worker.name;
+    }
+    // The office worker's breaks came with the rooms, the sofa with the chill room's level 5.
+    EXPECT_GT(lists["ChillBreak"], 0);
+    EXPECT_GT(lists["ToiletBreak"], 0);
+    EXPECT_TRUE(sat);
 }
 
 // An hour of play with the three buses bought, each tapped at random moments (the camera drawn

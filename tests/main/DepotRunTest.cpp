@@ -216,7 +216,7 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   "[CONTEXT::Binding] MyInstaller (Game.Context.MyInstaller)",
                   "[CONTEXT::Binding] WindowsInstaller (Game.Context.WindowsInstaller)",
                   "File doesn't exists: " + (folder / "data").string() + "//Saves/SaveData.data",
-                  "Navigation mesh for Game: 37 polygons",
+                  "Navigation mesh for Game: 101 polygons",
                   "[CONTEXT::Release] Core.App.LoadNextSceneCommand - Nms",
                   "[CONTEXT] Launch time  - Nms",
                   "[CONTEXT] PreExecuted time  - Nms",
@@ -224,7 +224,7 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   "[CONTEXT::Release] Game.Context.InitializeWindowCommand - Nms",
                   "[CONTEXT] Launch time  - Nms",
                   // The number of level switchers in the depot.
-                  "65",
+                  "68",
                   "Saved: SaveData",
               }));
 }

@@ -43,6 +43,12 @@ TEST(AuthoredRangesTest, SpeedsAndDelaysOutsideTheirRangesAreRefused) {
          R"(field "spawnDelay": expected a number from 0 to 3600)"},
         {"ShadingUI", R"({"_clickDelaySec": -1})",
          R"(field "_clickDelaySec": expected a number from 0 to 3600)"},
+        {"AgentTaskPosition", R"({"waitTime": -1})",
+         R"(field "waitTime": expected a number from 0 to 3600)"},
+        {"AgentTaskPosition", R"({"emojiChance": 150})",
+         R"(field "emojiChance": expected a number from 0 to 100)"},
+        {"AgentDoJump", R"({"jumpTime": 0})",
+         R"(field "jumpTime": expected a number above 0 and at most 60)"},
     };
     ::depot::testing::TempFolder temp("depot-ranges");
     std::unique_ptr<engine::core::Runtime> runtime =
