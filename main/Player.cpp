@@ -13,8 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "main/AssetSearch.h"
 #include "engine/platform/FrameLoop.h"
+#include "main/AssetSearch.h"
 #include "main/FramePacer.h"
 #include "main/QuitSignals.h"
 

@@ -1,8 +1,9 @@
 #include "engine/serial/FieldRange.h"
-#include "engine/platform/FloatText.h"
 
 #include <charconv>
 #include <cmath>
+
+#include "engine/platform/FloatText.h"
 
 namespace engine::serial {
 

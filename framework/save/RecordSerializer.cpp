@@ -1,8 +1,9 @@
 #include "framework/save/RecordSerializer.h"
-#include "engine/platform/FloatText.h"
 
 #include <charconv>
 #include <cmath>
+
+#include "engine/platform/FloatText.h"
 
 namespace framework::save {
 
@@ -12,7 +13,8 @@ double RecordSerializer<float>::ShortestWidening(float value) {
         return value;
     }
     char text[32];
-    const std::to_chars_result written = engine::platform::FloatText::Shortest(text, text + sizeof text, value);
+    const std::to_chars_result written =
+        engine::platform::FloatText::Shortest(text, text + sizeof text, value);
     double widened = value;
     engine::platform::FloatText::Parse(text, written.ptr, widened);
     return widened;

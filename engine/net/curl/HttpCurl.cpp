@@ -105,8 +105,8 @@ HttpResponse ResponseOf(CURL* easy, CURLcode result, bool oversized, std::string
 Http::Http(Settings settings) : _settings(settings), _client(std::make_unique<Client>()) {}
 
 Http::~Http() {
-    const auto giveUp = std::chrono::steady_clock::now() +
-                        std::chrono::duration<double>(_settings.closeSeconds);
+    const auto giveUp =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(_settings.closeSeconds);
     while (ForgottenCount() > 0 && std::chrono::steady_clock::now() < giveUp) {
         int ignored = 0;
         curl_multi_wait(_client->multi, nullptr, 0, 10, &ignored);
@@ -165,8 +165,8 @@ void Http::Start(HttpRequest request, std::shared_ptr<HttpCall::State> state, bo
         curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(t.request.body.size()));
         if (!t.request.contentType.empty()) {
-            t.headers = curl_slist_append(t.headers,
-                                          ("Content-Type: " + t.request.contentType).c_str());
+            t.headers =
+                curl_slist_append(t.headers, ("Content-Type: " + t.request.contentType).c_str());
         }
         // No "Expect: 100-continue" and its wait of up to a second before the body goes.
         t.headers = curl_slist_append(t.headers, "Expect:");
@@ -195,10 +195,9 @@ void Http::Poll() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         if (transfer != nullptr) {
             transfer->finished = true;
-            transfer->Complete(ResponseOf(transfer->easy, message->data.result,
-                                          transfer->oversized, transfer->body,
-                                          transfer->errorText, transfer->maxResponseBytes,
-                                          transfer->timeLimitSeconds));
+            transfer->Complete(ResponseOf(transfer->easy, message->data.result, transfer->oversized,
+                                          transfer->body, transfer->errorText,
+                                          transfer->maxResponseBytes, transfer->timeLimitSeconds));
         }
     }
     std::erase_if(_transfers, [](const auto& transfer) { return transfer->finished; });

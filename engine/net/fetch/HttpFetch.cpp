@@ -28,7 +28,9 @@ EM_JS(int, FetchStart,
           var call = {outcome : 0, status : 0, body : new Uint8Array(0), message : ""};
           http.calls[id] = call;
           var abort = new AbortController();
-          call.abort = function() { abort.abort(); };
+          call.abort = function() {
+              abort.abort();
+          };
           var end = function(outcome, message) {
               if (call.outcome == 0) {
                   clearTimeout(timer);
@@ -36,10 +38,12 @@ EM_JS(int, FetchStart,
                   call.message = message || "";
               }
           };
-          var timer = setTimeout(function() {
-              end(3);
-              abort.abort();
-          }, Math.max(1, Math.ceil(timeLimitSeconds * 1000)));
+          var timer = setTimeout(
+              function() {
+                  end(3);
+                  abort.abort();
+              },
+              Math.max(1, Math.ceil(timeLimitSeconds * 1000)));
           var init = {method : UTF8ToString(method), signal : abort.signal, redirect : "follow"};
           if (init.method == "POST") {
               init.body = HEAPU8.slice(body, body + bodyLength);
@@ -172,10 +176,10 @@ void Http::Start(HttpRequest request, std::shared_ptr<HttpCall::State> state, bo
                  HttpResponse{0, {}, "only http and https are spoken: " + r.url});
         return;
     }
-    transfer->id = FetchStart(r.method == HttpRequest::Method::Post ? "POST" : "GET",
-                              r.url.c_str(), r.body.data(), static_cast<int>(r.body.size()),
-                              r.contentType.c_str(), transfer->timeLimitSeconds,
-                              static_cast<double>(transfer->maxResponseBytes));
+    transfer->id =
+        FetchStart(r.method == HttpRequest::Method::Post ? "POST" : "GET", r.url.c_str(),
+                   r.body.data(), static_cast<int>(r.body.size()), r.contentType.c_str(),
+                   transfer->timeLimitSeconds, static_cast<double>(transfer->maxResponseBytes));
     _transfers.push_back(std::move(transfer));
 }
 
@@ -207,8 +211,7 @@ void Http::Poll() {
                 Copied(FetchMessageLength(transfer->id), FetchMessageCopy, transfer->id);
         }
         FetchRelease(transfer->id, 0);
-        Complete(transfer->request, transfer->logFailure, *transfer->state,
-                 std::move(response));
+        Complete(transfer->request, transfer->logFailure, *transfer->state, std::move(response));
         return true;
     });
 }

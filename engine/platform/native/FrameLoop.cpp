@@ -8,6 +8,8 @@ int FrameLoop::Run(std::function<bool()> frame, std::function<int()> end) {
     return end();
 }
 
-bool FrameLoop::PacedByPlatform() { return false; }
+bool FrameLoop::PacedByPlatform() {
+    return false;
+}
 
 }  // namespace engine::platform

@@ -21,8 +21,12 @@ struct Decimal {
     int exponent = 0;
 };
 
-double ReadBack(const char* text, double) { return std::strtod(text, nullptr); }
-float ReadBack(const char* text, float) { return std::strtof(text, nullptr); }
+double ReadBack(const char* text, double) {
+    return std::strtod(text, nullptr);
+}
+float ReadBack(const char* text, float) {
+    return std::strtof(text, nullptr);
+}
 
 // The fewest significant digits that read back as the value, each count rounded correctly by
 // printf, so the digits are those of the nearest decimal of that length.
@@ -69,7 +73,9 @@ std::string ScientificText(const Decimal& decimal) {
     return text;
 }
 
-std::string PlainText(const Decimal& decimal) {
+// A whole number's plain text gives all of its digits, exactly (as long as the shortest digits
+// padded with zeros would be).
+std::string PlainText(const Decimal& decimal, double value) {
     std::string text = decimal.negative ? "-" : "";
     const auto count = static_cast<int>(decimal.digits.size());
     if (decimal.exponent < 0) {
@@ -77,8 +83,9 @@ std::string PlainText(const Decimal& decimal) {
         text.append(static_cast<size_t>(-decimal.exponent - 1), '0');
         text += decimal.digits;
     } else if (count <= decimal.exponent + 1) {
-        text += decimal.digits;
-        text.append(static_cast<size_t>(decimal.exponent + 1 - count), '0');
+        char whole[400];
+        std::snprintf(whole, sizeof whole, "%.0f", std::fabs(value));
+        text += whole;
     } else {
         text.append(decimal.digits, 0, static_cast<size_t>(decimal.exponent + 1));
         text += '.';
@@ -108,7 +115,7 @@ std::to_chars_result WriteShortest(char* first, char* last, T value) {
         return Write(first, last, NonFinite(value));
     }
     const Decimal decimal = ShortestDecimal(value);
-    const std::string plain = PlainText(decimal);
+    const std::string plain = PlainText(decimal, static_cast<double>(value));
     const std::string scientific = ScientificText(decimal);
     // The shorter form; plain when both are as long.
     return Write(first, last, scientific.size() < plain.size() ? scientific : plain);
@@ -135,7 +142,9 @@ bool StartsWithWord(const char* first, const char* last, const char* word) {
     return true;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Where the longest number that from_chars takes at first ends; first when there is none.
 const char* NumberEnd(const char* first, const char* last) {

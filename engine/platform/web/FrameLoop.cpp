@@ -42,6 +42,8 @@ int FrameLoop::Run(std::function<bool()> frame, std::function<int()> end) {
     return 0;
 }
 
-bool FrameLoop::PacedByPlatform() { return true; }
+bool FrameLoop::PacedByPlatform() {
+    return true;
+}
 
 }  // namespace engine::platform
