@@ -3,10 +3,10 @@
 // core or OpenGL ES 3.0 functions.
 #if defined(__EMSCRIPTEN__)
 #include <GLES3/gl3.h>
-constexpr bool DesktopContexts = false;
+constexpr bool OnlyEmbeddedContexts = true;
 #else
 #include <epoxy/gl.h>
-constexpr bool DesktopContexts = true;
+constexpr bool OnlyEmbeddedContexts = false;
 #endif
 
 #include "engine/render/GLDevice.h"
@@ -59,10 +59,12 @@ using DriverSetUp = __lsan::ScopedDisabler;
 struct DriverSetUp {};
 #endif
 
-// The core context first; where the driver has none, OpenGL ES 3.0.
-SDL_GLContext CreateContext(SDL_Window* window, bool& embedded, std::string& error) {
+// The core context first (unless OpenGL ES alone is asked for); where the driver has none,
+// OpenGL ES 3.0.
+SDL_GLContext CreateContext(SDL_Window* window, GLDevice::Contexts contexts, bool& embedded,
+                            std::string& error) {
     [[maybe_unused]] const DriverSetUp driverSetUp;
-    if (DesktopContexts) {
+    if (contexts == GLDevice::Contexts::DesktopFirst && !OnlyEmbeddedContexts) {
         SetDesktopAttributes();
         if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
             embedded = false;
@@ -123,8 +125,10 @@ std::unique_ptr<GLDevice> GLDevice::CreateForWindow(SDL_Window& window, std::str
     return device;
 }
 
-std::unique_ptr<GLDevice> GLDevice::CreateOffscreen(TargetSize size, std::string& error) {
+std::unique_ptr<GLDevice> GLDevice::CreateOffscreen(TargetSize size, std::string& error,
+                                                    Contexts contexts) {
     auto device = std::make_unique<GLDevice>(ConstructionKey{});
+    device->_contexts = contexts;
     // A headless run must not wander through Wayland and X11 looking for a display.
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -151,7 +155,7 @@ std::unique_ptr<GLDevice> GLDevice::CreateOffscreen(TargetSize size, std::string
 }
 
 bool GLDevice::Start(std::string& error) {
-    _context = CreateContext(_window, _embedded, error);
+    _context = CreateContext(_window, _contexts, _embedded, error);
     if (_context == nullptr) {
         error = "no OpenGL 3.3 or OpenGL ES 3.0 context: " + error;
         return false;

@@ -39,9 +39,14 @@ public:
     // A context for a window made with WindowFlags; the camera target follows its drawable
     // size (pixels, which differ from window units on high-DPI screens).
     static std::unique_ptr<GLDevice> CreateForWindow(SDL_Window& window, std::string& error);
+    // Which contexts a device may ask for: OpenGL 3.3 core first, or OpenGL ES 3.0 alone (what
+    // a browser's WebGL 2 is; tests hold the shaders to it on the desktop).
+    enum class Contexts { DesktopFirst, EmbeddedOnly };
+
     // A context with no visible window; the camera target has the given size. Starts SDL's
     // video (the offscreen driver unless one is chosen) and stops it again when destroyed.
-    static std::unique_ptr<GLDevice> CreateOffscreen(TargetSize size, std::string& error);
+    static std::unique_ptr<GLDevice> CreateOffscreen(TargetSize size, std::string& error,
+                                                     Contexts contexts = Contexts::DesktopFirst);
 
     // Only the factories above make devices.
     class ConstructionKey {
@@ -143,6 +148,7 @@ private:
     bool _ownsVideo = false;
     void* _context = nullptr;
     bool _embedded = false;
+    Contexts _contexts = Contexts::DesktopFirst;
     TargetSize _targetSize;
     uint32_t _framebuffer = 0;
     uint32_t _colorTexture = 0;
