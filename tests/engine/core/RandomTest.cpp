@@ -17,8 +17,7 @@ TEST(RandomTest, ASeedGivesTheseDrawsOnEveryPlatform) {
     for (const int expected : wholes) {
         EXPECT_EQ(random.Range(0, 100), expected);
     }
-    const std::array<float, 4> fractions = {0.737244129f, 0.422657222f, 0.704724967f,
-                                            0.166135624f};
+    const std::array<float, 4> fractions = {0.737244129f, 0.422657222f, 0.704724967f, 0.166135624f};
     for (const float expected : fractions) {
         EXPECT_FLOAT_EQ(random.Range(0.0f, 1.0f), expected);
     }
