@@ -85,6 +85,15 @@ Module["onRuntimeInitialized"] = function () {
   }
 };
 
+// A program that stopped for good leaves its last frame on the canvas; the player is told.
+Module["onAbort"] = function () {
+  var status = document.createElement("div");
+  status.id = "status";
+  status.className = "stopped";
+  status.textContent = "The depot has stopped. Reload the page to play on.";
+  document.body.appendChild(status);
+};
+
 depotPage.read = function (path) {
   try {
     return FS.readFile(path, { encoding: "utf8" });
