@@ -8,6 +8,8 @@
 #include "game/context/GameContextStartSignal.h"
 #include "game/context/InitializeBalanceCommand.h"
 #include "game/context/InitializeGameDataCommand.h"
+#include "game/context/OpenSettingsCommand.h"
+#include "game/context/ResetProgressCommand.h"
 #include "game/depot/AddPassengerToBusSignal.h"
 #include "game/depot/BusMediator.h"
 #include "game/depot/BusOnStopClosedSignal.h"
@@ -39,8 +41,10 @@
 #include "game/facilities/HideObjectView.h"
 #include "game/facilities/OnCloseFacilityUpgradePopupSignal.h"
 #include "game/facilities/OnUpgradeFacilitySignal.h"
+#include "game/facilities/ResetProgressSignal.h"
 #include "game/facilities/SetStatusUnboughtFacilitySignal.h"
 #include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
+#include "game/sound/SettingsModel.h"
 #include "game/windows/SomeMediator.h"
 #include "game/windows/UpgradePopupRequestFactory.h"
 
@@ -54,6 +58,8 @@ void GameContext::mapBindings() {
     BindInjections();
     BindCommands();
     BindMediators();
+    // The player's sound settings apply before the scene's music starts.
+    GetInjectionBinder().GetInstance<sound::SettingsModel>();
     GetInjectionBinder().GetInstance<GameContextStartSignal>()->Dispatch();
     AddStateReport();
 }
@@ -87,14 +93,17 @@ void GameContext::BindInjections() {
     binder.Bind<depot::BusOnStopClosedSignal>().ToSingleton();
     binder.Bind<depot::RemoveFromQueueSignal>().ToSingleton();
     binder.Bind<depot::OutPassengersSignal>().ToSingleton();
+    binder.Bind<sound::SettingsModel>().ToSingleton();
 }
 
 void GameContext::BindCommands() {
-    GetCommandBinder()
-        .Bind<GameContextStartSignal>()
+    ioc::CommandBinder& commands = GetCommandBinder();
+    commands.Bind<GameContextStartSignal>()
         .To<InitializeGameDataCommand>()
         .To<InitializeBalanceCommand>()
         .InSequence();
+    commands.Bind<framework::windows::BackPressedSignal>().To<OpenSettingsCommand>();
+    commands.Bind<facilities::ResetProgressSignal>().To<ResetProgressCommand>();
 }
 
 void GameContext::AddStateReport() {
@@ -108,6 +117,16 @@ void GameContext::AddStateReport() {
         EconomyStateReport::AddSections(*report, runtime,
                                         binder.GetInstance<facilities::GameDataModel>(),
                                         binder.GetInstance<facilities::BalanceModel>());
+        std::weak_ptr<sound::SettingsModel> settings = binder.GetInstance<sound::SettingsModel>();
+        report->AddSection("settings", [settings] {
+            nlohmann::ordered_json section = nlohmann::ordered_json::object();
+            if (auto model = settings.lock()) {
+                section["musicVolume"] = model->MusicVolume();
+                section["soundVolume"] = model->SoundVolume();
+                section["mute"] = model->Mute();
+            }
+            return section;
+        });
     }
 }
 

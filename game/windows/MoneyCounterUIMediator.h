@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "framework/api/sound/ISoundOperationsService.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/GameDataModel.h"
 #include "game/windows/MoneyCounterUIView.h"
@@ -13,8 +14,8 @@
 namespace game::windows {
 
 // Shows the money in short form and pays the depot's passive income: every 20 seconds of
-// scaled game time each bought facility on the counter's list adds its income. In development
-// builds the M key adds 100.
+// scaled game time each bought facility on the counter's list adds its income, with the
+// clink of coins when anything came in. In development builds the M key adds 100.
 class MoneyCounterUIMediator final : public ioc::ViewMediator<MoneyCounterUIView> {
 public:
     static constexpr float IncomePeriod = 20.0f;
@@ -23,6 +24,7 @@ public:
     void Inject(ioc::Injector& in) {
         in(GDModel);
         in(BalanceModel);
+        in(Sounds);
     }
 
     void OnRegister() override;
@@ -34,6 +36,7 @@ public:
 
     std::shared_ptr<facilities::GameDataModel> GDModel;
     std::shared_ptr<facilities::BalanceModel> BalanceModel;
+    std::shared_ptr<framework::api::sound::ISoundOperationsService> Sounds;
 
 private:
     // The routines run on the view and end with it being disabled; they start again when it is

@@ -182,6 +182,8 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   "(Core.WindowsManager.Installer.WindowsPackageInstaller)",
                   "[CONTEXT::Binding] CameraManagerInstaller "
                   "(Core.Camera.Installer.CameraManagerInstaller)",
+                  "[CONTEXT::Binding] SoundPackageInstaller "
+                  "(Core.SoundService.Installer.SoundPackageInstaller)",
                   "[CONTEXT::Binding] GeneralConfigInstaller "
                   "(Core.Api.General.GeneralConfigInstaller)",
                   "[CONTEXT::Binding] SDKBundlePackageInstaller "
@@ -203,6 +205,11 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   " - Nms",
                   "[CONTEXT::Execute] Core.Installers.InjectCommand<Core.Camera.ICameraManager>",
                   "[CONTEXT::Release] Core.Installers.InjectCommand<Core.Camera.ICameraManager>"
+                  " - Nms",
+                  "[CONTEXT::Execute] "
+                  "Core.Installers.InjectCommand<Core.Api.SoundService.ISoundOperationsService>",
+                  "[CONTEXT::Release] "
+                  "Core.Installers.InjectCommand<Core.Api.SoundService.ISoundOperationsService>"
                   " - Nms",
                   "[CONTEXT::Execute] "
                   "Core.Installers.InjectCommand<Core.SDKBundleProvider.ISDKInitialization>",
