@@ -9,6 +9,11 @@ endif()
 list(PREPEND CMAKE_FIND_ROOT_PATH ${DEPOT_WEB_DEPS})
 
 find_package(SDL2 REQUIRED CONFIG)
+# What Emscripten's own SDL2 port would add: the JavaScript helpers SDL's browser code calls (its
+# audio starts through autoResumeAudioContext). Named in a file, where no shell sees the "$".
+file(WRITE ${CMAKE_BINARY_DIR}/sdl2-js-functions.txt "$autoResumeAudioContext\n$dynCall\n")
+set_property(TARGET SDL2::SDL2-static APPEND PROPERTY INTERFACE_LINK_OPTIONS
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl2-js-functions.txt")
 find_package(Freetype REQUIRED)
 
 # glm, nlohmann-json and tweeny: their headers alone (Debian's CMake files name /usr/include,
