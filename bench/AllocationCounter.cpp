@@ -1,5 +1,8 @@
 #include "bench/AllocationCounter.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -7,6 +10,20 @@
 namespace {
 
 std::atomic<size_t> allocations{0};
+std::atomic<bool> tracing{false};
+// Writing a stack must not trace the allocations it may make itself.
+thread_local bool writingStack = false;
+
+void WriteStack() {
+    writingStack = true;
+    void* frames[32];
+    const int count = backtrace(frames, 32);
+    constexpr char Header[] = "allocation:\n";
+    if (write(STDERR_FILENO, Header, sizeof(Header) - 1) > 0) {
+        backtrace_symbols_fd(frames, count, STDERR_FILENO);
+    }
+    writingStack = false;
+}
 
 }  // namespace
 
@@ -16,10 +33,17 @@ size_t AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
 }
 
+void SetStackTracing(bool on) {
+    tracing.store(on, std::memory_order_relaxed);
+}
+
 }  // namespace depot::bench
 
 void* operator new(size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (tracing.load(std::memory_order_relaxed) && !writingStack) {
+        WriteStack();
+    }
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;
     }

@@ -8,4 +8,8 @@ namespace depot::bench {
 
 size_t AllocationCount();
 
+// While on, each allocation also writes its call stack to stderr (addresses for addr2line), so
+// a benchmark can show where a frame allocates.
+void SetStackTracing(bool on);
+
 }  // namespace depot::bench

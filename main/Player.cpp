@@ -59,6 +59,8 @@ bool Player::Frame() {
     Runtime& runtime = _game->GetRuntime();
     Application& application = *runtime.GetSystem<Application>();
     const double frameStart = SecondsSinceProcessStart();
+    FrameProfiler& profiler = runtime.GetProfiler();
+    profiler.BeginFrame();
     if (_events) {
         _events->Poll();
     }
@@ -70,6 +72,10 @@ bool Player::Frame() {
         Fail(error.what());
         _dataFailed = true;
         return false;
+    }
+    profiler.EndFrame();
+    if (_profile) {
+        _profile->Write(runtime.GetTime().FrameCount(), profiler);
     }
     if (_stats) {
         // The application scene is index 0; every later index is a game scene.
@@ -135,8 +141,19 @@ bool Player::Open() {
         }
     }
     _game = std::make_unique<GameRuntime>();
-    if (!_game->Open(_options, *assets, _window ? _window->Get() : nullptr, error) ||
-        !_game->LoadFirstScene(_options, error)) {
+    if (!_game->Open(_options, *assets, _window ? _window->Get() : nullptr, error)) {
+        Fail(error);
+        return false;
+    }
+    if (!_options.profile.empty()) {
+        _profile.emplace();
+        if (!_profile->Open(_options.profile, error)) {
+            Fail("cannot write the profile: " + error);
+            return false;
+        }
+        _game->GetRuntime().GetProfiler().SetEnabled(true);
+    }
+    if (!_game->LoadFirstScene(_options, error)) {
         Fail(error);
         return false;
     }
@@ -158,6 +175,9 @@ void Player::Finish() {
     std::string error;
     if (_stats && !_stats->Write(_options.stats, error)) {
         Log::Error("Stats not written: " + error);
+    }
+    if (_profile && !_profile->Close(error)) {
+        Log::Error("Profile incomplete: " + error);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "main/GameRuntime.h"
 #include "main/GameWindow.h"
 #include "main/LogSinks.h"
+#include "main/ProfileFile.h"
 
 namespace engine::core {
 class Application;
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<GameRuntime> _game;
     std::optional<FrameStats> _stats;
     std::optional<EventPump> _events;
+    std::optional<ProfileFile> _profile;
     // Set when authored data failed during a frame: the run ends with at least status 2.
     bool _dataFailed = false;
 };

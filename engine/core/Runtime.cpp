@@ -68,9 +68,21 @@ void Runtime::AtNextFrameStart(std::function<void()> action) {
     _frameStartActions.AddOnce(std::move(action));
 }
 
+ProfilePhase RuntimeSystem::ProfiledAs(FramePhase phase) const {
+    switch (phase) {
+        case FramePhase::Input: return ProfilePhase::Input;
+        case FramePhase::Simulation: return ProfilePhase::Simulation;
+        case FramePhase::Tweens: return ProfilePhase::Animation;
+        case FramePhase::Presentation: return ProfilePhase::RenderRecording;
+    }
+    return ProfilePhase::Simulation;
+}
+
 void Runtime::Frame() {
+    _profiler.Enter(ProfilePhase::Input);
     _time.BeginFrame();
     RunSystems(FramePhase::Input);
+    _profiler.Enter(ProfilePhase::Simulation);
     _frameStartActions.Invoke();
     RunStarts();
     RunUpdates();
@@ -84,7 +96,9 @@ void Runtime::Frame() {
 
 void Runtime::RunSystems(FramePhase phase) {
     for (size_t i = 0; i < _systems.size(); ++i) {
-        _systems[i].system->Step(phase);
+        RuntimeSystem& system = *_systems[i].system;
+        const ProfileScope scope(_profiler, system.ProfiledAs(phase));
+        system.Step(phase);
     }
 }
 

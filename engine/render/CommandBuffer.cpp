@@ -71,6 +71,11 @@ void CommandBuffer::DrawUi(const UiVertex* vertices, uint32_t quadCount, const T
     _commands.emplace_back(DrawUiCommand{vertices, quadCount, &texture, &shader});
 }
 
+void CommandBuffer::DrawUi(const UiVertex* vertices, uint32_t quadCount,
+                           const RenderTexture& texture, const Shader& shader) {
+    _commands.emplace_back(DrawUiCommand{vertices, quadCount, nullptr, &shader, &texture});
+}
+
 void CommandBuffer::SetGlobalFloat(std::string_view name, float value) {
     _commands.emplace_back(SetGlobalCommand{Intern(name), value});
 }
