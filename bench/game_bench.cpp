@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Runtime.h"
@@ -142,11 +142,11 @@ void DepotFrames(benchmark::State& state, const std::string& assets, bool render
     for (auto _ : state) {
         double seconds = 0.0;
         for (int i = 0; i < MeasuredFrames; ++i) {
-            const size_t before = depot::bench::AllocationCount();
+            const uint64_t before = engine::core::AllocationCounter::Count();
             const auto start = Clock::now();
             game.Frame();
             const double frame = std::chrono::duration<double>(Clock::now() - start).count();
-            const size_t made = depot::bench::AllocationCount() - before;
+            const size_t made = engine::core::AllocationCounter::Count() - before;
             allocations += made;
             allocatingFrames += made > 0 ? 1 : 0;
             seconds += frame;

@@ -130,6 +130,9 @@ const std::vector<CommandLineOption> Table = {
      .meaning = "JSON at exit: frames, time to the first frame, frame times, peak memory",
      .kind = ValueKind::OutputFile,
      .store = [](Options& o, const OptionValue& v) { o.stats = v.text; }},
+    {.name = "--cheats",
+     .meaning = "the configuration with the developer cheat menu (the shipped game has none)",
+     .store = [](Options& o, const OptionValue&) { o.cheats = true; }},
 };
 
 bool ParseFloat(const std::string& text, double& value) {

@@ -31,6 +31,7 @@ struct Options {
     std::string log;
     std::optional<engine::core::LogLevel> logLevel;
     std::string stats;
+    bool cheats = false;
 };
 
 // How an option's value is read and checked.

@@ -12,6 +12,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/runtime/RuntimeBuilder.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/cheats/binding/CheatConfiguration.h"
 #include "game/RegisterTypes.h"
 #include "main/RegisterDemoTypes.h"
 
@@ -65,6 +66,9 @@ bool GameRuntime::Open(const Options& options, const fs::path& assets, SDL_Windo
         error = failure.what();
         return false;
     }
+    if (options.cheats) {
+        framework::cheats::binding::CheatConfiguration::Of(*_runtime).EnableMenu();
+    }
 
     if (options.input.empty()) {
         return true;
@@ -77,10 +81,13 @@ bool GameRuntime::Open(const Options& options, const fs::path& assets, SDL_Windo
         error = failure.what();
         return false;
     }
-    // Scene objects go to the camera, window fields to the windows, paths to the UI.
+    // Scene objects go to the camera, window fields to the windows, cheats to the cheat menu,
+    // paths to the UI.
     _uiTargets = std::make_unique<engine::ui::UiTargetResolver>(ui);
-    _windowTargets =
-        std::make_unique<framework::windows::WindowTargetResolver>(*_runtime, ui, _uiTargets.get());
+    _cheatTargets = std::make_unique<framework::cheats::binding::CheatTargetResolver>(
+        *_runtime, ui, _uiTargets.get());
+    _windowTargets = std::make_unique<framework::windows::WindowTargetResolver>(
+        *_runtime, ui, _cheatTargets.get());
     _targetResolver =
         std::make_unique<framework::camera::CameraTargetResolver>(*_runtime, _windowTargets.get());
     input.GetScript()->SetResolver(_targetResolver.get());

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
 #include "main/AssetSearch.h"
 #include "main/EventPump.h"
 #include "main/FramePacer.h"
@@ -62,6 +63,12 @@ int Player::Run() {
         } catch (const DataError& error) {
             // Authored data that cannot be used: end as a quit would (progress is saved), but
             // say why and report the failure.
+            Fail(error.what());
+            Finish();
+            return 2;
+        } catch (const engine::input::ScriptedInputError& error) {
+            // A scripted step that cannot be taken (a cheat that is not on the menu) ends the
+            // run the same way.
             Fail(error.what());
             Finish();
             return 2;

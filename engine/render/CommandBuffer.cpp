@@ -56,6 +56,10 @@ void CommandBuffer::DrawUi(const UiVertex* vertices, uint32_t quadCount, const T
     _commands.emplace_back(DrawUiCommand{vertices, quadCount, &texture, &shader});
 }
 
+void CommandBuffer::DrawExternal(ExternalDraw& draw) {
+    _commands.emplace_back(DrawExternalCommand{&draw});
+}
+
 void CommandBuffer::SetGlobalFloat(std::string_view name, float value) {
     _commands.emplace_back(SetGlobalCommand{Intern(name), value});
 }

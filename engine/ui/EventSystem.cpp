@@ -90,7 +90,10 @@ void EventSystem::Process(const input::Input& input, UiSystem& ui) {
     }
     // UI space has y going up.
     const math::Vector2 point{position.x, screen.y - position.y};
-    _overUi = Raycast(point) != nullptr;
+    _overUi = _pointerCaptured || Raycast(point) != nullptr;
+    if (_pointerCaptured) {
+        down = false;
+    }
 
     _data.delta = point - _lastPosition;
     _data.position = point;
@@ -112,6 +115,8 @@ void EventSystem::Press(const PointerEventData& data) {
     _data.pressPosition = data.position;
     Graphic* hit = Raycast(data.position);
     core::GameObject* object = hit != nullptr ? &hit->GetGameObject() : nullptr;
+    core::Component* selectable = FindHandler<ISelectHandler>(object);
+    SetSelectedGameObject(selectable != nullptr ? &selectable->GetGameObject() : nullptr);
     _downHandler = FindHandler<IPointerDownHandler>(object);
     _clickHandler = FindHandler<IPointerClickHandler>(object);
     _dragHandler = FindHandler<IDragHandler>(object);
@@ -148,6 +153,29 @@ void EventSystem::Release(const PointerEventData& data) {
     _downHandler.Reset();
     _clickHandler.Reset();
     _dragHandler.Reset();
+}
+
+void EventSystem::SetSelectedGameObject(core::GameObject* object) {
+    if (object == _selected.Get()) {
+        return;
+    }
+    if (core::GameObject* previous = _selected.Get()) {
+        _selected.Reset();
+        for (const auto& component : previous->Components()) {
+            if (auto* handler = AsHandler<IDeselectHandler>(*component)) {
+                handler->OnDeselect();
+            }
+        }
+    }
+    if (object == nullptr) {
+        return;
+    }
+    _selected = object;
+    for (const auto& component : object->Components()) {
+        if (auto* handler = AsHandler<ISelectHandler>(*component)) {
+            handler->OnSelect();
+        }
+    }
 }
 
 Graphic* EventSystem::Raycast(math::Vector2 point) const {

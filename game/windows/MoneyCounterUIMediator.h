@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "framework/cheats/binding/CheatConfiguration.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/GameDataModel.h"
 #include "game/windows/MoneyCounterUIView.h"
@@ -14,7 +15,7 @@ namespace game::windows {
 
 // Shows the money in short form and pays the depot's passive income: every 20 seconds of
 // scaled game time each bought facility on the counter's list adds its income. In development
-// builds the M key adds 100.
+// builds and with the cheat menu the M key adds 100.
 class MoneyCounterUIMediator final : public ioc::ViewMediator<MoneyCounterUIView> {
 public:
     static constexpr float IncomePeriod = 20.0f;
@@ -23,17 +24,20 @@ public:
     void Inject(ioc::Injector& in) {
         in(GDModel);
         in(BalanceModel);
+        in(CheatConfiguration);
     }
 
     void OnRegister() override;
     void OnRemove() override;
 
     void UpdateMoneyCounter(float money);
-    // Whether the M key adds money: a developer shortcut that shipped builds leave out.
-    static bool IsMoneyKeyEnabled();
+    // Whether the M key adds money: a developer shortcut of debug builds and of the cheat
+    // configuration (--cheats), which shipped builds leave out.
+    bool IsMoneyKeyEnabled() const;
 
     std::shared_ptr<facilities::GameDataModel> GDModel;
     std::shared_ptr<facilities::BalanceModel> BalanceModel;
+    std::shared_ptr<framework::cheats::binding::CheatConfiguration> CheatConfiguration;
 
 private:
     // The routines run on the view and end with it being disabled; they start again when it is

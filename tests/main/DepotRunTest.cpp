@@ -176,6 +176,8 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   "(Core.WindowsManager.Installer.WindowsPackageInstaller)",
                   "[CONTEXT::Binding] CameraManagerInstaller "
                   "(Core.Camera.Installer.CameraManagerInstaller)",
+                  "[CONTEXT::Binding] CheatPackageInstaller "
+                  "(Core.Cheats.Installer.CheatPackageInstaller)",
                   "[CONTEXT::Binding] GeneralConfigInstaller "
                   "(Core.Api.General.GeneralConfigInstaller)",
                   "[CONTEXT] PreExecuted time  - Nms",

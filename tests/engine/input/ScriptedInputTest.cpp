@@ -184,8 +184,19 @@ public:
     std::optional<glm::vec2> ScreenPointOfUiPath(std::string_view path) override {
         return Find("path " + std::string(path));
     }
+    // Answers the planned steps in turn, then Missing.
+    CheatTap NextCheatTap(std::string_view cheat, std::string_view cheatClass) override {
+        asked.push_back("cheat " + std::string(cheat) + " " + std::string(cheatClass));
+        if (cheatSteps.empty()) {
+            return {.reason = "not on the menu"};
+        }
+        CheatTap tap = cheatSteps.front();
+        cheatSteps.erase(cheatSteps.begin());
+        return tap;
+    }
 
     std::map<std::string, glm::vec2> points;
+    std::vector<CheatTap> cheatSteps;
     std::vector<std::string> asked;
 
 private:

@@ -1,32 +1,35 @@
-#include "bench/AllocationCounter.h"
+#include "engine/core/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+namespace engine::core {
+
 namespace {
 
-std::atomic<size_t> allocations{0};
+std::atomic<uint64_t> allocations{0};
 
 }  // namespace
 
-namespace depot::bench {
-
-size_t AllocationCount() {
+uint64_t AllocationCounter::Count() {
     return allocations.load(std::memory_order_relaxed);
 }
 
-}  // namespace depot::bench
+}  // namespace engine::core
 
-void* operator new(size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+// The replacements. The nothrow forms of the standard library forward to these, and aligned
+// new keeps its own allocator.
+void* operator new(std::size_t size) {
+    engine::core::allocations.fetch_add(1, std::memory_order_relaxed);
+    // malloc(0) may answer null; new must answer a unique pointer.
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;
     }
     throw std::bad_alloc();
 }
 
-void* operator new[](size_t size) {
+void* operator new[](std::size_t size) {
     return operator new(size);
 }
 
@@ -43,11 +46,11 @@ void operator delete[](void* memory) noexcept {
     std::free(memory);
 }
 
-void operator delete(void* memory, size_t) noexcept {
+void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 
-void operator delete[](void* memory, size_t) noexcept {
+void operator delete[](void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 #if defined(__GNUC__) && !defined(__clang__)

@@ -1,0 +1,62 @@
+#include "framework/cheats/binding/CheatSettings.h"
+
+#include <algorithm>
+#include <string>
+
+namespace framework::cheats::binding {
+
+CheatClassDeclarations CheatSettings::DeclareCheats() {
+    auto cheats = CheatClassDeclarations::Of<CheatSettings>("CheatSettings",
+                                                            CheatClass("Cheat Settings"));
+    cheats.SortingOrder = CheatSortingOrder{9999};
+    const CheatGroup group{std::string(_groupId), std::string(_groupName)};
+    cheats.Method(&CheatSettings::ToggleShowOnStart,
+                  {.Method = CheatMethod("@showonstart_toggle", "Show On Start",
+                                         CheatMethodTypes::Toggle),
+                   .Group = group,
+                   .Dependencies = CheatDependencies{{"@showonstart_get", "@showonstart_listen"}}});
+    cheats.Method(&CheatSettings::GetShowOnStart,
+                  {.Method = CheatMethod("@showonstart_get", "", CheatMethodTypes::DataGetter),
+                   .Group = group,
+                   .HideCheatView = true});
+    cheats.Method(&CheatSettings::ShowOnStartHandler,
+                  {.Method = CheatMethod("@showonstart_listen", "", CheatMethodTypes::Listener),
+                   .Group = group},
+                  {{"callback", {}}, {"subscribe", {}}});
+    return cheats;
+}
+
+CheatSettings::~CheatSettings() {
+    if (CheatService != nullptr) {
+        for (const auto& [callback, id] : _listeners) {
+            CheatService->RemoveOnShowOnStartChangedListener(id);
+        }
+    }
+}
+
+void CheatSettings::ToggleShowOnStart() {
+    if (CheatService != nullptr) {
+        CheatService->ShowOnStart(!CheatService->ShowOnStart());
+    }
+}
+
+bool CheatSettings::GetShowOnStart() const {
+    return CheatService != nullptr && CheatService->ShowOnStart();
+}
+
+void CheatSettings::ShowOnStartHandler(CheatCallback callback, bool subscribe) {
+    if (CheatService == nullptr || !callback) {
+        return;
+    }
+    const auto known = std::find_if(_listeners.begin(), _listeners.end(),
+                                    [&](const auto& entry) { return entry.first == callback; });
+    if (subscribe && known == _listeners.end()) {
+        _listeners.emplace_back(callback,
+                                CheatService->AddOnShowOnStartChangedListener(callback));
+    } else if (!subscribe && known != _listeners.end()) {
+        CheatService->RemoveOnShowOnStartChangedListener(known->second);
+        _listeners.erase(known);
+    }
+}
+
+}  // namespace framework::cheats::binding

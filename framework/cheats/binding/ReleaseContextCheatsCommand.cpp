@@ -1,0 +1,12 @@
+#include "framework/cheats/binding/ReleaseContextCheatsCommand.h"
+
+namespace framework::cheats::binding {
+
+void ReleaseContextCheatsCommand::Execute() {
+    if (Service == nullptr || CheatView == nullptr) {
+        return;
+    }
+    CheatView->HideCheats(Service->UnregisterCheats(std::get<0>(Payload())));
+}
+
+}  // namespace framework::cheats::binding
