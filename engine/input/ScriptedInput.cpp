@@ -251,7 +251,7 @@ ScriptedInput::Event ScriptedInput::ParseLine(std::string_view text, std::string
         event.position = position();
         if (mouse && reader.Has("button")) {
             if (reader.Has("finger")) {
-                reader.Fail("a " + type + " has a \"button\" or a \"finger\", not both");
+                reader.Fail(type + " takes a \"button\" or a \"finger\", not both");
             }
             const std::string button = reader.String("button");
             if (button == "left") {

@@ -105,7 +105,6 @@ void GameContext::BindCommands() {
     // with the context.
     if (HasCheatMenu()) {
         start.To<InitializeGameCheatsCommand>();
-        GetInjectionBinder().Bind<framework::cheats::binding::ReleaseContextCheatsSignal>().ToSingleton();
         GetCommandBinder()
             .Bind<framework::cheats::binding::ReleaseContextCheatsSignal>()
             .To<framework::cheats::binding::ReleaseContextCheatsCommand>();
