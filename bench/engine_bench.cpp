@@ -5,8 +5,8 @@
 
 #include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
@@ -35,7 +35,8 @@ void RunFrames(benchmark::State& state, Runtime& runtime) {
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(engine::core::AllocationCounter::Count() - before) / static_cast<double>(frames);
+        static_cast<double>(engine::core::AllocationCounter::Count() - before) /
+        static_cast<double>(frames);
 }
 
 void BM_Update10000Behaviours(benchmark::State& state) {

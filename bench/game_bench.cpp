@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "engine/core/AllocationCounter.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/DataError.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -33,11 +33,11 @@
 #include "engine/runtime/RuntimeBuilder.h"
 #include "framework/api/windows/IWindowsModel.h"
 #include "game/RegisterTypes.h"
+#include "game/context/GameRoot.h"
 #include "game/facilities/FacilityView.h"
 #include "game/facilities/GameDataModel.h"
 #include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
 #include "game/windows/GameWindowLayers.h"
-#include "game/context/GameRoot.h"
 #include "game/windows/UpgradeFacilityPopupView.h"
 #include "tests/support/TempFolder.h"
 

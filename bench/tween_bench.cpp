@@ -41,7 +41,8 @@ void BM_StepTenThousandTweens(benchmark::State& state) {
     }
     state.counters["tweens"] = static_cast<double>(tweens.PlayingCount());
     state.counters["allocs_per_step"] =
-        static_cast<double>(engine::core::AllocationCounter::Count() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(engine::core::AllocationCounter::Count() - before) /
+        static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(values.data());
 }
 BENCHMARK(BM_StepTenThousandTweens)->Unit(benchmark::kMicrosecond);

@@ -91,7 +91,8 @@ void BM_TwoHundredWidgetFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocsPerFrame"] =
-        static_cast<double>(engine::core::AllocationCounter::Count() - before) / static_cast<double>(frames);
+        static_cast<double>(engine::core::AllocationCounter::Count() - before) /
+        static_cast<double>(frames);
     state.counters["drawCalls"] = static_cast<double>(scene.ui->GetBatcher().Batches().size());
     state.counters["quads"] = static_cast<double>(scene.ui->GetBatcher().Vertices().size() / 4);
 }

@@ -71,7 +71,8 @@ const std::vector<CommandLineOption> Table = {
      .store = [](Options& o, const OptionValue& v) { o.scene = v.text; }},
     {.name = "--assets",
      .value = "DIR",
-     .meaning = "the authored data root; by default the installed one, or the build's source tree's",
+     .meaning =
+         "the authored data root; by default the installed one, or the build's source tree's",
      .kind = ValueKind::InputFolder,
      .store = [](Options& o, const OptionValue& v) { o.assets = v.text; }},
     {.name = "--seed",

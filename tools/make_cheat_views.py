@@ -25,7 +25,6 @@ FOLDER = "Cheats"
 
 BOLD = "DejaVuSans-Bold"
 WHITE = [1, 1, 1, 1]
-DIM = [0.04, 0.05, 0.08, 0.72]
 PANEL = [0.12, 0.14, 0.18, 0.97]
 HEADER = [0.17, 0.29, 0.47, 1]
 ROW = [0.18, 0.21, 0.26, 1]
@@ -144,11 +143,13 @@ def screen_view(t):
         t.comp("Canvas", sortOrder=15000, overrideSorting=True),
         t.comp("CanvasScaler", scaleMode="ScaleWithScreenSize", referenceResolution=[1280, 720],
                matchWidthOrHeight=0.5),
-        image(t, DIM, raycast=True),
+        # One full-screen surface: it takes every tap while the menu shows, and software
+        # renderers pay for each full-screen layer.
+        image(t, PANEL, raycast=True),
         t.comp("CheatScreenView", _root=content, _mainPageView=main_page, _backButton=back,
                _closeButton=close, _primaryGraphics=[header], _secondaryGraphics=[]),
     ], [
-        t.obj("Panel", stretch((-48, -48)), [image(t, PANEL, raycast=True)], [
+        t.obj("Panel", stretch((-48, -48)), [], [
             t.obj("Header", rect((0, 1), (1, 1), (0.5, 1), (0, 64), (0, 0)),
                   [image(t, HEADER, id_=header)], [
                 t.obj("Title", stretch((-320, 0)),

@@ -3,8 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <array>
@@ -156,8 +156,8 @@ void ImGuiLayer::FeedInput(float width, float height) {
     if (input.TouchCount() > 0) {
         pointer = input.GetTouch(0).position;
         const input::TouchPhase phase = input.GetTouch(0).phase;
-        pressed = pressed ||
-                  (phase != input::TouchPhase::Ended && phase != input::TouchPhase::Cancelled);
+        pressed =
+            pressed || (phase != input::TouchPhase::Ended && phase != input::TouchPhase::Cancelled);
     }
     io.MousePos = ImVec2(pointer.x * toTargetX, pointer.y * toTargetY);
     io.MouseDown[0] = pressed;

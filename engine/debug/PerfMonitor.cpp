@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/AllocationCounter.h"
 #include "engine/debug/ImGuiLayer.h"
 #include "engine/debug/ResidentMemory.h"
 #include "engine/render/RenderSystem.h"
@@ -77,11 +77,10 @@ void PerfMonitor::DrawPanel(float, float height) {
     // The bottom left corner, clear of the windows' titles and buttons.
     ImGui::SetNextWindowPos(ImVec2(8.0f, height - 8.0f), ImGuiCond_Always, ImVec2(0.0f, 1.0f));
     ImGui::SetNextWindowBgAlpha(0.75f);
-    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration |
-                                       ImGuiWindowFlags_AlwaysAutoResize |
-                                       ImGuiWindowFlags_NoSavedSettings |
-                                       ImGuiWindowFlags_NoFocusOnAppearing |
-                                       ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
+    constexpr ImGuiWindowFlags flags =
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+        ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
     if (!ImGui::Begin("Performance", nullptr, flags)) {
         ImGui::End();
         return;

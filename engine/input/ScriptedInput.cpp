@@ -468,8 +468,8 @@ void ScriptedInput::TapCheat(std::size_t index, int steps, Input& input) {
         if (!event.field.empty()) {
             what += " of class \"" + event.field + "\"";
         }
-        throw ScriptedInputError(_fileName + ":" + std::to_string(event.line) + ": " + what +
-                                 ": " + tap.reason);
+        throw ScriptedInputError(_fileName + ":" + std::to_string(event.line) + ": " + what + ": " +
+                                 tap.reason);
     }
     Tap(tap.point, 0, input);
     if (tap.step == CheatTap::Step::Page) {

@@ -37,9 +37,9 @@ public:
 // A `down` or `up` with a `button` is that mouse button at the point instead of a finger. A
 // `tap-ui` with a `cheat` id taps its way to that cheat's entry on the open cheat menu, one tap
 // every other frame (the back button, the button of the cheat's class, the entry), and throws
-// ScriptedInputError when the cheat is not on the menu. A `pinch` puts two fingers (ids kPinchFingerA and kPinchFingerB) down
-// around the screen centre, moves them apart (or together) by `delta` pixels in total over
-// kPinchMoveFrames frames, and lifts them in the frame after.
+// ScriptedInputError when the cheat is not on the menu. A `pinch` puts two fingers (ids
+// kPinchFingerA and kPinchFingerB) down around the screen centre, moves them apart (or together) by
+// `delta` pixels in total over kPinchMoveFrames frames, and lifts them in the frame after.
 class ScriptedInput {
 public:
     static constexpr std::int64_t kPinchFingerA = 1000;

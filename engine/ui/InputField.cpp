@@ -15,7 +15,11 @@ constexpr std::string_view Caret = "|";
 
 // The length of the UTF-8 sequence that starts with this byte (1 for a stray byte).
 size_t SequenceLength(unsigned char lead) {
-    return lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    return lead < 0x80           ? 1
+           : (lead >> 5) == 0x6  ? 2
+           : (lead >> 4) == 0xE  ? 3
+           : (lead >> 3) == 0x1E ? 4
+                                 : 1;
 }
 
 }  // namespace
@@ -102,8 +106,8 @@ void InputField::Type(std::string_view typed) {
         const size_t length = std::min(SequenceLength(lead), typed.size() - at);
         // Only single bytes are checked: every content type but Standard is ASCII.
         const char32_t character = length == 1 ? lead : U'\uFFFF';
-        const bool fits = _characterLimit <= 0 ||
-                          text.size() + length <= static_cast<size_t>(_characterLimit);
+        const bool fits =
+            _characterLimit <= 0 || text.size() + length <= static_cast<size_t>(_characterLimit);
         if (fits && Accepts(character, text)) {
             text.append(typed.substr(at, length));
         }

@@ -17,13 +17,13 @@ using engine::math::Vector4;
 
 // The names HTML colour texts may use, as the engine's colour parser knows them.
 constexpr std::array<std::pair<std::string_view, uint32_t>, 22> Names{{
-    {"red", 0xff0000ff},     {"cyan", 0x00ffffff},    {"blue", 0x0000ffff},
+    {"red", 0xff0000ff},      {"cyan", 0x00ffffff},      {"blue", 0x0000ffff},
     {"darkblue", 0x0000a0ff}, {"lightblue", 0xadd8e6ff}, {"purple", 0x800080ff},
-    {"yellow", 0xffff00ff},  {"lime", 0x00ff00ff},    {"fuchsia", 0xff00ffff},
-    {"white", 0xffffffff},   {"silver", 0xc0c0c0ff},  {"grey", 0x808080ff},
-    {"black", 0x000000ff},   {"orange", 0xffa500ff},  {"brown", 0xa52a2aff},
-    {"maroon", 0x800000ff},  {"green", 0x008000ff},   {"olive", 0x808000ff},
-    {"navy", 0x000080ff},    {"teal", 0x008080ff},    {"aqua", 0x00ffffff},
+    {"yellow", 0xffff00ff},   {"lime", 0x00ff00ff},      {"fuchsia", 0xff00ffff},
+    {"white", 0xffffffff},    {"silver", 0xc0c0c0ff},    {"grey", 0x808080ff},
+    {"black", 0x000000ff},    {"orange", 0xffa500ff},    {"brown", 0xa52a2aff},
+    {"maroon", 0x800000ff},   {"green", 0x008000ff},     {"olive", 0x808000ff},
+    {"navy", 0x000080ff},     {"teal", 0x008080ff},      {"aqua", 0x00ffffff},
     {"magenta", 0xff00ffff},
 }};
 
@@ -85,7 +85,7 @@ std::optional<Vector4> ParseHtmlColor(std::string_view text) {
         value = (value << 4) | static_cast<uint32_t>(digit);
     }
     switch (digits.size()) {
-        case 3:  // #RGB: each digit doubled, opaque
+        case 3:    // #RGB: each digit doubled, opaque
         case 4: {  // #RGBA
             const bool alpha = digits.size() == 4;
             uint32_t rgba = 0;

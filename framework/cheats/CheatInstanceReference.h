@@ -19,7 +19,9 @@ public:
     const T& Data() const { return _data; }
     bool IsHidden() const { return _isHidden; }
     const std::optional<CheatColorScheme>& ColorScheme() const { return _colorScheme; }
-    void SetColorScheme(std::optional<CheatColorScheme> scheme) { _colorScheme = std::move(scheme); }
+    void SetColorScheme(std::optional<CheatColorScheme> scheme) {
+        _colorScheme = std::move(scheme);
+    }
     const std::optional<CheatContext>& Context() const { return _context; }
     const std::string& Id() const { return _data.Id; }
     const std::string& Name() const { return _data.Name; }

@@ -122,8 +122,7 @@ std::vector<ParameterInfo> CheatMethodInfo::Describe(std::vector<CheatParameter>
 }
 
 template <class T, class M, class R, class... A, size_t... I>
-CheatValue CheatMethodInfo::Call(void* instance, M method,
-                                 const std::vector<CheatValue>& arguments,
+CheatValue CheatMethodInfo::Call(void* instance, M method, const std::vector<CheatValue>& arguments,
                                  std::index_sequence<I...>) {
     T& self = *static_cast<T*>(instance);
     [[maybe_unused]] const CheatValue none;
@@ -137,23 +136,21 @@ CheatValue CheatMethodInfo::Call(void* instance, M method,
 
 template <class T, class R, class... A>
 CheatMethodInfo CheatMethodInfo::Of(R (T::*method)(A...), std::vector<CheatParameter> parameters) {
-    return CheatMethodInfo{
-        Describe<A...>(std::move(parameters)),
-        [method](void* instance, const std::vector<CheatValue>& arguments) {
-            return Call<T, decltype(method), R, A...>(instance, method, arguments,
-                                                      std::index_sequence_for<A...>{});
-        }};
+    return CheatMethodInfo{Describe<A...>(std::move(parameters)),
+                           [method](void* instance, const std::vector<CheatValue>& arguments) {
+                               return Call<T, decltype(method), R, A...>(
+                                   instance, method, arguments, std::index_sequence_for<A...>{});
+                           }};
 }
 
 template <class T, class R, class... A>
 CheatMethodInfo CheatMethodInfo::Of(R (T::*method)(A...) const,
                                     std::vector<CheatParameter> parameters) {
-    return CheatMethodInfo{
-        Describe<A...>(std::move(parameters)),
-        [method](void* instance, const std::vector<CheatValue>& arguments) {
-            return Call<T, decltype(method), R, A...>(instance, method, arguments,
-                                                      std::index_sequence_for<A...>{});
-        }};
+    return CheatMethodInfo{Describe<A...>(std::move(parameters)),
+                           [method](void* instance, const std::vector<CheatValue>& arguments) {
+                               return Call<T, decltype(method), R, A...>(
+                                   instance, method, arguments, std::index_sequence_for<A...>{});
+                           }};
 }
 
 }  // namespace framework::cheats

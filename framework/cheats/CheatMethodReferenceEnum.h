@@ -14,8 +14,8 @@ public:
                              std::optional<CustomCheatView> customView,
                              std::optional<CheatContext> context, int sortingOrder)
         : CheatMethodReference(delegate.Target(), std::move(method), std::move(group), link,
-                               delegate.MethodProvider(), std::move(customView),
-                               std::move(context), false, sortingOrder) {}
+                               delegate.MethodProvider(), std::move(customView), std::move(context),
+                               false, sortingOrder) {}
 
     // Converts each value to the type of the parameter one further on (the first is the
     // enumerator's value) and hands them, as one list, to the delegate.

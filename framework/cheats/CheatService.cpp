@@ -132,7 +132,8 @@ CheatService::Registered CheatService::Register(const CheatClassDeclarations& de
     Registered registered;
     registered.classReference = std::make_shared<CheatClassReference>(
         declarations.Class, declarations.Context, instance,
-        declarations.SortingOrder ? declarations.SortingOrder->Value : CheatSortingOrder::Undeclared,
+        declarations.SortingOrder ? declarations.SortingOrder->Value
+                                  : CheatSortingOrder::Undeclared,
         declarations.HideCheatView);
     registered.classReference->SetColorScheme(declarations.ColorScheme);
 

@@ -10,8 +10,12 @@ namespace framework::cheats {
 class CheatSettings final : public ICheatSettings {
 public:
     bool EnableCheats() const override { return _enableCheats; }
-    engine::core::GameObject* PerfMonitorObject() const override { return _perfmonitorObject.Get(); }
-    engine::core::GameObject* LogConsoleObject() const override { return _tidalConsoleObject.Get(); }
+    engine::core::GameObject* PerfMonitorObject() const override {
+        return _perfmonitorObject.Get();
+    }
+    engine::core::GameObject* LogConsoleObject() const override {
+        return _tidalConsoleObject.Get();
+    }
 
     template <class V>
     void VisitFields(V& v) {

@@ -7,18 +7,17 @@ namespace game::context {
 using namespace framework::cheats;
 
 CheatClassDeclarations GameCheatsService::DeclareCheats() {
-    auto cheats =
-        CheatClassDeclarations::Of<GameCheatsService>("GameCheatsService", CheatClass("Game Cheats"));
+    auto cheats = CheatClassDeclarations::Of<GameCheatsService>("GameCheatsService",
+                                                                CheatClass("Game Cheats"));
     cheats.Context = CheatContext(std::string(ContextKey));
     const CheatGroup money("money_cheats", "Money Cheats");
-    cheats.Method(&GameCheatsService::AddMoney,
-                  {.Method = CheatMethod("add_10000_money", "Add 10000 Money",
-                                         CheatMethodTypes::Operation),
-                   .Group = money});
     cheats.Method(
-        &GameCheatsService::ResetMoney,
-        {.Method = CheatMethod("reset_money", "Reset Money", CheatMethodTypes::Operation),
+        &GameCheatsService::AddMoney,
+        {.Method = CheatMethod("add_10000_money", "Add 10000 Money", CheatMethodTypes::Operation),
          .Group = money});
+    cheats.Method(&GameCheatsService::ResetMoney,
+                  {.Method = CheatMethod("reset_money", "Reset Money", CheatMethodTypes::Operation),
+                   .Group = money});
     cheats.Method(
         &GameCheatsService::ResetProgress,
         {.Method = CheatMethod("reset_progress", "Reset progress", CheatMethodTypes::Operation),

@@ -50,7 +50,8 @@ protected:
 
 TEST_F(CheatsRunTest, AHeldRightButtonOpensTheMenuWhoseCheatsChangeMoneyAndProgress) {
     QuietMenu();
-    const fs::path script = Script("cheats", R"({"t": 0.5, "type": "down", "x": 640, "y": 360, "button": "right"}
+    const fs::path script =
+        Script("cheats", R"({"t": 0.5, "type": "down", "x": 640, "y": 360, "button": "right"}
 {"t": 1.8, "type": "up", "x": 640, "y": 360, "button": "right"}
 {"t": 2.0, "type": "tap-ui", "cheat": "add_10000_money"}
 {"t": 2.5, "type": "tap-ui", "cheat": "add_10000_money"}
@@ -59,15 +60,12 @@ TEST_F(CheatsRunTest, AHeldRightButtonOpensTheMenuWhoseCheatsChangeMoneyAndProgr
     ASSERT_EQ(Run("cheats", "--cheats --seconds 4 --input " + script.string()), 0)
         << Read(folder / "cheats.err");
     EXPECT_EQ(CheatEvents("cheats"),
-              (std::vector<std::string>{"scene-loaded 0", "money-changed 2000", "scene-loaded 1",
-                                        "cheat-screen shown",
-                                        "cheat-run Game Cheats add_10000_money",
-                                        "money-changed 12000",
-                                        "cheat-run Game Cheats add_10000_money",
-                                        "money-changed 22000",
-                                        "cheat-run Game Cheats reset_progress",
-                                        "cheat-screen hidden", "money-changed 2000",
-                                        "money-changed 2000", "scene-loaded 1"}));
+              (std::vector<std::string>{
+                  "scene-loaded 0", "money-changed 2000", "scene-loaded 1", "cheat-screen shown",
+                  "cheat-run Game Cheats add_10000_money", "money-changed 12000",
+                  "cheat-run Game Cheats add_10000_money", "money-changed 22000",
+                  "cheat-run Game Cheats reset_progress", "cheat-screen hidden",
+                  "money-changed 2000", "money-changed 2000", "scene-loaded 1"}));
     for (const Json& event : Events("cheats")) {
         if (event["event"] == "cheat-screen") {
             // A second of holding from 0.5 s.
@@ -87,7 +85,8 @@ TEST_F(CheatsRunTest, AHeldRightButtonOpensTheMenuWhoseCheatsChangeMoneyAndProgr
 }
 
 TEST_F(CheatsRunTest, ACheatThatIsNotOnTheMenuEndsTheRunWithStatusTwo) {
-    const fs::path script = Script("missing", R"({"t": 1.0, "type": "tap-ui", "cheat": "win_the_game"}
+    const fs::path script =
+        Script("missing", R"({"t": 1.0, "type": "tap-ui", "cheat": "win_the_game"}
 )");
     EXPECT_EQ(Run("missing", "--cheats --seconds 3 --input " + script.string()), 2);
     EXPECT_EQ(Read(folder / "missing.err"),

@@ -37,8 +37,8 @@ void CheatPackageInstaller::MapInjections() {
 
 void CheatPackageInstaller::BindDeveloperMenu() {
     engine::core::Runtime& runtime = GetRuntime();
-    auto service = std::make_shared<ExtendedCheatService>(
-        CheatRegistry::Of(runtime), runtime.GetSystem<engine::core::Prefs>());
+    auto service = std::make_shared<ExtendedCheatService>(CheatRegistry::Of(runtime),
+                                                          runtime.GetSystem<engine::core::Prefs>());
     service->SetInjectionBinder(*injectionBinder);
     injectionBinder->Rebind<api::cheats::ICheatService>().ToValue(service).CrossContext();
     // The boot list is only known once the configuration is.

@@ -25,7 +25,8 @@ engine::ui::RectTransform* FindCheatRoot(const engine::core::Scene& scene,
         return nullptr;
     }
     for (engine::core::Transform* child : object->GetTransform().Children()) {
-        if (auto* canvas = child->GetGameObject().GetComponentInChildren<engine::ui::Canvas>(true)) {
+        if (auto* canvas =
+                child->GetGameObject().GetComponentInChildren<engine::ui::Canvas>(true)) {
             return canvas->GetComponent<engine::ui::RectTransform>();
         }
     }

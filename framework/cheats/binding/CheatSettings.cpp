@@ -6,15 +6,15 @@
 namespace framework::cheats::binding {
 
 CheatClassDeclarations CheatSettings::DeclareCheats() {
-    auto cheats = CheatClassDeclarations::Of<CheatSettings>("CheatSettings",
-                                                            CheatClass("Cheat Settings"));
+    auto cheats =
+        CheatClassDeclarations::Of<CheatSettings>("CheatSettings", CheatClass("Cheat Settings"));
     cheats.SortingOrder = CheatSortingOrder{9999};
     const CheatGroup group{std::string(_groupId), std::string(_groupName)};
-    cheats.Method(&CheatSettings::ToggleShowOnStart,
-                  {.Method = CheatMethod("@showonstart_toggle", "Show On Start",
-                                         CheatMethodTypes::Toggle),
-                   .Group = group,
-                   .Dependencies = CheatDependencies{{"@showonstart_get", "@showonstart_listen"}}});
+    cheats.Method(
+        &CheatSettings::ToggleShowOnStart,
+        {.Method = CheatMethod("@showonstart_toggle", "Show On Start", CheatMethodTypes::Toggle),
+         .Group = group,
+         .Dependencies = CheatDependencies{{"@showonstart_get", "@showonstart_listen"}}});
     cheats.Method(&CheatSettings::GetShowOnStart,
                   {.Method = CheatMethod("@showonstart_get", "", CheatMethodTypes::DataGetter),
                    .Group = group,
@@ -51,8 +51,7 @@ void CheatSettings::ShowOnStartHandler(CheatCallback callback, bool subscribe) {
     const auto known = std::find_if(_listeners.begin(), _listeners.end(),
                                     [&](const auto& entry) { return entry.first == callback; });
     if (subscribe && known == _listeners.end()) {
-        _listeners.emplace_back(callback,
-                                CheatService->AddOnShowOnStartChangedListener(callback));
+        _listeners.emplace_back(callback, CheatService->AddOnShowOnStartChangedListener(callback));
     } else if (!subscribe && known != _listeners.end()) {
         CheatService->RemoveOnShowOnStartChangedListener(known->second);
         _listeners.erase(known);

@@ -87,8 +87,7 @@ CheatTap CheatTargetResolver::NextCheatTap(std::string_view cheat, std::string_v
         for (const auto& entry : displayed) {
             if (entry.first == active && Named(*active, cheatClass) && Shows(entry, cheat)) {
                 views::CheatPageView* page = screen->PageOf(*active);
-                views::CheatEntryView* view =
-                    page != nullptr ? page->EntryOf(cheat) : nullptr;
+                views::CheatEntryView* view = page != nullptr ? page->EntryOf(cheat) : nullptr;
                 if (view == nullptr) {
                     return {.reason = "it is not shown on its page"};
                 }

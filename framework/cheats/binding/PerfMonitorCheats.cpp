@@ -7,13 +7,14 @@
 namespace framework::cheats::binding {
 
 CheatClassDeclarations PerfMonitorCheats::DeclareCheats() {
-    auto cheats =
-        CheatClassDeclarations::Of<PerfMonitorCheats>("PerfMonitorCheats", CheatClass("PerfMonitor"));
+    auto cheats = CheatClassDeclarations::Of<PerfMonitorCheats>("PerfMonitorCheats",
+                                                                CheatClass("PerfMonitor"));
     const CheatGroup group("general", "General");
-    cheats.Method(&PerfMonitorCheats::TogglePerfMonitor,
-                  {.Method = CheatMethod("ui_toggle", "Enable PerfMonitor", CheatMethodTypes::Toggle),
-                   .Group = group,
-                   .Dependencies = CheatDependencies{{"perfmonitor_get", "perfmonitor_listen"}}});
+    cheats.Method(
+        &PerfMonitorCheats::TogglePerfMonitor,
+        {.Method = CheatMethod("ui_toggle", "Enable PerfMonitor", CheatMethodTypes::Toggle),
+         .Group = group,
+         .Dependencies = CheatDependencies{{"perfmonitor_get", "perfmonitor_listen"}}});
     cheats.Method(&PerfMonitorCheats::GetPerfMonitorState,
                   {.Method = CheatMethod("perfmonitor_get", "", CheatMethodTypes::DataGetter),
                    .Group = group,

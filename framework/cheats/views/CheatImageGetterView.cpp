@@ -10,7 +10,8 @@ namespace framework::cheats::views {
 void CheatImageGetterView::Refresh() {
     const std::string path = _cheatReference->Execute().ToText();
     std::shared_ptr<const engine::render::Texture2D> picture;
-    if (auto* resources = GetRuntime().GetSystem<engine::core::Resources>(); resources && !path.empty()) {
+    if (auto* resources = GetRuntime().GetSystem<engine::core::Resources>();
+        resources && !path.empty()) {
         picture = resources->Load<engine::render::Texture2D>(path);
     }
     if (engine::ui::Image* image = _image.Get()) {

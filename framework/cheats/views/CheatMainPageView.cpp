@@ -19,10 +19,10 @@ void CheatMainPageView::Initialize(
         return;
     }
     quickAccess->GetGameObject().SetActive(!quickAccessGroups.empty());
-    quickAccess->Initialize(std::make_shared<CheatClassReference>(
-                                CheatClass(std::string(QuickAccessName)), std::nullopt, nullptr, 0,
-                                false),
-                            quickAccessGroups, viewBuilder);
+    quickAccess->Initialize(
+        std::make_shared<CheatClassReference>(CheatClass(std::string(QuickAccessName)),
+                                              std::nullopt, nullptr, 0, false),
+        quickAccessGroups, viewBuilder);
 }
 
 void CheatMainPageView::AddButtons(const api::cheats::CheatGroupsMap& cheats) {

@@ -15,7 +15,8 @@ void ShowIf(const engine::core::Ref<engine::core::GameObject>& style, bool shown
 void CheatMessageView::Refresh() {
     const CheatValue result = _cheatReference->Execute();
     const CheatMessageData* message = result.Find<CheatMessageData>();
-    const CheatMessageTypes type = message != nullptr ? message->MessageType : CheatMessageTypes::None;
+    const CheatMessageTypes type =
+        message != nullptr ? message->MessageType : CheatMessageTypes::None;
     GetGameObject().SetActive(type != CheatMessageTypes::None);
     if (type == CheatMessageTypes::None) {
         return;

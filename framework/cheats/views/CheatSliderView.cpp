@@ -23,8 +23,8 @@ void CheatSliderView::Refresh() {
         const CheatValue value = dependency->Execute();
         if (engine::ui::Slider* slider = _slider.Get();
             slider != nullptr && value.ConvertsTo(CheatParameterType::Single)) {
-            slider->SetValueWithoutNotify(CheatMethodInfo::Argument<float>(
-                value.ConvertTo(CheatParameterType::Single)));
+            slider->SetValueWithoutNotify(
+                CheatMethodInfo::Argument<float>(value.ConvertTo(CheatParameterType::Single)));
         }
         return;
     }

@@ -10,7 +10,8 @@ namespace framework::cheats::views {
 // the parameter's default. Its value is the typed text; the method's Execute converts it.
 class CheatTextInputView final : public ACheatInputView {
 public:
-    static constexpr std::string_view UnsupportedWarning = "CheatTextInput: unsupported input type: ";
+    static constexpr std::string_view UnsupportedWarning =
+        "CheatTextInput: unsupported input type: ";
 
     using ACheatInputView::Initialize;
 

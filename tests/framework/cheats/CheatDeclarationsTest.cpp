@@ -64,7 +64,8 @@ TEST(CheatDeclarationsTest, SchemesGiveTheirPaletteColoursAndUnknownOnesWarn) {
     engine::core::LogCapture log;
     EXPECT_FALSE(views::CheatViewBuilder::GetColorScheme(std::nullopt));
     EXPECT_TRUE(log.Lines().empty());
-    EXPECT_FALSE(views::CheatViewBuilder::GetColorScheme(CheatColorScheme(CheatColorSchemes::None)));
+    EXPECT_FALSE(
+        views::CheatViewBuilder::GetColorScheme(CheatColorScheme(CheatColorSchemes::None)));
     EXPECT_FALSE(views::CheatViewBuilder::GetColorScheme(
         CheatColorScheme(static_cast<CheatColorSchemes>(42))));
     EXPECT_EQ(log.Texts(engine::core::LogLevel::Warning),

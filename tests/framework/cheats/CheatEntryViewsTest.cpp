@@ -118,7 +118,9 @@ TEST_F(CheatEntryViewsTest, ASwitchRedrawsWhenItsListenerReportsTheChange) {
     views::CheatPageView& page = OpenPage(map, "Toggles");
     auto& flip = Entry<views::CheatToggleView>(page, "flip");
     ToggleCheats& toggles = InstanceNamed<ToggleCheats>("Toggles");
-    const auto on = [&] { return Shown(&flip.TapTarget().GetTransform().Find("On")->GetGameObject()); };
+    const auto on = [&] {
+        return Shown(&flip.TapTarget().GetTransform().Find("On")->GetGameObject());
+    };
     EXPECT_FALSE(on());
     Tap(flip.TapTarget());
     EXPECT_TRUE(toggles.on);
@@ -145,8 +147,9 @@ TEST_F(CheatEntryViewsTest, ASliderPassesItsChangesAndShowsItsGetter) {
     Tap(level.TapTarget());
     ASSERT_EQ(toggles.levels.size(), 1u);
     EXPECT_NEAR(toggles.levels[0], 0.5f, 0.02f);
-    EXPECT_TRUE(log.Has(engine::core::LogLevel::Error,
-                        "Cheat slider Lonely (id lonely_slider) missing getter method dependency!"));
+    EXPECT_TRUE(
+        log.Has(engine::core::LogLevel::Error,
+                "Cheat slider Lonely (id lonely_slider) missing getter method dependency!"));
 }
 
 TEST_F(CheatEntryViewsTest, AMessageShowsInItsStyleAndANoneMessageHidesItsRow) {
@@ -161,7 +164,11 @@ TEST_F(CheatEntryViewsTest, AMessageShowsInItsStyleAndANoneMessageHidesItsRow) {
     EXPECT_TRUE(style("Warning"));
     EXPECT_FALSE(style("Info"));
     EXPECT_FALSE(style("Error"));
-    EXPECT_EQ(message.GetTransform().Find("Message")->GetGameObject().GetComponent<engine::ui::Text>()->GetText(),
+    EXPECT_EQ(message.GetTransform()
+                  .Find("Message")
+                  ->GetGameObject()
+                  .GetComponent<engine::ui::Text>()
+                  ->GetText(),
               "Careful");
     toggles.message = {};
     message.Refresh();
@@ -180,13 +187,18 @@ TEST_F(CheatEntryViewsTest, AnImagePathThatFindsNoImageSaysSo) {
     view.Refresh();
     EXPECT_FALSE(Shown(&image));
     EXPECT_TRUE(Shown(&error));
-    EXPECT_EQ(error.GetComponent<engine::ui::Text>()->GetText(), "Image \"Icons/missing\" not found!");
+    EXPECT_EQ(error.GetComponent<engine::ui::Text>()->GetText(),
+              "Image \"Icons/missing\" not found!");
 }
 
 TEST_F(CheatEntryViewsTest, AValueRowShowsTheGettersText) {
     views::CheatPageView& page = OpenPage(map, "Toggles");
     auto& value = Entry<views::CheatDataGetterView>(page, "level");
-    EXPECT_EQ(value.GetTransform().Find("Data")->GetGameObject().GetComponent<engine::ui::Text>()->GetText(),
+    EXPECT_EQ(value.GetTransform()
+                  .Find("Data")
+                  ->GetGameObject()
+                  .GetComponent<engine::ui::Text>()
+                  ->GetText(),
               "0.25");
 }
 

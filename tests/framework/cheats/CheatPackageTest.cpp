@@ -50,11 +50,12 @@ public:
 class CheatPackageTest : public ::testing::Test {
 protected:
     CheatPackageTest() {
-        runtime = engine::runtime::RuntimeBuilder({.assets = std::string(DEPOT_SOURCE_DIR) + "/assets",
-                                                   .dataPath = (folder.Path() / "data").string(),
-                                                   .fixedStep = 1.0f / 60.0f})
-                      .Register(framework::RegisterTypes)
-                      .Build();
+        runtime =
+            engine::runtime::RuntimeBuilder({.assets = std::string(DEPOT_SOURCE_DIR) + "/assets",
+                                             .dataPath = (folder.Path() / "data").string(),
+                                             .fixedStep = 1.0f / 60.0f})
+                .Register(framework::RegisterTypes)
+                .Build();
         prefs = std::shared_ptr<engine::core::Prefs>(std::shared_ptr<engine::core::Prefs>(),
                                                      runtime->GetSystem<engine::core::Prefs>());
         binder.Bind<engine::core::Prefs>().ToValue(prefs);

@@ -43,19 +43,20 @@ protected:
     static constexpr int Height = 720;
 
     CheatScreenFixture() {
-        runtime = engine::runtime::RuntimeBuilder(
-                      {.assets = std::string(DEPOT_SOURCE_DIR) + "/assets",
-                       .dataPath = (folder.Path() / "data").string(),
-                       .fixedStep = 1.0f / 60.0f,
-                       .tracePath = (folder.Path() / "trace.jsonl").string()})
-                      .Register(framework::RegisterTypes)
-                      .Build();
+        runtime =
+            engine::runtime::RuntimeBuilder({.assets = std::string(DEPOT_SOURCE_DIR) + "/assets",
+                                             .dataPath = (folder.Path() / "data").string(),
+                                             .fixedStep = 1.0f / 60.0f,
+                                             .tracePath = (folder.Path() / "trace.jsonl").string()})
+                .Register(framework::RegisterTypes)
+                .Build();
         registry.Add(SortedCheats::DeclareCheats());
         registry.Add(ToggleCheats::DeclareCheats());
         registry.Add(EnumCheats::DeclareCheats());
         registry.Add(ParameterCheats::DeclareCheats());
         registry.Add(ContextCheats::DeclareCheats());
-        service = std::make_unique<CheatService>(registry, runtime->GetSystem<engine::core::Prefs>());
+        service =
+            std::make_unique<CheatService>(registry, runtime->GetSystem<engine::core::Prefs>());
     }
     ~CheatScreenFixture() override { runtime.reset(); }
 
@@ -120,7 +121,8 @@ protected:
     }
 
     // The page of the class of that name, opened through its button.
-    views::CheatPageView& OpenPage(const api::cheats::CheatGroupsMap& map, const std::string& name) {
+    views::CheatPageView& OpenPage(const api::cheats::CheatGroupsMap& map,
+                                   const std::string& name) {
         for (const auto& [cheatClass, groups] : map) {
             if (cheatClass->Name() == name) {
                 Tap(screen->MainPage()->ButtonOf(*cheatClass)->GetGameObject());

@@ -74,9 +74,9 @@ TEST_F(CheatScreenTest, ButtonsGoBySortingOrderAndAContextGetsASmallSecondLine) 
     }
     // The quick-access page has no groups, so it is off, and the later class still goes
     // before the one that sorts last.
-    EXPECT_EQ(labels, (std::vector<std::string>{
-                          "Toggles", "Enums", "Parameters",
-                          "In Context\n<size=13>context: GameContext</size> ", "Sorted"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Toggles", "Enums", "Parameters",
+                                                "In Context\n<size=13>context: GameContext</size> ",
+                                                "Sorted"}));
     EXPECT_FALSE(Shown(&mainPage.GetTransform().Find("QuickAccess")->GetGameObject()));
 }
 

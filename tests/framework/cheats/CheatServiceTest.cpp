@@ -42,7 +42,8 @@ protected:
         ADD_FAILURE() << "no class " << name;
         return none;
     }
-    static std::vector<std::string> Ids(const std::vector<std::shared_ptr<CheatMethodReference>>& refs) {
+    static std::vector<std::string> Ids(
+        const std::vector<std::shared_ptr<CheatMethodReference>>& refs) {
         std::vector<std::string> ids;
         for (const auto& reference : refs) {
             ids.push_back(reference->Id());
@@ -79,8 +80,8 @@ TEST_F(CheatServiceTest, RegisteringAgainAfterUnregisteringLeavesOneSetOfTheCont
     const auto removed = service.UnregisterCheats(std::string("GameContext"));
     ASSERT_EQ(removed.size(), 1u);
     EXPECT_EQ(removed[0].first, first[0].first);
-    EXPECT_TRUE(log.Has(engine::core::LogLevel::Info,
-                        "Unregistered 1 cheats by context key: GameContext"));
+    EXPECT_TRUE(
+        log.Has(engine::core::LogLevel::Info, "Unregistered 1 cheats by context key: GameContext"));
     const auto second = service.RegisterCheats(std::string("GameContext"));
     service.RegisterCheats(std::nullopt);
 
@@ -100,7 +101,8 @@ TEST_F(CheatServiceTest, GroupsKeepTheirFirstAppearanceAndSortTheirMethodsStably
     const Groups& groups = GroupsOf(map, "Sorted");
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0]->Name(), "Sorted");
-    EXPECT_EQ(Ids(groups[0]->CheatReferences()), (std::vector<std::string>{"undeclared", "zero", "five"}));
+    EXPECT_EQ(Ids(groups[0]->CheatReferences()),
+              (std::vector<std::string>{"undeclared", "zero", "five"}));
     // The method without a group is left out, with the error, and the rest registers.
     EXPECT_TRUE(log.Has(engine::core::LogLevel::Error,
                         "SortedCheats: cheat \"Ungrouped\" (id \"ungrouped\") missing CheatGroup "
@@ -143,7 +145,8 @@ TEST_F(CheatServiceTest, AnEnumeratorGetsOneInstanceOfItsTemplatePerValueAndTheT
     // An instance puts its value first; the given values convert to the parameters after it.
     dependencies[1]->Execute({CheatValue("3")});
     dependencies[2]->Execute();
-    EXPECT_EQ(InstanceOf<EnumCheats>(map[2].first).calls, (std::vector<std::string>{"20x3", "30x0"}));
+    EXPECT_EQ(InstanceOf<EnumCheats>(map[2].first).calls,
+              (std::vector<std::string>{"20x3", "30x0"}));
 }
 
 TEST_F(CheatServiceTest, ShowOnStartIsStoredAndEachWriteIsTold) {

@@ -29,23 +29,25 @@ struct SortedCheats {
     void NameOnly() {}
 
     static CheatClassDeclarations DeclareCheats() {
-        auto cheats = CheatClassDeclarations::Of<SortedCheats>("SortedCheats", CheatClass("Sorted"));
+        auto cheats =
+            CheatClassDeclarations::Of<SortedCheats>("SortedCheats", CheatClass("Sorted"));
         cheats.SortingOrder = CheatSortingOrder{9999};
         const CheatGroup group("sorted", "Sorted");
-        cheats.Method(&SortedCheats::Five, {.Method = CheatMethod("five", "Five",
-                                                                  CheatMethodTypes::Operation),
-                                            .Group = group,
-                                            .SortingOrder = CheatSortingOrder{5}});
-        cheats.Method(&SortedCheats::Undeclared,
-                      {.Method = CheatMethod("undeclared", "Undeclared",
-                                             CheatMethodTypes::Operation),
-                       .Group = group});
-        cheats.Method(&SortedCheats::Zero, {.Method = CheatMethod("zero", "Zero",
-                                                                  CheatMethodTypes::Operation),
-                                            .Group = group,
-                                            .SortingOrder = CheatSortingOrder{0}});
-        cheats.Method(&SortedCheats::Ungrouped,
-                      {.Method = CheatMethod("ungrouped", "Ungrouped", CheatMethodTypes::Operation)});
+        cheats.Method(&SortedCheats::Five,
+                      {.Method = CheatMethod("five", "Five", CheatMethodTypes::Operation),
+                       .Group = group,
+                       .SortingOrder = CheatSortingOrder{5}});
+        cheats.Method(
+            &SortedCheats::Undeclared,
+            {.Method = CheatMethod("undeclared", "Undeclared", CheatMethodTypes::Operation),
+             .Group = group});
+        cheats.Method(&SortedCheats::Zero,
+                      {.Method = CheatMethod("zero", "Zero", CheatMethodTypes::Operation),
+                       .Group = group,
+                       .SortingOrder = CheatSortingOrder{0}});
+        cheats.Method(
+            &SortedCheats::Ungrouped,
+            {.Method = CheatMethod("ungrouped", "Ungrouped", CheatMethodTypes::Operation)});
         cheats.Method(&SortedCheats::NameOnly,
                       {.Method = CheatMethod("Name Only"), .Group = CheatGroup("Others")});
         return cheats;
@@ -78,7 +80,8 @@ struct ToggleCheats {
     std::string Image() const { return imagePath; }
 
     static CheatClassDeclarations DeclareCheats() {
-        auto cheats = CheatClassDeclarations::Of<ToggleCheats>("ToggleCheats", CheatClass("Toggles"));
+        auto cheats =
+            CheatClassDeclarations::Of<ToggleCheats>("ToggleCheats", CheatClass("Toggles"));
         const CheatGroup group("toggles", "Toggles");
         cheats.Method(&ToggleCheats::Flip,
                       {.Method = CheatMethod("flip", "Flip", CheatMethodTypes::Toggle),
@@ -88,10 +91,10 @@ struct ToggleCheats {
                       {.Method = CheatMethod("is_on", "Is on", CheatMethodTypes::DataGetter),
                        .Group = group,
                        .HideCheatView = true});
-        cheats.Method(&ToggleCheats::Listen,
-                      {.Method = CheatMethod("listen", "", CheatMethodTypes::Listener),
-                       .Group = group},
-                      {{"callback", {}}, {"subscribe", {}}});
+        cheats.Method(
+            &ToggleCheats::Listen,
+            {.Method = CheatMethod("listen", "", CheatMethodTypes::Listener), .Group = group},
+            {{"callback", {}}, {"subscribe", {}}});
         cheats.Method(&ToggleCheats::SetLevel,
                       {.Method = CheatMethod("set_level", "Level", CheatMethodTypes::Range),
                        .Group = group,
@@ -121,7 +124,9 @@ struct EnumCheats {
     std::vector<std::string> calls;
 
     std::vector<int> Values() const { return values; }
-    void Pick(int value, int times) { calls.push_back(std::to_string(value) + "x" + std::to_string(times)); }
+    void Pick(int value, int times) {
+        calls.push_back(std::to_string(value) + "x" + std::to_string(times));
+    }
     std::string Describe(int value) const { return "value " + std::to_string(value); }
 
     static CheatClassDeclarations DeclareCheats() {
@@ -138,12 +143,13 @@ struct EnumCheats {
                        .Link = LinkedCheat{},
                        .HideCheatView = true},
                       {{"value", {}}, {"times", CheatValue(1)}});
-        cheats.Method(&EnumCheats::Describe,
-                      {.Method = CheatMethod("describe", "Describe {0}", CheatMethodTypes::DataGetter),
-                       .Group = group,
-                       .Link = LinkedCheat{},
-                       .HideCheatView = true},
-                      {{"value", {}}});
+        cheats.Method(
+            &EnumCheats::Describe,
+            {.Method = CheatMethod("describe", "Describe {0}", CheatMethodTypes::DataGetter),
+             .Group = group,
+             .Link = LinkedCheat{},
+             .HideCheatView = true},
+            {{"value", {}}});
         return cheats;
     }
 };
@@ -161,29 +167,29 @@ struct ParameterCheats {
     void One(int value) { calls.push_back("one " + std::to_string(value)); }
 
     static CheatClassDeclarations DeclareCheats() {
-        auto cheats =
-            CheatClassDeclarations::Of<ParameterCheats>("ParameterCheats", CheatClass("Parameters"));
+        auto cheats = CheatClassDeclarations::Of<ParameterCheats>("ParameterCheats",
+                                                                  CheatClass("Parameters"));
         const CheatGroup group("parameters", "Parameters");
-        cheats.Method(&ParameterCheats::CountAndFlag,
-                      {.Method = CheatMethod("count", "Count", CheatMethodTypes::Operation),
-                       .Group = group},
-                      {{"count", {}}, {"flag", CheatValue("True")}});
-        cheats.Method(&ParameterCheats::Named,
-                      {.Method = CheatMethod("named", "Named", CheatMethodTypes::Operation),
-                       .Group = group},
-                      {{"name", {}}});
-        cheats.Method(&ParameterCheats::Scale,
-                      {.Method = CheatMethod("scale", "Scale", CheatMethodTypes::Operation),
-                       .Group = group},
-                      {{"scale", CheatValue(1.5)}});
+        cheats.Method(
+            &ParameterCheats::CountAndFlag,
+            {.Method = CheatMethod("count", "Count", CheatMethodTypes::Operation), .Group = group},
+            {{"count", {}}, {"flag", CheatValue("True")}});
+        cheats.Method(
+            &ParameterCheats::Named,
+            {.Method = CheatMethod("named", "Named", CheatMethodTypes::Operation), .Group = group},
+            {{"name", {}}});
+        cheats.Method(
+            &ParameterCheats::Scale,
+            {.Method = CheatMethod("scale", "Scale", CheatMethodTypes::Operation), .Group = group},
+            {{"scale", CheatValue(1.5)}});
         cheats.Method(&ParameterCheats::Listed,
                       {.Method = CheatMethod("listed", "Listed", CheatMethodTypes::Operation),
                        .Group = group},
                       {{"list", {}}});
-        cheats.Method(&ParameterCheats::One,
-                      {.Method = CheatMethod("one", "One", CheatMethodTypes::Operation),
-                       .Group = group},
-                      {{"value", {}}});
+        cheats.Method(
+            &ParameterCheats::One,
+            {.Method = CheatMethod("one", "One", CheatMethodTypes::Operation), .Group = group},
+            {{"value", {}}});
         return cheats;
     }
 };
@@ -193,8 +199,8 @@ struct ContextCheats {
     void Act() {}
 
     static CheatClassDeclarations DeclareCheats() {
-        auto cheats = CheatClassDeclarations::Of<ContextCheats>("ContextCheats",
-                                                                CheatClass("In Context"));
+        auto cheats =
+            CheatClassDeclarations::Of<ContextCheats>("ContextCheats", CheatClass("In Context"));
         cheats.Context = CheatContext(std::string("GameContext"));
         cheats.Method(&ContextCheats::Act,
                       {.Method = CheatMethod("act", "Act", CheatMethodTypes::Operation),
@@ -213,8 +219,8 @@ struct InjectedCheats {
     std::string Word() const { return word != nullptr ? *word : ""; }
 
     static CheatClassDeclarations DeclareCheats() {
-        auto cheats = CheatClassDeclarations::Of<InjectedCheats>("InjectedCheats",
-                                                                 CheatClass("Injected"));
+        auto cheats =
+            CheatClassDeclarations::Of<InjectedCheats>("InjectedCheats", CheatClass("Injected"));
         cheats.Context = CheatContext(std::string("Injected"));
         cheats.Method(&InjectedCheats::Word,
                       {.Method = CheatMethod("word", "Word", CheatMethodTypes::DataGetter),

@@ -51,12 +51,13 @@ protected:
 
     // The shipped depot on a data folder of the test's own, booted into the game scene.
     void Start(bool menu) {
-        runtime = engine::runtime::RuntimeBuilder({.assets = std::string(DEPOT_SOURCE_DIR) + "/assets",
-                                                   .dataPath = (folder.Path() / "data").string(),
-                                                   .fixedStep = 1.0f / 60.0f,
-                                                   .tweens = false})
-                      .Register(RegisterTypes)
-                      .Build();
+        runtime =
+            engine::runtime::RuntimeBuilder({.assets = std::string(DEPOT_SOURCE_DIR) + "/assets",
+                                             .dataPath = (folder.Path() / "data").string(),
+                                             .fixedStep = 1.0f / 60.0f,
+                                             .tweens = false})
+                .Register(RegisterTypes)
+                .Build();
         if (menu) {
             framework::cheats::binding::CheatConfiguration::Of(*runtime).EnableMenu();
         }
@@ -188,8 +189,7 @@ TEST_F(GameCheatsTest, TheBusPopupCheatClosesTheMenuAndOpensTheBusPopup) {
     EXPECT_FALSE(Screen()->IsActive());
     runtime->Frame();
     auto windows = Binder()->GetInstance<framework::api::windows::IWindowsModel>();
-    EXPECT_NE(windows->GetOpenWindows(windows::GameWindowLayers::BusBuyPopup).Get(),
-              nullptr);
+    EXPECT_NE(windows->GetOpenWindows(windows::GameWindowLayers::BusBuyPopup).Get(), nullptr);
 }
 
 TEST_F(GameCheatsTest, TheShippedGameHasNoCheatScreenAndItsCheatCommandOnlyWarns) {
@@ -203,9 +203,9 @@ TEST_F(GameCheatsTest, TheShippedGameHasNoCheatScreenAndItsCheatCommandOnlyWarns
     Binder()->InjectInto(command);
     command.Execute();
     EXPECT_EQ(log.Texts(engine::core::LogLevel::Warning),
-              (std::vector<std::string>{"NullCheatService is null class", "NullCheatView is null class",
-                                        "NullCheatService is null class",
-                                        "NullCheatView is null class"}));
+              (std::vector<std::string>{
+                  "NullCheatService is null class", "NullCheatView is null class",
+                  "NullCheatService is null class", "NullCheatView is null class"}));
 }
 
 }  // namespace
