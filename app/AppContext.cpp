@@ -2,6 +2,8 @@
 
 #include "app/LazyInjectEngine.h"
 #include "app/LoadNextSceneCommand.h"
+#include "app/loading/LoadingScreenMediator.h"
+#include "app/loading/LoadingScreenView.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -59,6 +61,7 @@ void AppContext::mapInstallers() {
 }
 
 void AppContext::mapBindings() {
+    GetMediationBinder().Bind<loading::LoadingScreenView>().To<loading::LoadingScreenMediator>();
     InstallerContext::mapBindings();
     if (!IsFirstContext()) {
         engine::core::Log::Error("AppContext must be initialized as first!");

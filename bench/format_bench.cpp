@@ -60,7 +60,7 @@ void BM_ConsentFileRead(benchmark::State& state) {
     for (auto _ : state) {
         std::string bytes;
         SerializableConsentData record;
-        if (!engine::core::ReadFile(path, bytes, error, engine::format::NrbfReader::MaxBytes) ||
+        if (!engine::core::ReadFile(path, engine::format::NrbfReader::MaxBytes, bytes, error) ||
             !SerializableConsentData::FromBytes(bytes, record, error)) {
             state.SkipWithError(error.c_str());
             break;

@@ -3,9 +3,14 @@
 //   DepotFrames/render:0  a frame of the depot in motion without rendering: median, p99 and worst
 //                         of 10,000 frames at a fixed step of 1/60 s, after 20 s of warm-up
 //   DepotFrames/render:1  the same, rendered offscreen at 1280x720 (Mesa's software renderer)
+//   .../workers:0         the shipped depot with its workers taken out (the whole Workers group
+//                         destroyed once the scene is up), to weigh what the workers cost
 //   Purchase              a tap on the upgrade popup's button: the purchase, the signals, the
 //                         scenery, the list, the popup and the money counter refreshed
 //   PurchaseAndFrame      the same and the frame that lays out and presents the refreshed popup
+//   Geolocation/inFlight:1  a depot frame (not rendered) while the privacy-law request waits for
+//                         an endpoint that never answers: median and p99 of 1,000 frames
+//   Geolocation/inFlight:0  the same frames with no request (the law forced, nothing to ask)
 //
 // Frames also count heap allocations: "allocFrames" is the share of frames that allocate at all
 // (spawning passengers does), "allocsPerFrame" their mean.
@@ -18,20 +23,24 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/SilentPort.h"
 #include "engine/core/AllocationCounter.h"
 #include "engine/core/DataError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/Http.h"
 #include "engine/render/RenderHost.h"
 #include "engine/runtime/RuntimeBuilder.h"
 #include "framework/api/windows/IWindowsModel.h"
+#include "framework/sdk/bundle/SdkOverrides.h"
 #include "game/RegisterTypes.h"
 #include "game/context/GameRoot.h"
 #include "game/facilities/FacilityView.h"
@@ -64,7 +73,9 @@ std::vector<std::string> AssetFolders() {
 // A headless game on a fresh data folder of its own, its first scene loaded.
 class Game {
 public:
-    Game(const std::string& assets, bool render) {
+    // configure adds to the runtime before the first scene loads.
+    Game(const std::string& assets, bool render,
+         const std::function<void(engine::core::Runtime&)>& configure = {}) {
         std::string error;
         // Without pixels to show, the host draws nothing, as in a headless run.
         _host = engine::render::RenderHost::Create(
@@ -80,6 +91,9 @@ public:
                                                         .render = _host.get()})
                            .Register(game::RegisterTypes)
                            .Build();
+            if (configure) {
+                configure(*_runtime);
+            }
             _open = _runtime->GetSystem<engine::core::SceneManager>()->LoadScene(0);
         } catch (const engine::core::DataError& error) {
             std::fprintf(stderr, "game_bench: %s\n", error.what());
@@ -126,7 +140,7 @@ double Percentile(std::vector<double> sorted, double p) {
     return sorted[index];
 }
 
-void DepotFrames(benchmark::State& state, const std::string& assets, bool render) {
+void DepotFrames(benchmark::State& state, const std::string& assets, bool render, bool workers) {
     Game game(assets, render);
     if (!game.IsOpen()) {
         state.SkipWithError("the game did not open");
@@ -134,6 +148,11 @@ void DepotFrames(benchmark::State& state, const std::string& assets, bool render
     }
     for (int i = 0; i < WarmUpFrames; ++i) {
         game.Frame();
+        if (!workers) {
+            if (auto* group = game.GetRuntime().GetActiveScene().Find("Depot/World/Workers")) {
+                game.GetRuntime().Destroy(*group);
+            }
+        }
     }
     std::vector<double> frameMs;
     frameMs.reserve(MeasuredFrames);
@@ -213,16 +232,63 @@ void PurchaseAndFrame(benchmark::State& state) {
     Purchases(state, [](Game& game) { game.Frame(); });
 }
 
+// Frames of the depot with the geolocation request in flight or without one. The request's time
+// limit (10 s of real time) must not end it meanwhile: a run that saw it end says so.
+void Geolocation(benchmark::State& state) {
+    const bool inFlight = state.range(0) != 0;
+    depot::bench::SilentPort endpoint;
+    Game game(std::string(DEPOT_SOURCE_DIR) + "/assets", false, [&](engine::core::Runtime& runtime) {
+        auto& sdk = runtime.AddSystem(std::make_unique<framework::sdk::bundle::SdkOverrides>());
+        sdk.geolocationEndpoint = endpoint.Url();
+        if (!inFlight) {
+            sdk.forcedLaw = framework::sdk::bundle::LawBehaviour::CCPA;
+        }
+    });
+    if (!game.IsOpen()) {
+        state.SkipWithError("the game did not open");
+        return;
+    }
+    auto& http = *game.GetRuntime().GetSystem<engine::net::Http>();
+    for (int i = 0; i < 300; ++i) {
+        game.Frame();
+    }
+    std::vector<double> frameMs;
+    for (auto _ : state) {
+        double seconds = 0.0;
+        for (int i = 0; i < 1000; ++i) {
+            const auto start = Clock::now();
+            game.Frame();
+            const double frame = std::chrono::duration<double>(Clock::now() - start).count();
+            seconds += frame;
+            frameMs.push_back(frame * 1000.0);
+        }
+        state.SetIterationTime(seconds / 1000);
+    }
+    if ((http.InFlightCount() > 0) != inFlight) {
+        state.SkipWithError(inFlight ? "the request ended" : "a request is in flight");
+        return;
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["median_ms"] = Percentile(frameMs, 0.5);
+    state.counters["p99_ms"] = Percentile(frameMs, 0.99);
+}
+
 void RegisterDepotFrames() {
     const std::vector<std::string> folders = AssetFolders();
     for (size_t i = 0; i < folders.size(); ++i) {
         for (bool render : {false, true}) {
-            const std::string name = "DepotFrames/depot:" + std::to_string(i) +
-                                     "/render:" + std::to_string(render ? 1 : 0);
-            benchmark::RegisterBenchmark(name.c_str(), DepotFrames, folders[i], render)
-                ->Iterations(1)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
+            // The shipped depot also runs without its workers.
+            for (bool workers : i == 0 ? std::vector<bool>{true, false} : std::vector<bool>{true}) {
+                std::string name = "DepotFrames/depot:" + std::to_string(i) +
+                                   "/render:" + std::to_string(render ? 1 : 0);
+                if (!workers) {
+                    name += "/workers:0";
+                }
+                benchmark::RegisterBenchmark(name.c_str(), DepotFrames, folders[i], render, workers)
+                    ->Iterations(1)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+            }
         }
     }
 }
@@ -231,6 +297,14 @@ void RegisterDepotFrames() {
 
 BENCHMARK(Purchase)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PurchaseAndFrame)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(Geolocation)
+    ->ArgName("inFlight")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     RegisterDepotFrames();

@@ -1,10 +1,14 @@
 #include "framework/RegisterTypes.h"
 
+#include <memory>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/StateReport.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "framework/api/acquisition/IAcquisition.h"
 #include "framework/api/acquisition/NullAcquisition.h"
+#include "framework/api/addressables/IAddressablesService.h"
+#include "framework/api/addressables/NullAddressablesService.h"
 #include "framework/api/advertising/AdBannerPosition.h"
 #include "framework/api/advertising/AdTypeEnum.h"
 #include "framework/api/advertising/IAdvertising.h"
@@ -23,6 +27,7 @@
 #include "framework/api/camera/ICameraManager.h"
 #include "framework/api/consent/IUserConsent.h"
 #include "framework/api/consent/NullUserConsent.h"
+#include "framework/api/debugs/DebugView.h"
 #include "framework/api/firebase/IUserProperties.h"
 #include "framework/api/firebase/IUtilitiesCallback.h"
 #include "framework/api/firebase/NullUserProperties.h"
@@ -38,10 +43,13 @@
 #include "framework/api/iap/NullIAPService.h"
 #include "framework/api/iap/NullShopCatalog.h"
 #include "framework/api/iap/Payload.h"
+#include "framework/api/iap/ProductCatalog.h"
 #include "framework/api/iap/ProductEvent.h"
 #include "framework/api/iap/ProductItem.h"
 #include "framework/api/iap/ProductSettings.h"
 #include "framework/api/iap/RestoreType.h"
+#include "framework/api/iap/ShopCatalog.h"
+#include "framework/api/iap/ShopItem.h"
 #include "framework/api/iap/ShopItemEvent.h"
 #include "framework/api/localization/ILanguageService.h"
 #include "framework/api/localization/ILocalization.h"
@@ -76,10 +84,14 @@
 #include "framework/api/sdkbundle/NullAcquisition.h"
 #include "framework/api/sound/ISoundOperationsService.h"
 #include "framework/api/sound/NullSoundOperationsService.h"
+#include "framework/api/sound/SoundFileMusicObject.h"
+#include "framework/api/sound/SoundFileObject.h"
 #include "framework/api/storage/ICloudStorageAdapter.h"
 #include "framework/api/storage/ICloudStorageService.h"
 #include "framework/api/storage/NullCloudStorageAdapter.h"
 #include "framework/api/storage/NullCloudStorageService.h"
+#include "framework/api/tutorial/BaseTutorialUtilityView.h"
+#include "framework/api/tutorial/BaseTutorialView.h"
 #include "framework/api/tutorial/ITutorialComponentsService.h"
 #include "framework/api/tutorial/ITutorialService.h"
 #include "framework/api/tutorial/ITutorialUtilitiesService.h"
@@ -123,11 +135,40 @@
 #include "framework/cheats/views/CheatToggleView.h"
 #include "framework/cheats/views/CheatViewConfig.h"
 #include "framework/save/SavePackageInstaller.h"
+#include "framework/sdk/acquisition/AcquisitionModule.h"
+#include "framework/sdk/acquisition/TenjinSDK.h"
+#include "framework/sdk/ads/AdsMediationModule.h"
+#include "framework/sdk/analytics/AnalyticsModule.h"
+#include "framework/sdk/analytics/FacebookAnalyticsSDK.h"
+#include "framework/sdk/bundle/AttributeListFinder.h"
+#include "framework/sdk/bundle/ZorvSDKCore.h"
+#include "framework/sdk/consent/CCPAConsentLaw.h"
+#include "framework/sdk/consent/CCPAConsentPopup.h"
+#include "framework/sdk/consent/ConsentSliderController.h"
+#include "framework/sdk/consent/GDPRConsentLaw.h"
+#include "framework/sdk/consent/GDPRConsentPopup.h"
+#include "framework/sdk/consent/GDPROptOutPopup.h"
+#include "framework/sdk/consent/IDFATrackerFeature.h"
+#include "framework/sdk/consent/UserConsentFeature.h"
+#include "framework/sdk/geolocation/IPGeolocationRequest.h"
+#include "framework/sdk/ids/GeneralIDHolder.h"
+#include "framework/sdk/ids/IDHolderManager.h"
+#include "framework/sdk/ids/TenjinIDHolder.h"
+#include "framework/sdk/ids/ZorvIDHolder.h"
+#include "framework/sdk/service/ISDKInitialization.h"
+#include "framework/sdk/service/SDKBundleLiteService.h"
+#include "framework/sdk/service/SDKBundlePackageInstaller.h"
+#include "framework/tutorial/TutorialCharacterView.h"
+#include "framework/tutorial/TutorialPointerView.h"
+#include "framework/tutorial/TutorialScreenShadingView.h"
+#include "framework/tutorial/TutorialTextDialogView.h"
+#include "framework/tutorial/TutorialUnmaskView.h"
 #include "framework/ui/ProjectVersionView.h"
 #include "framework/ui/SafeArea.h"
 #include "framework/ui/SafeAreaSimulator.h"
 #include "framework/ui/ShadingUI.h"
 #include "framework/utilities/AppEventBehavior.h"
+#include "framework/utilities/DirectivesList.h"
 #include "framework/utilities/FrameRoutineRunner.h"
 #include "framework/utilities/UtilitiesPackageInstaller.h"
 #include "framework/windows/WindowClassRegistry.h"
@@ -168,6 +209,11 @@ void RegisterContractNames() {
     ioc::RegisterTypeName<acquisition::IAcquisition>("Core.Api.ZorvSDK.Acquisition.IAcquisition");
     ioc::RegisterTypeName<acquisition::NullAcquisition>(
         "Core.Api.ZorvSDK.Acquisition.NullAcquisition");
+    ioc::RegisterTypeName<addressables::IAddressablesService>(
+        "Core.Api.AddressablesService.IAddressablesService");
+    ioc::RegisterTypeName<addressables::NullAddressablesService>(
+        "Core.Api.AddressablesService.NullAddressablesService");
+    ioc::RegisterTypeName<debugs::DebugView>("Core.Api.Debugs.DebugView");
     ioc::RegisterTypeName<sdkbundle::IAcquisition>("Core.Api.SDKBundle.IAcquisition");
     ioc::RegisterTypeName<sdkbundle::NullAcquisition>("Core.Api.SDKBundle.NullAcquisition");
     ioc::RegisterTypeName<analyse::LogMessageType>("Core.Api.ZorvSDK.Analyse.LogMessageType");
@@ -198,6 +244,8 @@ void RegisterContractNames() {
     ioc::RegisterTypeName<iap::BoolEvent>("Core.Api.ZorvSDK.IAP.Events.BoolEvent");
     ioc::RegisterTypeName<iap::ProductEvent>("Core.Api.ZorvSDK.IAP.Events.ProductEvent");
     ioc::RegisterTypeName<iap::IShopItem>("Core.Api.ZorvSDK.IAP.IShopItem");
+    ioc::RegisterTypeName<iap::ShopItem>("Core.Api.ZorvSDK.IAP.Base.ShopItem");
+    ioc::RegisterTypeName<iap::ShopCatalog>("Core.Api.ZorvSDK.IAP.Base.ShopCatalog");
     ioc::RegisterTypeName<iap::IIAPService>("Core.Api.ZorvSDK.IAP.IIAPService");
     ioc::RegisterTypeName<iap::NullIAPService>("Core.Api.ZorvSDK.IAP.NullIAPService");
     ioc::RegisterTypeName<iap::IShopCatalog>("Core.Api.ZorvSDK.IAP.IShopCatalog");
@@ -257,16 +305,21 @@ void RegisterContractNames() {
         "Core.Api.SoundService.ISoundOperationsService");
     ioc::RegisterTypeName<sound::NullSoundOperationsService>(
         "Core.Api.SoundService.NullSoundOperationsService");
-    ioc::RegisterTypeName<tutorial::ITutorialService>("Core.Api.TutorialSystem.ITutorialService");
-    ioc::RegisterTypeName<tutorial::NullTutorialService>(
+    ioc::RegisterTypeName<api::tutorial::ITutorialService>(
+        "Core.Api.TutorialSystem.ITutorialService");
+    ioc::RegisterTypeName<api::tutorial::BaseTutorialView>(
+        "Core.Api.TutorialSystem.BaseTutorialView");
+    ioc::RegisterTypeName<api::tutorial::BaseTutorialUtilityView>(
+        "Core.TutorialSystem.Utilities.Base.BaseTutorialUtilityView");
+    ioc::RegisterTypeName<api::tutorial::NullTutorialService>(
         "Core.Api.TutorialSystem.NullTutorialService");
-    ioc::RegisterTypeName<tutorial::ITutorialComponentsService>(
+    ioc::RegisterTypeName<api::tutorial::ITutorialComponentsService>(
         "Core.Api.TutorialSystem.ITutorialComponentsService");
-    ioc::RegisterTypeName<tutorial::NullTutorialComponentsService>(
+    ioc::RegisterTypeName<api::tutorial::NullTutorialComponentsService>(
         "Core.Api.TutorialSystem.NullTutorialComponentsService");
-    ioc::RegisterTypeName<tutorial::ITutorialUtilitiesService>(
+    ioc::RegisterTypeName<api::tutorial::ITutorialUtilitiesService>(
         "Core.Api.TutorialSystem.ITutorialUtilitiesService");
-    ioc::RegisterTypeName<tutorial::NullTutorialUtilitiesService>(
+    ioc::RegisterTypeName<api::tutorial::NullTutorialUtilitiesService>(
         "Core.Api.TutorialSystem.NullTutorialUtilitiesService");
     ioc::RegisterTypeName<providers::IFrameRoutineProvider>(
         "Core.Api.Utilities.Providers.IFrameRoutineProvider");
@@ -320,6 +373,56 @@ void RegisterCheats(engine::core::Runtime& runtime, engine::serial::ComponentReg
         "Core.Cheats.Installer.ReleaseContextCheatsCommand");
 }
 
+// The SDK bundle: its components and identifier asset, its concrete classes in the bundle's
+// order (the modules analytics, ads mediation, acquisition; then the networks, wrappers, laws and
+// identifier holders) and the full names its log lines print.
+void RegisterSdkTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegistry& registry) {
+    registry.Register<sdk::bundle::ZorvSDKCore>("ZorvSDKCore");
+    registry.Register<sdk::ids::IDHolderManager>("IDHolderManager");
+    registry.RegisterAsset<sdk::ids::ZorvIDHolder>("ZorvIDHolder");
+    registry.Register<sdk::consent::GDPRConsentPopup>("GDPRConsentPopup");
+    registry.Register<sdk::consent::GDPROptOutPopup>("GDPROptOutPopup");
+    registry.Register<sdk::consent::CCPAConsentPopup>("CCPAConsentPopup");
+    registry.Register<sdk::consent::ConsentSliderController>("ConsentSliderController");
+    registry.Register<sdk::service::SDKBundlePackageInstaller>("SDKBundlePackageInstaller");
+
+    auto& finder = runtime.AddSystem(std::make_unique<sdk::bundle::AttributeListFinder>());
+    finder.Register<sdk::bundle::ModuleTemplate, sdk::analytics::AnalyticsModule>(
+        "ZorvSDK.AnalyticsModule.AnalyticsModule");
+    finder.Register<sdk::bundle::ModuleTemplate, sdk::ads::AdsMediationModule>(
+        "ZorvSDK.AdsMediationModule.AdsMediationModule");
+    finder.Register<sdk::bundle::ModuleTemplate, sdk::acquisition::AcquisitionModule>(
+        "ZorvSDK.AcquisitionModule.AcquisitionModule");
+    finder.Register<sdk::analytics::AnalyticsSDK, sdk::analytics::FacebookAnalyticsSDK,
+                    engine::core::Runtime&>("ZorvSDK.AnalyticsModule.FacebookAnalyticsSDK");
+    finder.Register<sdk::acquisition::AcquisitionSDK, sdk::acquisition::TenjinSDK,
+                    engine::core::Runtime&>("ZorvSDK.AcquisitionModule.TenjinSDK");
+    finder.Register<sdk::consent::ConsentLaw, sdk::consent::CCPAConsentLaw, engine::core::Runtime&>(
+        "CCPAConsentLaw");
+    finder.Register<sdk::consent::ConsentLaw, sdk::consent::GDPRConsentLaw, engine::core::Runtime&>(
+        "GDPRConsentLaw");
+    finder.Register<sdk::ids::ModuleIDHolder, sdk::ids::GeneralIDHolder,
+                    const sdk::ids::ZorvIDHolder&>("ZorvSDK.GeneralIDHolder");
+    finder.Register<sdk::ids::ModuleIDHolder, sdk::ids::TenjinIDHolder,
+                    const sdk::ids::ZorvIDHolder&>("ZorvSDK.TenjinIDHolder");
+
+    ioc::RegisterTypeName<sdk::bundle::ZorvSDKCore>("ZorvSDK.ZorvSDKCore");
+    ioc::RegisterTypeName<sdk::ids::IDHolderManager>("ZorvSDK.IDHolderManager");
+    ioc::RegisterTypeName<sdk::consent::UserConsentFeature>(
+        "ZorvSDK.UserConsentFeature.UserConsentFeature");
+    ioc::RegisterTypeName<sdk::consent::IDFATrackerFeature>("ZorvSDK.IDFATrackerFeature");
+    ioc::RegisterTypeName<sdk::geolocation::IPGeolocationRequest>(
+        "ZorvSDK.IPGeolocation.IPGeolocationRequest");
+    ioc::RegisterTypeName<sdk::service::ISDKInitialization>(
+        "Core.SDKBundleProvider.ISDKInitialization");
+    ioc::RegisterTypeName<sdk::service::SDKBundleLiteService>(
+        "Core.SDKBundleProvider.SDKBundleLiteService");
+    ioc::RegisterTypeName<sdk::service::SDKBundlePackageInstaller>(
+        "Core.SDKBundleProvider.SDKBundlePackageInstaller");
+    ioc::RegisterTypeName<ioc::InjectCommand<sdk::service::ISDKInitialization>>(
+        "Core.Installers.InjectCommand<Core.SDKBundleProvider.ISDKInitialization>");
+}
+
 }  // namespace
 
 void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegistry& registry) {
@@ -340,6 +443,16 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.Register<ui::SafeArea>("SafeArea");
     registry.Register<ui::SafeAreaSimulator>("SafeAreaSimulator");
     registry.Register<ui::ProjectVersionView>("ProjectVersionView");
+    registry.Register<api::debugs::DebugView>("DebugView");
+    registry.Register<tutorial::TutorialCharacterView>("TutorialCharacterView");
+    registry.Register<tutorial::TutorialPointerView>("TutorialPointerView");
+    registry.Register<tutorial::TutorialScreenShadingView>("TutorialScreenShadingView");
+    registry.Register<tutorial::TutorialTextDialogView>("TutorialTextDialogView");
+    registry.Register<tutorial::TutorialUnmaskView>("TutorialUnmaskView");
+    registry.RegisterAsset<api::iap::ProductCatalog>("ProductCatalog");
+    registry.RegisterAsset<utilities::DirectivesList>("DirectivesList");
+    registry.RegisterAsset<api::sound::SoundFileObject>("SoundFileObject");
+    registry.RegisterAsset<api::sound::SoundFileMusicObject>("SoundFileMusicObject");
     // Layers above register their window classes here.
     windows::WindowClassRegistry::Of(runtime);
     RegisterCheats(runtime, registry);
@@ -356,6 +469,8 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
         "Core.Camera.Installer.CameraManagerInstaller");
     ioc::RegisterTypeName<ioc::InjectCommand<api::camera::ICameraManager>>(
         "Core.Installers.InjectCommand<Core.Camera.ICameraManager>");
+
+    RegisterSdkTypes(runtime, registry);
 
     if (auto* report = runtime.GetSystem<engine::core::StateReport>()) {
         report->AddSection("camera", [&runtime] {

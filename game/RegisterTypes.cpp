@@ -6,6 +6,23 @@
 #include "framework/cheats/CheatRegistry.h"
 #include "framework/windows/WindowClassRegistry.h"
 #include "game/RegisterTypes.h"
+#include "game/agents/AgentDoJump.h"
+#include "game/agents/AgentDragAndDrop.h"
+#include "game/agents/AgentEmojiView.h"
+#include "game/agents/AgentItemView.h"
+#include "game/agents/AgentPlayAnimation.h"
+#include "game/agents/AgentSkin.h"
+#include "game/agents/AgentTask.h"
+#include "game/agents/AgentTaskList.h"
+#include "game/agents/AgentTaskPosition.h"
+#include "game/agents/AgentView.h"
+#include "game/agents/AgentsStateReport.h"
+#include "game/agents/AnimTriggerHelper.h"
+#include "game/agents/AnimatorFixerView.h"
+#include "game/agents/CameraFacing_text.h"
+#include "game/agents/DNDPlaneView.h"
+#include "game/agents/ItemViewVariety.h"
+#include "game/agents/ViewVariety.h"
 #include "game/context/CoreRoot.h"
 #include "game/context/GameCheatsService.h"
 #include "game/context/GameRoot.h"
@@ -70,6 +87,22 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.Register<depot::PassengerView>("PassengerView");
     registry.Register<depot::PassengerOutSpawnerView>("PassengerOutSpawnerView");
     registry.Register<depot::PassengerTriggerView>("PassengerTriggerView");
+    registry.RegisterAsset<agents::ViewVariety>("ViewVariety");
+    registry.RegisterAsset<agents::ItemViewVariety>("ItemViewVariety");
+    registry.Register<agents::AgentView>("AgentView");
+    registry.Register<agents::AgentTaskList>("AgentTaskList");
+    registry.Register<agents::AgentTask>("AgentTask");
+    registry.Register<agents::AgentTaskPosition>("AgentTaskPosition");
+    registry.Register<agents::AgentSkin>("AgentSkin");
+    registry.Register<agents::AgentItemView>("AgentItemView");
+    registry.Register<agents::AgentEmojiView>("AgentEmojiView");
+    registry.Register<agents::AgentDoJump>("AgentDoJump");
+    registry.Register<agents::AgentPlayAnimation>("AgentPlayAnimation");
+    registry.Register<agents::AnimatorFixerView>("AnimatorFixerView");
+    registry.Register<agents::AnimTriggerHelper>("AnimTriggerHelper");
+    registry.Register<agents::CameraFacing_text>("CameraFacing_text");
+    registry.Register<agents::AgentDragAndDrop>("AgentDragAndDrop");
+    registry.Register<agents::DNDPlaneView>("DNDPlaneView");
 
     windows::GameWindowLayers::RegisterNames();
     auto& windowClasses = framework::windows::WindowClassRegistry::Of(runtime);
@@ -95,6 +128,8 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
         report->AddSection("locks", [&runtime] {
             return depot::DepotStateReport::Locks(runtime.GetActiveScene());
         });
+        report->AddSection("agents",
+                           [&runtime] { return agents::AgentsStateReport::Agents(runtime); });
     }
 }
 

@@ -26,7 +26,8 @@ namespace ioc {
 // unless it is bound already), and listens to that instance: injecting the signal type gives
 // the very signal the chain runs on (a signal bound before must be a singleton or a value for
 // that to hold). A command that throws while it is made or run is logged
-// and skipped; the chain goes on.
+// and skipped; the chain goes on. Unusable authored data (core::DataError) is the exception:
+// it ends the start, so it goes on to the caller of the dispatch.
 class CommandBinder {
 public:
     template <class TSignal>

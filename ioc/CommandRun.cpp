@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/DataError.h"
 #include "engine/core/Log.h"
 #include "ioc/TypeName.h"
 
@@ -23,8 +24,13 @@ void CommandRun::Continue() {
         return;
     }
     _continuing = true;
-    while (_cursor < _chain->size() && !(_sequence && !_retained.empty())) {
-        RunOne((*_chain)[_cursor++]);
+    try {
+        while (_cursor < _chain->size() && !(_sequence && !_retained.empty())) {
+            RunOne((*_chain)[_cursor++]);
+        }
+    } catch (...) {
+        _continuing = false;
+        throw;
     }
     _continuing = false;
     if (IsFinished() && _finished) {
@@ -40,6 +46,9 @@ void CommandRun::RunOne(const CommandEntry& entry) {
         command = entry.create(_injection, _payload);
         command->_run = weak_from_this();
         command->Execute();
+    } catch (const engine::core::DataError&) {
+        // Authored data that cannot be used ends the start, with the message, in the program.
+        throw;
     } catch (const std::exception& failure) {
         engine::core::Log::Error("Command " + TypeName(entry.type) + " failed: " + failure.what());
         return;

@@ -56,6 +56,15 @@ std::shared_ptr<void> InjectionBinder::Resolve(std::type_index type, std::string
     return binding->factory(*this, *binding);
 }
 
+void InjectionBinder::WarnUnbound(std::type_index type, std::string_view name,
+                                  std::type_index target) {
+    BindingKey key{type, std::string(name)};
+    if (_warnedUnbound.insert(key).second) {
+        engine::core::Log::Warning("InjectionBinder: " + Describe(key) + " is not bound; " +
+                                   TypeName(target) + " gets no instance of it");
+    }
+}
+
 std::shared_ptr<Binding> InjectionBinder::Find(const BindingKey& key) const {
     if (auto found = _bindings.find(key); found != _bindings.end()) {
         return found->second;

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_set>
 
 #include "ioc/Binding.h"
 #include "ioc/Injector.h"
@@ -18,6 +19,7 @@ namespace ioc {
 //   binder.Bind<ISaveService>().To<LocalSaveService>().ToSingleton().CrossContext();
 //   binder.Bind<BootSequenceManifest>().ToValue(manifest);    // fixed value, not owned
 //   binder.Rebind<ISaveService>().To<CloudSaveService>().ToSingleton();
+//   binder.Bind<IReader>().ToBinding<CloudSaveService>();     // the same singleton as above
 //   std::shared_ptr<ISaveService> save = binder.GetInstance<ISaveService>();
 //
 // A binder looks in its own table first, then in the cross-context table it shares with the
@@ -74,12 +76,15 @@ public:
     // The type-erased resolve behind GetInstance: a pointer to the contract, or null.
     std::shared_ptr<void> Resolve(std::type_index type, std::string_view name = {});
 
+    // Logs, once per type and name, that an injected field of `target` found no binding.
+    void WarnUnbound(std::type_index type, std::string_view name, std::type_index target);
+
     // Fills an existing object's declared fields through its `Inject(Injector&)`, then calls its
     // `PostConstruct()`; either member may be absent. Both must be public to be seen.
     template <class T>
     void InjectInto(T& object) {
         if constexpr (requires(Injector & injector) { object.Inject(injector); }) {
-            Injector injector(*this);
+            Injector injector(*this, std::type_index(typeid(T)));
             object.Inject(injector);
         }
         if constexpr (requires { object.PostConstruct(); }) {
@@ -117,6 +122,7 @@ private:
 
     BindingTable _bindings;
     std::shared_ptr<BindingTable> _crossContext;
+    std::unordered_set<BindingKey, BindingKeyHash> _warnedUnbound;
 };
 
 // Refines the binding Bind made; every call returns the builder for chaining.
@@ -131,6 +137,19 @@ public:
     BindingBuilder& To() {
         static_assert(std::is_convertible_v<TImpl*, T*>, "the implementation must derive from T");
         _binding->factory = MakeFactory<T, TImpl>();
+        _binding->instance.reset();
+        return *this;
+    }
+
+    // Resolves through the binding of TImpl, so several contracts bound this way to one
+    // singleton share its instance (one service object behind two of its interfaces).
+    template <class TImpl>
+    BindingBuilder& ToBinding() {
+        static_assert(std::is_convertible_v<TImpl*, T*>, "the implementation must derive from T");
+        _binding->factory = [](InjectionBinder& binder, Binding&) -> std::shared_ptr<void> {
+            std::shared_ptr<T> contract = binder.GetInstance<TImpl>();
+            return contract;
+        };
         _binding->instance.reset();
         return *this;
     }

@@ -9,6 +9,8 @@
 #include <limits>
 #include <system_error>
 
+#include "framework/sdk/geolocation/IPGeolocationRequest.h"
+
 namespace depot {
 
 namespace {
@@ -134,6 +136,24 @@ const std::vector<CommandLineOption> Table = {
     {.name = "--cheats",
      .meaning = "the configuration with the developer cheat menu (the shipped game has none)",
      .store = [](Options& o, const OptionValue&) { o.cheats = true; }},
+    {.name = "--geolocation-url",
+     .value = "URL",
+     .meaning = "the privacy-law endpoint, http(s)://host[:port] (\"/iploc/\" is added)",
+     .kind = ValueKind::Endpoint,
+     .wants = "http(s)://host[:port] such as http://127.0.0.1:8080",
+     .store = [](Options& o, const OptionValue& v) { o.geolocationUrl = v.text; }},
+    {.name = "--forced-law",
+     .value = "L",
+     .meaning = "the SDK core's forced law: GDPR, CCPA or DEFAULT (to try the popups)",
+     .kind = ValueKind::Law,
+     .wants = "GDPR, CCPA or DEFAULT",
+     .store = [](Options& o, const OptionValue& v) { o.forcedLaw = v.law; }},
+    {.name = "--analytics-collector",
+     .value = "URL",
+     .meaning = "where the analytics and attribution stand-ins post their records",
+     .kind = ValueKind::Url,
+     .wants = "an http or https URL",
+     .store = [](Options& o, const OptionValue& v) { o.analyticsCollector = v.text; }},
 };
 
 bool ParseFloat(const std::string& text, double& value) {
@@ -178,6 +198,20 @@ bool Read(const CommandLineOption& option, const std::string& text, OptionValue&
         }
         case ValueKind::LogLevel:
             return engine::core::ParseLogLevel(text, value.level);
+        case ValueKind::Endpoint:
+            return framework::sdk::geolocation::IPGeolocationRequest::EndpointUrl(text)
+                .has_value();
+        case ValueKind::Url:
+            return text.starts_with("http://") || text.starts_with("https://");
+        case ValueKind::Law:
+            for (const auto& [law, name] :
+                 engine::serial::EnumNames<framework::sdk::bundle::LawBehaviour>::values) {
+                if (name == text) {
+                    value.law = law;
+                    return true;
+                }
+            }
+            return false;
         case ValueKind::None:
         case ValueKind::Folder:
         case ValueKind::InputFile:
@@ -289,7 +323,9 @@ std::string Usage() {
         left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
         usage += left + std::string(option.meaning) + "\n";
     }
-    usage += "Exit status: 0 on a normal end, 2 on bad arguments or unusable data.\n";
+    usage +=
+        "Exit status: 0 on a normal end, 2 on bad arguments or unusable data, 3 when progress\n"
+        "could not be saved.\n";
     return usage;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "framework/sdk/bundle/LawBehaviour.h"
 
 namespace depot {
 
@@ -32,6 +33,11 @@ struct Options {
     std::optional<engine::core::LogLevel> logLevel;
     std::string stats;
     bool cheats = false;
+    // The SDK layer's settings for this run: the privacy-law endpoint (scheme://host[:port]),
+    // the core's forced law and where the outside-service stand-ins post their records.
+    std::string geolocationUrl;
+    std::optional<framework::sdk::bundle::LawBehaviour> forcedLaw;
+    std::string analyticsCollector;
 };
 
 // How an option's value is read and checked.
@@ -45,6 +51,9 @@ enum class ValueKind {
     InputFile,    // a file that exists
     InputFolder,  // a folder that exists
     OutputFile,   // a file the run writes: its folder exists and may be written in
+    Endpoint,     // http(s)://host[:port], nothing after it
+    Url,          // an http or https address
+    Law,          // GDPR, CCPA or DEFAULT
 };
 
 // A value as read, before it is stored in the options.
@@ -54,6 +63,7 @@ struct OptionValue {
     int width = 0;
     int height = 0;
     engine::core::LogLevel level = engine::core::LogLevel::Info;
+    framework::sdk::bundle::LawBehaviour law = framework::sdk::bundle::LawBehaviour::DEFAULT;
     std::string text;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/DataError.h"
+#include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
@@ -13,6 +14,8 @@
 #include "engine/runtime/RuntimeBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/cheats/binding/CheatConfiguration.h"
+#include "framework/save/SavePath.h"
+#include "framework/sdk/bundle/SdkOverrides.h"
 #include "game/RegisterTypes.h"
 #include "main/RegisterDemoTypes.h"
 
@@ -45,6 +48,18 @@ bool GameRuntime::Open(const Options& options, const fs::path& assets, SDL_Windo
     settings.dataPath = options.dataDir.empty()
                             ? engine::core::Application::DefaultPersistentDataPath()
                             : options.dataDir;
+    // A session whose progress cannot be saved is refused before it is played.
+    if (settings.dataPath.empty()) {
+        error = "no folder for saves and preferences; give one with --data-dir";
+        return false;
+    }
+    for (const fs::path& folder : {fs::path(settings.dataPath),
+                                   framework::save::SavePath::SavePathString(settings.dataPath)}) {
+        if (!engine::core::CheckWritableFolder(folder.string(), error)) {
+            error = "the data folder cannot be written: " + error;
+            return false;
+        }
+    }
     settings.version = DEPOT_VERSION;
     if (options.fixedDt) {
         settings.fixedStep = *options.fixedDt;
@@ -68,6 +83,15 @@ bool GameRuntime::Open(const Options& options, const fs::path& assets, SDL_Windo
     }
     if (options.cheats) {
         framework::cheats::binding::CheatConfiguration::Of(*_runtime).EnableMenu();
+    }
+    // The SDK core reads the run's settings when the application scene creates it.
+    auto& sdk = _runtime->AddSystem(std::make_unique<framework::sdk::bundle::SdkOverrides>());
+    if (!options.geolocationUrl.empty()) {
+        sdk.geolocationEndpoint = options.geolocationUrl;
+    }
+    sdk.forcedLaw = options.forcedLaw;
+    if (!options.analyticsCollector.empty()) {
+        sdk.analyticsCollector = options.analyticsCollector;
     }
 
     if (options.input.empty()) {

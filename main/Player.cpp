@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -15,6 +17,7 @@
 #include "main/AssetSearch.h"
 #include "main/EventPump.h"
 #include "main/FramePacer.h"
+#include "main/QuitSignals.h"
 
 namespace depot {
 
@@ -42,6 +45,7 @@ Player::~Player() {
 }
 
 int Player::Run() {
+    QuitSignals::Install();
     if (!Open()) {
         return 2;
     }
@@ -65,18 +69,23 @@ int Player::Run() {
             // say why and report the failure.
             Fail(error.what());
             Finish();
-            return 2;
+            // Progress it could not save as well is the worse news.
+            return std::max(2, EndStatus(application));
         } catch (const engine::input::ScriptedInputError& error) {
             // A scripted step that cannot be taken (a cheat that is not on the menu) ends the
             // run the same way.
             Fail(error.what());
             Finish();
-            return 2;
+            return std::max(2, EndStatus(application));
         }
         if (_stats) {
             // The application scene is index 0; every later index is a game scene.
             _stats->Add(frameStart, SecondsSinceProcessStart(),
                         scenes.GetActiveSceneBuildIndex() > 0);
+        }
+        if (const int signal = QuitSignals::Take(); signal != 0) {
+            Log::Info(std::string("Quitting on ") + strsignal(signal));
+            application.Quit();
         }
         if (LimitReached()) {
             application.Quit();
@@ -86,7 +95,19 @@ int Player::Run() {
         }
     }
     Finish();
-    return 0;
+    return EndStatus(application);
+}
+
+int Player::EndStatus(const Application& application) {
+    // The error says why the run stopped; what it left unsaved follows from it.
+    if (!application.Error().empty()) {
+        Fail(application.Error());
+        return 2;
+    }
+    for (const auto& [name, reason] : application.Unsaved()) {
+        Fail("progress not saved: " + name + ": " + reason);
+    }
+    return application.Unsaved().empty() ? 0 : 3;
 }
 
 bool Player::Open() {

@@ -58,7 +58,8 @@ ENGINE_TYPES = {
     "CameraViewBounds", "PositionCameraController", "ZoomCameraController", "BoxCollider",
     "SphereCollider", "CapsuleCollider", "NavMeshSurface", "NavMeshObstacle", "NavMeshAgent",
     "NavMeshSettings", "RectTransform", "Canvas", "CanvasScaler", "CanvasGroup", "Image",
-    "Text", "Button", "UiEventSystemAdapter", "SafeArea", "ShadingUI",
+    "Text", "Button", "UiEventSystemAdapter", "SafeArea", "ShadingUI", "SpriteRenderer",
+    "PhysicsRaycaster",
 }
 
 # Component fields that name facility definitions (one path or a list of them).
@@ -245,6 +246,7 @@ def generated_assets():
     files["Animators/Brush.json"] = BRUSH_ANIMATOR
     files["Animators/Passenger.json"] = PASSENGER_ANIMATOR
     files["Depot/Passenger.json"] = passenger_template()
+    files.update(worker_assets())
     return files
 
 
@@ -908,6 +910,17 @@ def roads(scene, tracks):
     return scene.obj("Roads", children=pieces + markings)
 
 
+# Sidewalks and footpaths: (name, x0, z0, x1, z1, top).
+WALKWAYS = [
+    ("UnloadSidewalk", -31.0, -9.5, -0.5, -6.0, 0.15),
+    ("NorthFootpath", -18.5, 0.5, -15.5, 38.0, 0.15),
+    ("NorthCrossing", -18.5, -6.0, -15.5, 0.5, 0.04),
+    ("Footpath", -3.5, -30.0, -0.5, -9.5, 0.15),
+    ("SouthFootpath", -3.5, -38.0, -0.5, -34.0, 0.15),
+    ("CrossingSurface", -3.5, -34.0, -0.5, -30.0, 0.04),
+]
+
+
 def walkways(scene):
     """Sidewalks and footpaths: the passengers' navigation mesh, one rectangle per piece."""
     items = []
@@ -929,12 +942,8 @@ def walkways(scene):
             items.append(scene.box(name + "Kerb", (x, top / 2 + 0.01, z), (sx, top + 0.02, sz),
                                    "Kerb"))
 
-    walk("UnloadSidewalk", -31.0, -9.5, -0.5, -6.0)
-    walk("NorthFootpath", -18.5, 0.5, -15.5, 38.0)
-    walk("NorthCrossing", -18.5, -6.0, -15.5, 0.5, top=0.04)
-    walk("Footpath", -3.5, -30.0, -0.5, -9.5)
-    walk("SouthFootpath", -3.5, -38.0, -0.5, -34.0)
-    walk("CrossingSurface", -3.5, -34.0, -0.5, -30.0, top=0.04)
+    for name, x0, z0, x1, z1, top in WALKWAYS:
+        walk(name, x0, z0, x1, z1, top)
     return scene.obj("Walkways", children=items)
 
 
@@ -1209,14 +1218,17 @@ def charging_station(scene):
     return station, particle
 
 
+def platform_rect(colour):
+    """The island platform of a colour's stop: x0, z0, x1, z1 and its top; x1 is the kerb."""
+    kerb_x = STOP_X[colour] - 1.6
+    return kerb_x - 3.2, STOP_Z - 8.0, kerb_x, STOP_Z + 6.0, 0.25
+
+
 def stop(scene, colour):
     """Island platform west of the colour's stop lane: shelter, benches, sign and queue."""
     owner = colour + "Stop"
-    lane_x = STOP_X[colour]
-    kerb_x = lane_x - 1.6
-    px0, px1 = kerb_x - 3.2, kerb_x
-    pz0, pz1 = STOP_Z - 8.0, STOP_Z + 6.0
-    top = 0.25
+    px0, pz0, px1, pz1, top = platform_rect(colour)
+    kerb_x = px1
     paint = "Line%sPaint" % colour
     door_z = STOP_Z - DOOR_CLOSED[2]  # the bus faces south here
     cx = (px0 + px1) / 2
@@ -1375,6 +1387,550 @@ def park(scene):
 
 
 # ----------------------------------------------------------------------------------------------
+# Workers: two mechanics go round the garage's bays, tool chests and the office; a cleaner
+# sweeps the stops' platforms and wipes their benches, hopping over the lanes between them; an
+# office worker does the paperwork and takes breaks in the chill room and at the toilet once
+# those are bought. They walk on walkways of their own besides the passengers' and can be
+# picked up and dropped on the ground layer of their part of the depot.
+
+# Physics layers of the ground a carried worker follows.
+WALKWAY_LAYER = 8
+PLATFORM_LAYER = 9
+WORKER_TOP = 0.04  # garage floor and office yard, as the workers' walkways lie
+
+# Walkable ground of the workers: (name, x0, z0, x1, z1, top). The garage front joins the
+# north footpath, the bays and the office yard into one network with the passengers' paths.
+WORKER_WALKWAYS = [("GarageFront", -17.0, 1.5, BAY_X["Yellow"] + 6.0, 5.2, WORKER_TOP),
+                   ("OfficeYard", -43.5, 14.2, -17.0, 33.0, WORKER_TOP)]
+for _c in COLOURS:
+    _bx = BAY_X[_c]
+    WORKER_WALKWAYS.append(("%sBayWest" % _c, _bx - 5.7, 5.0, _bx - 2.2, 28.6, WORKER_TOP))
+    WORKER_WALKWAYS.append(("%sBayEast" % _c, _bx + 2.2, 5.0, _bx + 5.7, 28.6, WORKER_TOP))
+
+# Footprints the workers walk round: (name, centre x, centre z, size x, size z). The office,
+# its rooms and their building sites; the tool chests are obstacles of their own.
+WORKER_OBSTACLES = [("OfficeLot", -34.0, 22.0, 13.2, 9.2), ("ChillRoomLot", -23.5, 22.0, 7.0, 6.0),
+                    ("ToiletLot", -34.5, 29.5, 4.8, 3.8)]
+
+OFFICE_DOOR = (-30.2, 16.7)
+
+WORKER_MATERIALS = {
+    "WorkerOverallsBlue": lit(0.2, 0.36, 0.62),
+    "WorkerOverallsOrange": lit(0.95, 0.5, 0.12),
+    "WorkerCleaner": lit(0.22, 0.62, 0.42),
+    "WorkerShirt": lit(0.92, 0.93, 0.96),
+    "WorkerShadow": {"shader": "Depot/LitTransparent",
+                     "properties": {"_BaseColor": [0.05, 0.06, 0.08, 0.35]}},
+    "WorkerMarker": unlit(0.3, 0.95, 0.45),
+    "WorkerDetector": {"shader": "Depot/LitTransparent",
+                       "properties": {"_BaseColor": [0.3, 0.95, 0.45, 0.25]}},
+    "WorkerCursor": unlit(1.0, 0.85, 0.2),
+    "WorkerJumpSparkle": {"shader": "Depot/Particle",
+                          "properties": {"_BaseColor": [1.0, 0.95, 0.7, 1]}},
+    "Sprite": {"shader": "Depot/Sprite", "properties": {"_BaseColor": [1, 1, 1, 1]}},
+    "PropWood": lit(0.62, 0.42, 0.24),
+    "PropRed": lit(0.85, 0.2, 0.16),
+    "PropBlue": lit(0.25, 0.55, 0.9),
+    "PropPaper": lit(0.97, 0.97, 0.95),
+    "ChestRed": lit(0.78, 0.16, 0.14),
+    "Board": lit(0.3, 0.5, 0.35),
+}
+
+# The workers' bodies, built like the passengers' (1.7 m, facing +Z, the head a piece of its
+# own); each carries a little of its own on top: a cap, a hard hat, a bun.
+WORKER_BODIES = {
+    "WorkerMechanic": PEOPLE["PersonWide"] + [([-0.17, 1.64, -0.17], [0.17, 1.76, 0.17]),
+                                              ([-0.17, 1.64, 0.12], [0.17, 1.67, 0.3])],
+    "WorkerMechanicHat": PEOPLE["PersonWide"] + [([-0.2, 1.62, -0.2], [0.2, 1.8, 0.2]),
+                                                 ([-0.24, 1.62, -0.24], [0.24, 1.65, 0.24])],
+    "WorkerCleaner": PEOPLE["PersonCoat"] + [([-0.16, 1.65, -0.16], [0.16, 1.75, 0.16]),
+                                             ([-0.16, 1.65, 0.1], [0.16, 1.68, 0.26])],
+    "WorkerOffice": PEOPLE["PersonSlim"] + [([-0.08, 1.58, -0.24], [0.08, 1.74, -0.12])],
+}
+
+# The looks the workers' skins take by CharacterType; the first is the default look of every
+# type without one of its own.
+WORKER_LOOKS = [("engineer_process_01", "WorkerMechanic"),
+                ("engineer_grinding_01", "WorkerMechanicHat"),
+                ("maleworker_01", "WorkerCleaner"),
+                ("femaleworker_01", "WorkerOffice")]
+
+# Props by ItemViewTypes, the names the studio's games share: the depot's are a wrench at the
+# bays, a spray bottle for the benches, a coffee flask in the chill room, a broom on the
+# platforms and a clipboard for the paperwork. Boxes in the hand's frame.
+WORKER_PROPS = {
+    "Blacksmith": ("Wrench", [("Steel", [-0.025, -0.2, -0.025], [0.025, 0.15, 0.025]),
+                              ("Steel", [-0.07, 0.1, -0.03], [0.07, 0.2, 0.03])]),
+    "HealerMix": ("SprayBottle", [("PropBlue", [-0.05, -0.08, -0.05], [0.05, 0.12, 0.05]),
+                                  ("PropPaper", [-0.02, 0.12, -0.02], [0.02, 0.18, 0.09])]),
+    "HealerFlask": ("Flask", [("PropRed", [-0.05, -0.08, -0.05], [0.05, 0.1, 0.05]),
+                              ("Dark", [-0.055, 0.1, -0.055], [0.055, 0.14, 0.055])]),
+    "CookIdle": ("Broom", [("PropWood", [-0.02, -0.9, 0.05], [0.02, 0.3, 0.09]),
+                           ("BrushBristle", [-0.2, -0.98, 0.0], [0.2, -0.86, 0.16])]),
+    "Treasure": ("Clipboard", [("PropWood", [-0.12, -0.16, -0.01], [0.12, 0.16, 0.01]),
+                               ("PropPaper", [-0.1, -0.13, 0.01], [0.1, 0.13, 0.02])]),
+}
+
+EMOTES = ["Angel", "Devil", "Sad", "SadCrying", "Mad", "Heat", "Fire", "Normal", "Happy",
+          "SuperHappy"]
+
+
+def emote_icon(emote):
+    """Icons/emoji_super_happy for SuperHappy: the names tools/make_icons.py draws."""
+    snake = "".join("_" + ch.lower() if ch.isupper() else ch for ch in emote).lstrip("_")
+    return "Icons/emoji_" + snake
+
+
+def worker_pose(figure=(0, 0, 0), tilt=(0, 0, 0), hand=(0.3, 0.95, 0.18), grip=(0, 0, 0)):
+    """The four properties every worker clip sets, so that no state leaves another's pose."""
+    return {"Visual/Figure": {"position": list(figure), "rotation": list(tilt)},
+            "Visual/Figure/Hand": {"position": list(hand), "rotation": list(grip)}}
+
+
+def worker_clip(frames, length):
+    """A clip from poses at times: [(time, pose)], every property keyed at every time."""
+    curves = []
+    for path in ("Visual/Figure", "Visual/Figure/Hand"):
+        for prop in ("position", "rotation"):
+            curves.append({"path": path, "property": prop, "keys": [
+                {"time": t, "value": pose[path][prop]} for t, pose in frames]})
+    return {"length": length, "curves": curves}
+
+
+REST = worker_pose()
+WORKER_CLIPS = {
+    "Stand": worker_clip([(0, REST)], 0.1),
+    "Walk": worker_clip([(0, REST), (0.17, worker_pose(figure=(0, 0.06, 0), grip=(20, 0, 0))),
+                         (0.34, REST), (0.51, worker_pose(figure=(0, 0.06, 0), grip=(-20, 0, 0))),
+                         (0.68, REST)], 0.68),
+    "Repair": worker_clip([(0, worker_pose(tilt=(18, 0, 0), hand=(0.25, 0.9, 0.35))),
+                           (0.3, worker_pose(tilt=(20, 0, 0), hand=(0.25, 1.0, 0.35),
+                                             grip=(-50, 0, 0))),
+                           (0.6, worker_pose(tilt=(18, 0, 0), hand=(0.25, 0.9, 0.35)))], 0.6),
+    "Sweep": worker_clip([(0, worker_pose(tilt=(8, 0, -5), hand=(0.25, 1.0, 0.3),
+                                          grip=(25, -30, 0))),
+                          (0.5, worker_pose(tilt=(8, 0, 5), hand=(0.1, 1.0, 0.35),
+                                            grip=(25, 30, 0))),
+                          (1.0, worker_pose(tilt=(8, 0, -5), hand=(0.25, 1.0, 0.3),
+                                            grip=(25, -30, 0)))], 1.0),
+    "Wipe": worker_clip([(0, worker_pose(tilt=(10, 0, 0), hand=(0.25, 0.8, 0.4))),
+                         (0.25, worker_pose(tilt=(10, 0, 0), hand=(0.1, 0.85, 0.45))),
+                         (0.5, worker_pose(tilt=(10, 0, 0), hand=(0.25, 0.9, 0.4))),
+                         (0.75, worker_pose(tilt=(10, 0, 0), hand=(0.35, 0.85, 0.45))),
+                         (1.0, worker_pose(tilt=(10, 0, 0), hand=(0.25, 0.8, 0.4)))], 1.0),
+    "Write": worker_clip([(0, worker_pose(tilt=(6, 0, 0), hand=(0.18, 1.05, 0.3),
+                                          grip=(-40, 0, 0))),
+                          (0.8, worker_pose(tilt=(10, 0, 0), hand=(0.18, 1.05, 0.3),
+                                            grip=(-40, 0, 0))),
+                          (1.6, worker_pose(tilt=(6, 0, 0), hand=(0.18, 1.05, 0.3),
+                                            grip=(-40, 0, 0)))], 1.6),
+    "Reach": worker_clip([(0, worker_pose(tilt=(25, 0, 0), hand=(0.25, 0.85, 0.45))),
+                          (0.8, worker_pose(tilt=(30, 0, 0), hand=(0.25, 0.8, 0.5))),
+                          (1.6, worker_pose(tilt=(25, 0, 0), hand=(0.25, 0.85, 0.45)))], 1.6),
+    "Sit": worker_clip([(0, worker_pose(figure=(0, -0.35, -0.1), hand=(0.25, 0.75, 0.25),
+                                        grip=(-60, 0, 0)))], 0.1),
+    "Dangle": worker_clip([(0, worker_pose(tilt=(0, 0, -12), hand=(0.35, 1.2, 0.1))),
+                           (0.4, worker_pose(tilt=(0, 0, 12), hand=(0.35, 1.2, 0.1))),
+                           (0.8, worker_pose(tilt=(0, 0, -12), hand=(0.35, 1.2, 0.1)))], 0.8),
+    "Jump": worker_clip([(0, worker_pose(figure=(0, 0.1, 0), tilt=(-15, 0, 0),
+                                         hand=(0.35, 1.3, 0.1)))], 0.1),
+}
+# The activity bools positions set, each shown by the clip of its name.
+ACTIVITIES = ["Repair", "Sweep", "Wipe", "Write", "Reach", "Sit"]
+
+
+def worker_animator():
+    """States chosen from any state by conditions that never hold two at once: carried first,
+    then jumping, walking, one activity, and standing when nothing else holds."""
+    moving = 0.15
+    calm = [{"parameter": "Drag", "mode": "false"}, {"parameter": "InJump", "mode": "false"}]
+    still = calm + [{"parameter": "MoveSpeed", "mode": "less", "value": moving}]
+    any_state = [
+        {"to": "Dangle", "conditions": [{"parameter": "Drag"}], "duration": 0.1},
+        {"to": "Jump", "conditions": [{"parameter": "Drag", "mode": "false"},
+                                      {"parameter": "InJump"}], "duration": 0.05},
+        {"to": "Walk", "conditions": calm + [
+            {"parameter": "MoveSpeed", "mode": "greater", "value": moving}], "duration": 0.15},
+    ]
+    for activity in ACTIVITIES:
+        any_state.append({"to": activity, "conditions": still + [{"parameter": activity}],
+                          "duration": 0.2})
+    any_state.append({"to": "Stand", "conditions": still + [
+        {"parameter": a, "mode": "false"} for a in ACTIVITIES], "duration": 0.2})
+    parameters = [{"name": "MoveSpeed", "type": "float"}, {"name": "Random", "type": "float"}]
+    parameters += [{"name": n, "type": "bool"}
+                   for n in ["Loaded", "Idle", "Drag", "InJump"] + ACTIVITIES]
+    parameters += [{"name": "Jump", "type": "trigger"}, {"name": "JumpEnd", "type": "trigger"}]
+    looping = ("Walk", "Repair", "Sweep", "Wipe", "Write", "Reach", "Dangle")
+    return {"name": "Worker", "parameters": parameters, "clips": WORKER_CLIPS,
+            "layers": [{"name": "Base", "defaultState": "Stand",
+                        "states": [{"name": n, "clip": n, "loop": n in looping}
+                                   for n in WORKER_CLIPS],
+                        "anyState": any_state}]}
+
+
+# The emote bubble pops up, holds for two seconds and shrinks away (to almost nothing: a scale
+# of zero would leave the bubble's matrix without an inverse).
+HIDDEN_SCALE = 0.001
+H = [HIDDEN_SCALE] * 3
+EMOTE_BUBBLE_ANIMATOR = {
+    "name": "EmoteBubble",
+    "parameters": [{"name": "Show", "type": "trigger"}],
+    "clips": {
+        "Hidden": {"curves": [{"path": "Icon", "property": "scale", "keys": [
+            {"time": 0, "value": H}]}]},
+        "Pop": {"curves": [{"path": "Icon", "property": "scale", "keys": [
+            {"time": 0, "value": H}, {"time": 0.15, "value": [1.0, 1.0, 1.0]},
+            {"time": 0.25, "value": [0.85, 0.85, 0.85]}, {"time": 2.2, "value": [0.85, 0.85, 0.85]},
+            {"time": 2.4, "value": H}]}]},
+    },
+    "layers": [{"name": "Base", "defaultState": "Hidden", "states": [
+        {"name": "Hidden", "clip": "Hidden"},
+        {"name": "Pop", "clip": "Pop", "transitions": [{"to": "Hidden", "exitTime": 1}]}],
+        "anyState": [{"to": "Pop", "conditions": [{"parameter": "Show"}],
+                      "canTransitionToSelf": True}]}],
+}
+
+TOOL_CHEST_ANIMATOR = {
+    "name": "ToolChest",
+    "parameters": [{"name": "Open", "type": "bool"}],
+    "clips": {
+        "Closed": {"curves": [{"path": "Lid", "property": "rotation", "keys": [
+            {"time": 0, "value": [0, 0, 0]}]}]},
+        "Opening": {"curves": [{"path": "Lid", "property": "rotation", "keys": [
+            {"time": 0, "value": [0, 0, 0]}, {"time": 0.4, "value": [0, 0, -110]}]}]},
+        "Closing": {"curves": [{"path": "Lid", "property": "rotation", "keys": [
+            {"time": 0, "value": [0, 0, -110]}, {"time": 0.3, "value": [0, 0, 0]}]}]},
+    },
+    "layers": [{"name": "Base", "defaultState": "Closed", "states": [
+        {"name": "Closed", "clip": "Closed", "transitions": [
+            {"to": "Opening", "conditions": [{"parameter": "Open"}]}]},
+        {"name": "Opening", "clip": "Opening", "transitions": [
+            {"to": "Closing", "conditions": [{"parameter": "Open", "mode": "false"}]}]},
+        {"name": "Closing", "clip": "Closing", "transitions": [
+            {"to": "Opening", "conditions": [{"parameter": "Open"}]},
+            {"to": "Closed", "exitTime": 1}]},
+    ]}],
+}
+
+
+def prop_template(name, boxes):
+    scene = Scene()
+    parts = [scene.obj("Part%d" % i, comps=[scene.renderer("Depot/Prop%s%d" % (name, i), m)])
+             for i, (m, _, _) in enumerate(boxes)]
+    return {"object": scene.obj(name, children=parts)}
+
+
+def worker_assets():
+    """The resource files of the workers: {relative path: JSON value}."""
+    files = {}
+    for name, material in WORKER_MATERIALS.items():
+        files["Materials/%s.json" % name] = {"material": material}
+    for name, boxes in WORKER_BODIES.items():
+        files["Depot/%s.json" % name] = merged_mesh(boxes)
+    for _, (name, boxes) in WORKER_PROPS.items():
+        for i, (_, lo, hi) in enumerate(boxes):
+            files["Depot/Prop%s%d.json" % (name, i)] = merged_mesh([(lo, hi)])
+        files["Agents/Props/%s.json" % name] = prop_template(name, boxes)
+    files["Agents/Workers.json"] = {"type": "ViewVariety", "fields": {"characterViews": [
+        {"Type": t, "Area": "Default", "View": "Depot/" + mesh} for t, mesh in WORKER_LOOKS]}}
+    files["Agents/Props.json"] = {"type": "ItemViewVariety", "fields": {"itemViews": [
+        {"Type": t, "Items": ["Agents/Props/" + name]} for t, (name, _) in WORKER_PROPS.items()]}}
+    files["Animators/Worker.json"] = worker_animator()
+    files["Animators/EmoteBubble.json"] = EMOTE_BUBBLE_ANIMATOR
+    files["Animators/ToolChest.json"] = TOOL_CHEST_ANIMATOR
+    return files
+
+
+def position(scene, name, x, z, yaw, wait, spread=0.0, top=WORKER_TOP, animation="",
+             item="None", keep_item=False, emote="None", chance=0.0, finish=False):
+    return scene.obj(name, (x, top, z), (0, yaw, 0), comps=[scene.comp(
+        "AgentTaskPosition", waitTime=wait, waitTimeRange=spread, animation=animation,
+        taskFinishPosition=finish, useItem=item, ignoreItemUse=keep_item, playEmoji=emote,
+        emojiChance=chance)])
+
+
+def task(scene, name, kind, positions, limit=0, item="None", keep_item=False, extra=()):
+    """A task object with its positions as children (at the origin, so theirs are world
+    coordinates)."""
+    comp = scene.comp("AgentTask", type=kind, useItem=item, ignoreItemUse=keep_item,
+                      taskPositions=[p["id"] for p in positions], pointsVisitLimit=limit)
+    return scene.obj(name, comps=[comp] + list(extra), children=positions)
+
+
+def task_list(scene, name, tasks, following=(), reserved="self"):
+    """A list of tasks; reserved "self" makes it its own fallback, so it starts again."""
+    o = scene.obj(name, children=tasks)
+    fields = {"tasks": [t["components"][0]["id"] for t in tasks], "agentLimit": 0}
+    comp = scene.comp("AgentTaskList", **fields)
+    comp["fields"]["nextTaskLists"] = [f["components"][0]["id"] for f in following]
+    comp["fields"]["reservedTaskList"] = comp["id"] if reserved == "self" else \
+        reserved["components"][0]["id"]
+    o["components"] = [comp]
+    return o
+
+
+def tool_chest(scene, name, x, z, trigger):
+    lid = scene.obj("Lid", (0.3, 0.62, 0), children=[
+        scene.box("Top", (-0.3, 0.04, 0), (0.62, 0.08, 0.92), "ChestRed")])
+    chest = scene.obj(name, (x, 0.04, z), comps=[
+        scene.comp("Animator", controller="Animators/ToolChest"),
+        scene.comp("NavMeshObstacle", center=[0, 0.3, 0], size=[0.7, 0.6, 1.0])], children=[
+        scene.box("Box", (0, 0.3, 0), (0.6, 0.6, 0.9), "ChestRed"),
+        scene.box("Handle", (0.31, 0.45, 0), (0.04, 0.06, 0.3), "Steel"), lid])
+    chest["components"].append(scene.comp("AnimTriggerHelper", triggerPos=trigger["id"],
+                                           delay=0.3, animName="Open"))
+    return chest
+
+
+def mechanics_round(scene):
+    """Checks at the bays' brushes and lifts with a wrench, a visit to a tool chest, and the
+    job cards handed in at the office door, one mechanic at a time while the other waits near
+    by."""
+    checks, chests, chest_positions = [], [], []
+    for c in COLOURS:
+        bx = BAY_X[c]
+        # On the bays' west sides, which the camera sees past the walls.
+        checks.append(position(scene, c + "BrushCheck", bx - 3.3, BRUSH_Z - 1.0, 90, 4, 4,
+                               animation="Repair", item="Blacksmith", emote="Heat", chance=12))
+        checks.append(position(scene, c + "LiftCheck", bx - 3.5, LIFT_Z - 1.5, 90, 5, 4,
+                               animation="Repair", item="Blacksmith"))
+        spot = position(scene, c + "ToolChest", bx - 4.05, LIFT_Z + 3.2, 270, 2, 1,
+                        animation="Reach")
+        chest_positions.append(spot)
+        chests.append(tool_chest(scene, c + "Chest", bx - 5.1, LIFT_Z + 3.2, spot))
+    door_x, door_z = OFFICE_DOOR
+    # Near the office each waits on a spot of its own for its turn at the door.
+    waits = [position(scene, "OfficeWaitA", door_x + 2.6, door_z - 1.7, 300, 1.5, 1),
+             position(scene, "OfficeWaitB", door_x + 4.0, door_z - 1.0, 290, 1.5, 1)]
+    door = [position(scene, "OfficeDoor", door_x, door_z, 0, 3, 2, animation="Write",
+                     item="Treasure", emote="Normal", chance=25, finish=True)]
+    tasks = [task(scene, "BayChecks", "Parallel", checks, limit=2),
+             task(scene, "ToolChests", "Parallel", chest_positions, limit=1),
+             task(scene, "OfficeWait", "Parallel", waits, limit=1),
+             task(scene, "JobCards", "Queue", door)]
+    return task_list(scene, "MechanicRound", tasks), chests
+
+
+def cleaner_round(scene):
+    """Sweeping and bench wiping on each platform, yellow to red and back, with a hop over the
+    lane to the next platform."""
+    tasks = []
+    edges = {}
+    for c in COLOURS:
+        px0, _, px1, pz1, top = platform_rect(c)
+        edges[c] = (px0 + 0.55, px1 - 0.45, pz1 - 0.7, top)
+        # All north of the platform's middle, where a tap on the stop lands: a worker in the
+        # way takes the tap.
+        spots = [position(scene, c + "PlatformSweep", px0 + 1.45, STOP_Z + 2.0, 180, 4, 3, top,
+                          animation="Sweep", item="CookIdle"),
+                 position(scene, c + "BenchWipe2", px0 + 1.55, STOP_Z + 0.4, 270, 2.5, 1.5, top,
+                          animation="Wipe", item="HealerMix", emote="Happy", chance=10),
+                 position(scene, c + "BenchWipe1", px0 + 1.55, STOP_Z + 3.6, 270, 2.5, 1.5, top,
+                          animation="Wipe", item="HealerMix")]
+        tasks.append(task(scene, "Sweep" + c, "Linear", spots, item="CookIdle"))
+
+    def hop(a, b):
+        west_a, east_a, z, top = edges[a]
+        west_b, east_b, _, _ = edges[b]
+        eastwards = STOP_X[b] > STOP_X[a]
+        yaw = 90 if eastwards else 270
+        start = position(scene, "%sTo%sTakeOff" % (a, b), east_a if eastwards else west_a, z,
+                         yaw, 0.2, top=top, keep_item=True)
+        land = position(scene, "%sTo%sLanding" % (a, b), west_b if eastwards else east_b, z, yaw,
+                        0.4, top=top, keep_item=True)
+        return task(scene, "Hop%sTo%s" % (a, b), "Jump", [start, land], item="CookIdle",
+                    extra=[scene.comp("AgentDoJump", jumpPower=2.0, jumpTime=1.0)])
+
+    ordered = [tasks[2], hop("Yellow", "Blue"), tasks[1], hop("Blue", "Red"), tasks[0],
+               hop("Red", "Blue"), hop("Blue", "Yellow")]
+    return task_list(scene, "CleanerRound", ordered)
+
+
+def office_rounds(scene):
+    """The office worker's paperwork and dispatching, and the breaks that come with the chill
+    room and the toilet: their lists sit under switchers of those facilities, so they become
+    available (and the sofa a place to sit) as the rooms are bought and grown."""
+    door_x, door_z = OFFICE_DOOR
+    board = scene.obj("NoticeBoard", (-21.0, WORKER_TOP, 17.5), children=[
+        scene.box("Post", (0, 0.7, 0), (0.1, 1.4, 0.1), "Steel"),
+        scene.box("Board", (0, 1.45, -0.05), (1.2, 0.8, 0.06), "Board"),
+        scene.box("Note", (-0.25, 1.5, -0.09), (0.3, 0.35, 0.02), "PropPaper"),
+        scene.box("Note", (0.25, 1.4, -0.09), (0.35, 0.3, 0.02), "PropPaper")])
+    paperwork = task(scene, "Paperwork", "Parallel", [
+        position(scene, "NoticeBoardSpot", -21.0, 16.6, 0, 4, 3, animation="Write",
+                 item="Treasure"),
+        position(scene, "OfficeDesk", door_x - 1.8, door_z, 0, 4, 3, animation="Write",
+                 item="Treasure")], limit=2)
+    dispatch = task(scene, "Dispatch", "Linear", [
+        position(scene, "DispatchPoint", -15.0, 3.4, 160, 6, 4, animation="Write",
+                 item="Treasure", emote="Happy", chance=10)])
+    rest = task(scene, "Rest", "Parallel", [
+        position(scene, "ChillRoomWindow", -22.4, 18.2, 0, 5, 3, item="HealerFlask",
+                 emote="Happy", chance=40),
+        switcher(scene, "SofaSeat", "OfficeChillRoom", 5, [
+            position(scene, "Sofa", -24.7, 18.35, 180, 6, 3, animation="Sit",
+                     item="HealerFlask", emote="SuperHappy", chance=30)])], limit=1)
+    # The sofa's position sits under its own switcher; the task names the position itself.
+    rest["components"][0]["fields"]["taskPositions"] = [
+        rest["children"][0]["id"], rest["children"][1]["children"][0]["id"]]
+    toilet = task(scene, "Toilet", "Queue", [
+        position(scene, "ToiletWait", -30.2, 27.1, 270, 1, 1),
+        position(scene, "ToiletDoor", -33.5, 27.1, 0, 4, 2, emote="Normal", chance=30,
+                 finish=True)])
+    office = task_list(scene, "OfficeRound", [paperwork, dispatch])
+    chill = task_list(scene, "ChillBreak", [rest], reserved=office)
+    loo = task_list(scene, "ToiletBreak", [toilet], reserved=office)
+    chill["components"][0]["fields"]["nextTaskLists"] = [office["components"][0]["id"]]
+    loo["components"][0]["fields"]["nextTaskLists"] = [office["components"][0]["id"]]
+    office["components"][0]["fields"]["nextTaskLists"] = [
+        office["components"][0]["id"], chill["components"][0]["id"], loo["components"][0]["id"]]
+    return [office, switcher(scene, "ChillRoomBreaks", "OfficeChillRoom", 1, [chill]),
+            switcher(scene, "ToiletBreaks", "OfficeToilet", 1, [loo]), board]
+
+
+def worker(scene, name, look, material, start, start_list, layer, jump_particles=False):
+    """A worker character: navigation, routine, skin, props, emote bubble and the pieces the
+    drag shows (cursor, marker, detector) and hides (shadow)."""
+    x, y, z = start
+    body = scene.comp("SkinnedMeshRenderer", mesh="Depot/" + dict(WORKER_LOOKS)[look],
+                      materials=[mat(material)])
+    hand = scene.obj("Hand", (0.3, 0.95, 0.18))
+    figure = scene.obj("Figure", children=[
+        scene.obj("Body", comps=[body]),
+        scene.box("Head", (0, 1.55, 0), (0.3, 0.32, 0.3), "Skin", mesh="Primitives/Sphere"),
+        scene.box("Hair", (0, 1.63, -0.03), (0.31, 0.16, 0.3), "Hair", mesh="Primitives/Sphere"),
+        hand])
+    visual = scene.obj("Visual", children=[figure])
+    shadow = scene.box("Shadow", (0, 0.02, 0), (0.8, 0.01, 0.8), "WorkerShadow",
+                       mesh="Primitives/Cylinder")
+    marker = scene.box("Marker", (0, 0.03, 0), (1.1, 0.01, 1.1), "WorkerMarker",
+                       mesh="Primitives/Cylinder")
+    marker["active"] = False
+    detector = scene.box("Detector", (0, 0.025, 0), (2.6, 0.01, 2.6), "WorkerDetector",
+                         mesh="Primitives/Cylinder")
+    detector["active"] = False
+    cursor = scene.obj("Cursor", (0, 3.3, 0), children=[
+        scene.obj("Arrow", rot=(180, 0, 0), scale=(0.5, 0.7, 0.5),
+                  comps=[scene.renderer("Primitives/Cone", "WorkerCursor")])])
+    icon_renderer = scene.comp("SpriteRenderer", sprite=None, material=mat("Sprite"))
+    # Shown by its animator; authored scales must not be zero.
+    icon = scene.obj("Icon", scale=(HIDDEN_SCALE,) * 3, comps=[icon_renderer])
+    bubble_animator = scene.comp("Animator", controller="Animators/EmoteBubble")
+    bubble = scene.obj("Bubble", (0, 2.45, 0), comps=[bubble_animator,
+                                                       scene.comp("CameraFacing_text")],
+                       children=[icon])
+    animator = scene.comp("Animator", controller="Animators/Worker")
+    nav = scene.comp("NavMeshAgent", speed=2.4, acceleration=8, angularSpeed=540,
+                     stoppingDistance=0.05, radius=0.28, height=1.7)
+    children = [visual, shadow, marker, detector, cursor, bubble]
+    particles = []
+    if jump_particles:
+        sparkle = scene.obj("JumpSparkle", (0, 0.3, 0), active=False, comps=[
+            scene.comp("ParticleSystem", duration=1.0, looping=True, playOnAwake=False,
+                       startLifetime=0.5, startSpeed=1.5, startSize=0.25,
+                       startColor=[1.0, 0.95, 0.7, 1.0], endColor=[1.0, 0.8, 0.4, 0.0],
+                       endSizeFactor=0.3, rateOverTime=40, shape=2, radius=0.3,
+                       simulationSpace=1, maxParticles=60),
+            scene.comp("ParticleRenderer", material=mat("WorkerJumpSparkle"))])
+        children.append(sparkle)
+        particles.append(sparkle["components"][0]["id"])
+    view = scene.comp("AgentView", taskList=start_list["components"][0]["id"],
+                      animator=animator["id"], jumpParticles=particles)
+    root = scene.obj(name, (x, y, z), comps=[
+        nav, animator,
+        scene.comp("AgentSkin", viewVarieties="Agents/Workers", currentType=look,
+                   meshRenderer=body["id"]),
+        scene.comp("AgentItemView", itemViews=[], itemVariety="Agents/Props",
+                   propHolder=hand["id"]),
+        scene.comp("AgentEmojiView", emojiRoot=bubble_animator["id"],
+                   spriteRenderer=icon_renderer["id"],
+                   emojiViews=[{"Type": e, "View": emote_icon(e)} for e in EMOTES]),
+        view], children=children)
+    pick = scene.obj("Pick", comps=[
+        # As thin as the figure, so that it takes no taps meant for what stands beside it.
+        scene.comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.3, height=1.9, direction="Y"),
+        scene.comp("AgentDragAndDrop", dragTransform=visual["id"], height=1.2,
+                   meshAgent=nav["id"], animator=animator["id"], layerMask=1 << layer,
+                   cursorTransform=cursor["id"], shadowCharacter=shadow["id"],
+                   markerCharacter=marker["id"], detectorArea=detector["id"],
+                   agentView=view["id"])])
+    root["children"].append(pick)
+    return root
+
+
+def free_rects(rect, holes):
+    """The parts of a rectangle (x0, z0, x1, z1) outside the holes, as rectangles: the grid of
+    every hole edge, with the free cells of each row merged."""
+    x0, z0, x1, z1 = rect
+    xs = sorted({x0, x1} | {v for h in holes for v in (h[0], h[2]) if x0 < v < x1})
+    zs = sorted({z0, z1} | {v for h in holes for v in (h[1], h[3]) if z0 < v < z1})
+    out = []
+    for za, zb in zip(zs, zs[1:]):
+        run = None
+        for xa, xb in zip(xs, xs[1:]):
+            cx, cz = (xa + xb) / 2, (za + zb) / 2
+            free = not any(h[0] < cx < h[2] and h[1] < cz < h[3] for h in holes)
+            if free:
+                run = (run[0], za, xb, zb) if run else (xa, za, xb, zb)
+            elif run:
+                out.append(run)
+                run = None
+        if run:
+            out.append(run)
+    return out
+
+
+def worker_ground(scene):
+    """The workers' walkways and obstacles, and the ground a carried worker follows: thin boxes
+    just under every walkway (layer WALKWAY_LAYER) and platform (PLATFORM_LAYER)."""
+    items = []
+    for name, x0, z0, x1, z1, top in WORKER_WALKWAYS:
+        items.append(scene.obj(name + "Surface", ((x0 + x1) / 2, top, (z0 + z1) / 2), comps=[
+            scene.comp("NavMeshSurface", center=[0, 0, 0], size=[r3(x1 - x0), r3(z1 - z0)])]))
+    for name, x, z, sx, sz in WORKER_OBSTACLES:
+        items.append(scene.obj(name, (x, 0, z), comps=[
+            scene.comp("NavMeshObstacle", center=[0, 1.5, 0], size=[sx, 3.0, sz])]))
+
+    def ground(name, x0, z0, x1, z1, top, layer):
+        o = scene.obj(name + "Ground", ((x0 + x1) / 2, top - 0.06, (z0 + z1) / 2), comps=[
+            collider(scene, (0, 0, 0), (abs(x1 - x0), 0.08, abs(z1 - z0)))])
+        o["layer"] = layer
+        return o
+
+    # Not over the lots: a worker is carried only where it can be put down.
+    holes = [(x - sx / 2, z - sz / 2, x + sx / 2, z + sz / 2) for _, x, z, sx, sz in WORKER_OBSTACLES]
+    for name, x0, z0, x1, z1, top in WALKWAYS + WORKER_WALKWAYS:
+        for i, (a0, b0, a1, b1) in enumerate(free_rects((x0, z0, x1, z1), holes)):
+            items.append(ground("%s%d" % (name, i), a0, b0, a1, b1, top, WALKWAY_LAYER))
+    for c in COLOURS:
+        px0, pz0, px1, pz1, top = platform_rect(c)
+        items.append(ground(c + "Platform", px0, pz0, px1, pz1, top, PLATFORM_LAYER))
+    return scene.obj("Ground", children=items)
+
+
+def workers(scene):
+    """Everything of the workers: their ground, routines, scenery and the workers."""
+    mechanics, chests = mechanics_round(scene)
+    cleaning = cleaner_round(scene)
+    office = office_rounds(scene)
+    px0, _, _, _, top = platform_rect("Yellow")
+    people = [
+        worker(scene, "Mechanic1", "engineer_process_01", "WorkerOverallsBlue",
+               (BAY_X["Red"] - 4.0, WORKER_TOP, 16.0), mechanics, WALKWAY_LAYER),
+        worker(scene, "Mechanic2", "engineer_grinding_01", "WorkerOverallsOrange",
+               (BAY_X["Blue"] + 4.0, WORKER_TOP, 18.0), mechanics, WALKWAY_LAYER),
+        worker(scene, "Cleaner", "maleworker_01", "WorkerCleaner",
+               (px0 + 1.6, top, STOP_Z - 1.0), cleaning, PLATFORM_LAYER, jump_particles=True),
+        worker(scene, "OfficeWorker", "femaleworker_01", "WorkerShirt", (-24.0, WORKER_TOP, 16.0),
+               office[0], WALKWAY_LAYER),
+    ]
+    return scene.obj("Workers", children=[
+        worker_ground(scene), scene.obj("Routines", children=[mechanics, cleaning] + office),
+        scene.obj("ToolChests", children=chests), scene.obj("Staff", children=people)])
+
+
+# ----------------------------------------------------------------------------------------------
 # Camera, light and UI.
 
 CAMERA_PITCH, CAMERA_YAW, CAMERA_DISTANCE = 50.0, -45.0, 95.0
@@ -1391,8 +1947,9 @@ def camera_rig(scene):
     offset = tuple(-f * CAMERA_DISTANCE for f in fwd)
     camera = scene.comp("Camera", fieldOfView=CAMERA_FOV, nearClipPlane=1.0, farClipPlane=400,
                         backgroundColor=[0.62, 0.8, 0.95, 1])
-    cam_obj = scene.obj("Main Camera", offset, (CAMERA_PITCH, CAMERA_YAW, 0), comps=[camera],
-                        tag="MainCamera")
+    # The raycaster lets the player pick up what takes pointer events in the scene (workers).
+    cam_obj = scene.obj("Main Camera", offset, (CAMERA_PITCH, CAMERA_YAW, 0),
+                        comps=[camera, scene.comp("PhysicsRaycaster")], tag="MainCamera")
     camera_input = scene.comp("CameraInput")
     inputs = scene.obj("CameraInput", comps=[camera_input, scene.comp("ClickSender")])
     bounds_comp = scene.comp("CameraViewBounds", _boundsCenter=[2, 0, 1],
@@ -1567,7 +2124,7 @@ def build_depot(scene, tracks):
         ground(scene), roads(scene, tracks), walkways(scene), parking(scene), park(scene),
         office(scene), garage_obj, station, barrier_obj,
         scene.obj("Stops", children=[stop(scene, c) for c in COLOURS]),
-        unload_point(scene), circuit, scene.obj("Buses", children=buses),
+        unload_point(scene), circuit, scene.obj("Buses", children=buses), workers(scene),
         scene.obj("Navigation", comps=[scene.comp(
             "NavMeshSettings", agentRadius=0.28, agentHeight=1.7, agentMaxClimb=0.3,
             agentMaxSlope=40)]),

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the facility icon set as 64x64 PNGs under assets/Resources/Icons.
+"""Draws the icon set (facilities, and the emotes of the workers' bubbles) as 64x64 PNGs under
+assets/Resources/Icons.
 
 Flat shapes on a transparent background, anti-aliased by 4x4 supersampling. Only the standard
 library is used: the PNG is written by hand with zlib. Run from anywhere; the output is
@@ -131,6 +132,61 @@ def brush(head, bristles):
     ]
 
 
+# Emotes shown in a worker's bubble: a white round bubble with a tail and a face inside.
+FACE = (250, 204, 60)
+FACE_DARK = (120, 72, 20)
+TEAR = (80, 160, 240)
+FLAME = (240, 110, 30)
+
+
+def arc(cx, cy, r_out, r_in, lower):
+    """Part of a ring below (a smile) or above (a frown) its centre line."""
+    band = ring(cx, cy, r_out, r_in)
+    return lambda x, y: band(x, y) and ((y >= cy) if lower else (y <= cy))
+
+
+def bubble(face, *features):
+    return [
+        (polygon([(22, 52), (16, 63), (34, 56)]), WHITE),
+        (circle(32, 30, 29), WHITE),
+        (circle(32, 30, 23), face),
+        *features,
+    ]
+
+
+def eyes(y=25, r=3.2):
+    return [(circle(24, y, r), FACE_DARK), (circle(40, y, r), FACE_DARK)]
+
+
+EMOTES = {
+    "normal": bubble(FACE, *eyes(), (rect(23, 38, 41, 41, 1.5), FACE_DARK)),
+    "happy": bubble(FACE, *eyes(), (arc(32, 31, 12, 9, True), FACE_DARK)),
+    "super_happy": bubble(FACE, (arc(24, 27, 5, 2.5, False), FACE_DARK),
+                          (arc(40, 27, 5, 2.5, False), FACE_DARK),
+                          (half_disc(32, 33, 12), FACE_DARK),
+                          (half_disc(32, 40, 6), (230, 90, 90))),
+    "sad": bubble(FACE, *eyes(), (arc(32, 45, 10, 7, False), FACE_DARK)),
+    "sad_crying": bubble(FACE, *eyes(), (arc(32, 45, 10, 7, False), FACE_DARK),
+                         (polygon([(21, 29), (17, 40), (25, 40)]), TEAR),
+                         (circle(21, 40, 4), TEAR)),
+    "mad": bubble((235, 90, 60), *eyes(27), (line(17, 17, 28, 22, 3), FACE_DARK),
+                  (line(47, 17, 36, 22, 3), FACE_DARK), (arc(32, 45, 10, 7, False), FACE_DARK)),
+    "heat": bubble((250, 150, 60), *eyes(), (rect(23, 38, 41, 41, 1.5), FACE_DARK),
+                   (polygon([(46, 10), (41, 20), (51, 20)]), TEAR), (circle(46, 20, 5), TEAR)),
+    "fire": [
+        (polygon([(22, 52), (16, 63), (34, 56)]), WHITE),
+        (circle(32, 30, 29), WHITE),
+        (polygon([(32, 6), (46, 26), (48, 40), (40, 52), (24, 52), (16, 40), (20, 24), (26, 32)]),
+         FLAME),
+        (polygon([(32, 24), (40, 38), (38, 48), (26, 48), (24, 38)]), YELLOW),
+    ],
+    "angel": bubble(FACE, (ring(32, 11, 9, 6.5), YELLOW), *eyes(27), (arc(32, 33, 11, 8, True), FACE_DARK)),
+    "devil": bubble((200, 60, 170), (polygon([(14, 14), (16, 2), (24, 10)]), (150, 30, 120)),
+                    (polygon([(50, 14), (48, 2), (40, 10)]), (150, 30, 120)), *eyes(27),
+                    (arc(32, 33, 11, 8, True), FACE_DARK)),
+}
+
+
 ICONS = {
     "bus": bus(RED, (170, 40, 36)),
     **{f"bus_{name}": bus(*LINES[name]) for name in ("blue", "yellow")},
@@ -200,6 +256,7 @@ ICONS = {
         (ring(32, 32, 21, 19), (220, 160, 20)),
         (polygon(star(32, 33, 14, 6)), (220, 160, 20)),
     ],
+    **{f"emoji_{name}": shapes for name, shapes in EMOTES.items()},
 }
 
 

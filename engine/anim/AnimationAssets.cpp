@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/DataError.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Resources.h"
 
 namespace engine::anim {
@@ -11,9 +12,10 @@ namespace engine::anim {
 void AddAnimationAssetLoaders(core::Resources& resources) {
     resources.AddLoader<AnimatorController>({".json"}, [](const core::Resources::AssetFile& file) {
         const std::string name = file.file.string();
-        nlohmann::json document = nlohmann::json::parse(file.ReadText(), nullptr, false);
-        if (document.is_discarded()) {
-            throw core::DataError(name + ": not valid JSON");
+        nlohmann::json document;
+        std::string error;
+        if (!core::ParseJson(file.ReadText(), document, error)) {
+            throw core::DataError(name + ": " + error);
         }
         if (!document.is_object() || !document.contains("layers")) {
             return std::shared_ptr<const AnimatorController>();  // another kind of asset

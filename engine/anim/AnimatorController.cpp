@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/DataReader.h"
-#include "engine/core/FileIO.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/Resources.h"
 
 // The controller file:
 // {
@@ -325,15 +326,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(
 
 std::shared_ptr<const AnimatorController> AnimatorController::FromFile(const std::string& path) {
     const DataReader reader(path);
-    std::optional<std::string> text = core::ReadFile(path);
-    if (!text) {
-        reader.Fail("", "cannot read the file");
-    }
     json document;
-    try {
-        document = json::parse(*text);
-    } catch (const json::parse_error& error) {
-        reader.Fail("", std::string("not valid JSON (") + error.what() + ")");
+    std::string error;
+    if (!core::ReadJsonFile(path, core::Resources::MaxFileBytes, document, error)) {
+        reader.Fail("", error);
     }
     return FromJson(document, path);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Math.h"
+#include "engine/serial/FieldRange.h"
 
 namespace engine::core {
 class Random;
@@ -39,6 +40,11 @@ public:
     // Local particles move with the object; world particles stay where they were emitted.
     enum class SimulationSpace : uint8_t { Local, World };
 
+    // The most an authored system may hold and emit a second: the array is made up front, and
+    // what one frame owes is emitted in that frame.
+    static constexpr int MaxParticles = 10000;
+    static constexpr float MaxRate = 100000.0f;
+
     struct Burst {
         float time = 0.0f;  // seconds into the cycle
         int count = 0;
@@ -46,7 +52,7 @@ public:
         template <class V>
         void VisitFields(V& v) {
             v("time", time);
-            v("count", count);
+            v("count", count, serial::FieldRange::Between(0, MaxParticles));
         }
     };
 
@@ -83,14 +89,14 @@ public:
             v("endColor", endColor);
             v("startSizeFactor", startSizeFactor);
             v("endSizeFactor", endSizeFactor);
-            v("rateOverTime", rateOverTime);
+            v("rateOverTime", rateOverTime, serial::FieldRange::Between(0, MaxRate));
             v("bursts", bursts);
             v("shape", shape);
             v("radius", radius);
             v("angle", angle);
             v("gravity", gravity);
             v("simulationSpace", simulationSpace);
-            v("maxParticles", maxParticles);
+            v("maxParticles", maxParticles, serial::FieldRange::Between(0, MaxParticles));
         }
     };
 

@@ -32,6 +32,23 @@ void Application::SetNeverSleep(bool neverSleep) {
     }
 }
 
+bool Application::OpenURL(const std::string& url) {
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        Log::Warning("Not opening \"" + url + "\": only http and https pages are opened");
+        return false;
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        Log::Info("Not opening " + url + ": no window in this run");
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    Log::Info("Opened " + url + " in the browser");
+    return true;
+}
+
 void Application::NotifyFocus(bool focused) {
     if (_focused != focused) {
         _focused = focused;
@@ -44,6 +61,17 @@ void Application::NotifyPause(bool paused) {
         _paused = paused;
         _pauseChanged.Invoke(paused);
     }
+}
+
+void Application::QuitWithError(std::string reason) {
+    if (_error.empty()) {
+        _error = std::move(reason);
+    }
+    _quitRequested = true;
+}
+
+void Application::SetUnsaved(const std::string& name, std::string reason) {
+    _unsaved.insert_or_assign(name, std::move(reason));
 }
 
 void Application::NotifyQuitting() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -34,8 +35,23 @@ public:
     bool IsPaused() const { return _paused; }
     bool IsQuitting() const { return _quitRequested; }
 
+    // Opens a web page (http or https only) in the system browser. Runs without a window
+    // (headless, tests) log the address instead of opening it. False when nothing opened.
+    bool OpenURL(const std::string& url);
+
     // Asks the main loop to end after this frame, as a normal quit.
     void Quit() { _quitRequested = true; }
+    // Asks for a quit that is a failure: once the quit has run, the main loop prints the reason
+    // and exits with status 2. The first reason given is kept.
+    void QuitWithError(std::string reason);
+    const std::string& Error() const { return _error; }
+
+    // What could not be written, by name ("SaveData"), with why: its writer sets it when a write
+    // fails and clears it when a later one succeeds. A run that ends with any left has lost
+    // them, and the main loop reports it as a failure.
+    void SetUnsaved(const std::string& name, std::string reason);
+    void SetSaved(const std::string& name) { _unsaved.erase(name); }
+    const std::map<std::string, std::string>& Unsaved() const { return _unsaved; }
 
     // Called by the main loop when the platform reports a change.
     void NotifyFocus(bool focused);
@@ -59,6 +75,8 @@ private:
     bool _paused = false;
     bool _quitRequested = false;
     bool _quitNotified = false;
+    std::string _error;
+    std::map<std::string, std::string> _unsaved;
     Event<bool> _focusChanged;
     Event<bool> _pauseChanged;
     Event<> _quitting;

@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
-#include <limits>
 
 namespace engine::core {
 
@@ -16,6 +17,22 @@ namespace {
 
 std::string SystemError(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// "16 MiB" for whole mebibytes, else bytes.
+std::string SizeText(size_t bytes) {
+    constexpr size_t MiB = size_t{1} << 20;
+    return bytes % MiB == 0 ? std::to_string(bytes / MiB) + " MiB"
+                            : std::to_string(bytes) + " bytes";
 }
 
 }  // namespace
@@ -69,38 +86,34 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
     return true;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) {
     std::string text;
     std::string error;
-    if (!ReadFile(path, text, error)) {
+    if (!ReadFile(path, maxBytes, text, error)) {
         return std::nullopt;
     }
     return text;
 }
 
-bool ReadFile(const std::string& path, std::string& text, std::string& error) {
-    return ReadFile(path, text, error, std::numeric_limits<size_t>::max());
-}
-
-bool ReadFile(const std::string& path, std::string& text, std::string& error, size_t maxBytes) {
+bool ReadFile(const std::string& path, size_t maxBytes, std::string& text, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = SystemError("cannot open", path);
+        error = std::string("cannot open: ") + std::strerror(errno);
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = "not a regular file: " + path;
+        error = "not a regular file";
         ::close(fd);
         return false;
     }
-    const auto refuseTooLarge = [&] {
-        error = "larger than " + std::to_string(maxBytes) + " bytes: " + path;
+    const auto tooLarge = [&](uint64_t size) {
+        error = "larger than " + SizeText(maxBytes) + " (" + std::to_string(size) + " bytes)";
         ::close(fd);
         return false;
     };
-    if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
-        return refuseTooLarge();
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+        return tooLarge(static_cast<uint64_t>(info.st_size));
     }
     text.clear();
     text.reserve(static_cast<size_t>(info.st_size));
@@ -111,7 +124,7 @@ bool ReadFile(const std::string& path, std::string& text, std::string& error, si
             continue;
         }
         if (got < 0) {
-            error = SystemError("cannot read", path);
+            error = std::string("cannot read: ") + std::strerror(errno);
             ::close(fd);
             return false;
         }
@@ -119,12 +132,27 @@ bool ReadFile(const std::string& path, std::string& text, std::string& error, si
             ::close(fd);
             return true;
         }
-        // The file may have grown since it was measured.
-        if (static_cast<size_t>(got) > maxBytes - text.size()) {
-            return refuseTooLarge();
+        // The file may grow while it is read.
+        if (text.size() + static_cast<size_t>(got) > maxBytes) {
+            return tooLarge(text.size() + static_cast<size_t>(got));
         }
         text.append(buffer, static_cast<size_t>(got));
     }
+}
+
+std::optional<std::string> MoveFileAside(const std::string& path, std::string& error) {
+    const std::string base = path + std::string(UnreadableMarker) + UtcStamp();
+    std::string target = base;
+    std::error_code exists;
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(target, exists)); ++n) {
+        target = base + "-" + std::to_string(n);
+    }
+    if (::rename(path.c_str(), target.c_str()) != 0) {
+        error = std::string("can't move the unreadable file aside: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    SyncFolder(std::filesystem::path(path).parent_path().string());
+    return target;
 }
 
 void SyncFolder(const std::string& folder) {
@@ -134,6 +162,28 @@ void SyncFolder(const std::string& folder) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+bool CheckWritableFolder(const std::string& folder, std::string& error) {
+    std::error_code created;
+    std::filesystem::create_directories(folder, created);
+    if (created) {
+        error = "cannot create " + folder + ": " + created.message();
+        return false;
+    }
+    std::string probe = (std::filesystem::path(folder) / ".write-check-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        error = SystemError("cannot create a file in", folder);
+        return false;
+    }
+    const bool written = ::write(fd, "x", 1) == 1 && ::fsync(fd) == 0;
+    if (!written) {
+        error = SystemError("cannot write a file in", folder);
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return written;
 }
 
 }  // namespace engine::core

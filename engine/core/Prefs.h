@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/core/Runtime.h"
@@ -12,8 +13,15 @@ namespace engine::core {
 // are written by Save (the main loop saves at quit); the file is replaced atomically.
 class Prefs final : public RuntimeSystem {
 public:
-    // Reads the file in the folder if there is one; an unreadable file is logged and ignored
-    // (and left in place until the next save replaces it).
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value>;
+
+    // A preferences file larger than this is refused before it is read.
+    static constexpr size_t MaxFileBytes = size_t{1} << 20;
+
+    // Reads the file in the folder if there is one. Entries of the wrong shape are skipped with
+    // a warning; a file that cannot be read as a whole is moved aside like a damaged save
+    // ("prefs.json.unreadable-<UTC time>") and the preferences start empty.
     explicit Prefs(std::string folder);
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -30,11 +38,16 @@ public:
     bool Save();
     const std::string& FilePath() const { return _path; }
 
-private:
-    using Value = std::variant<int, float, std::string>;
+    // The values of a preferences file's text; file names it in the warnings about skipped
+    // entries. False, with error saying why, when the text is not a JSON object.
+    static bool Parse(std::string_view text, const std::string& file, Values& values,
+                      std::string& error);
+    // The text Save writes: each value with its kind, so a whole float stays a float.
+    static std::string Format(const Values& values);
 
+private:
     std::string _path;
-    std::map<std::string, Value> _values;
+    Values _values;
     bool _dirty = false;
 };
 

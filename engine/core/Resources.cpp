@@ -1,10 +1,9 @@
 #include "engine/core/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/DataError.h"
+#include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextAsset.h"
 
@@ -39,13 +38,10 @@ bool Normalize(std::string_view path, std::string& out) {
 }  // namespace
 
 std::string Resources::AssetFile::ReadText() const {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw DataError(file.string() + ": cannot be read");
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw DataError(file.string() + ": cannot be read");
+    std::string text;
+    std::string error;
+    if (!ReadFile(file.string(), MaxFileBytes, text, error)) {
+        throw DataError(file.string() + ": " + error);
     }
     return text;
 }

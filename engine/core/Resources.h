@@ -22,11 +22,15 @@ namespace engine::core {
 // templates, and later systems add theirs.
 class Resources final : public RuntimeSystem {
 public:
+    // An asset file larger than this is refused before it is read.
+    static constexpr size_t MaxFileBytes = size_t{32} << 20;
+
     // A file a loader is asked to read.
     struct AssetFile {
         std::filesystem::path file;
         std::string resourcePath;  // "Facilities/Lift"
-        // The whole file; throws DataError when it cannot be read.
+        // The whole file; throws DataError when it cannot be read or is larger than
+        // MaxFileBytes.
         std::string ReadText() const;
     };
     template <class T>

@@ -1,12 +1,11 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DataError.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -32,14 +31,13 @@ SceneManager::SceneManager(Runtime& runtime, std::filesystem::path assetsRoot, S
       _assetsRoot(std::move(assetsRoot)),
       _loader(loader),
       _self(std::make_shared<SceneManager*>(this)) {
-    const std::string file = (_assetsRoot / "build.json").string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw DataError(file + ": cannot be read");
+    const std::string file = BuildListFile();
+    nlohmann::ordered_json document;
+    std::string error;
+    if (!ReadJsonFile(file, MaxBuildListBytes, document, error)) {
+        throw DataError(file + ": " + error);
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    if (!document.is_object()) {
         throw DataError(file + ": expected a JSON object {\"scenes\": [...]}");
     }
     for (const auto& item : document.items()) {

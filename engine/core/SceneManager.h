@@ -42,6 +42,9 @@ class SceneManager final : public RuntimeSystem {
 public:
     using SceneLoadedListener = Event<Scene&>::Listener;
 
+    // A build list larger than this is refused before it is read.
+    static constexpr size_t MaxBuildListBytes = size_t{1} << 20;
+
     // Reads <assets>/build.json, {"scenes": ["scenes/App.json", ...]} (paths relative to the
     // assets folder); throws DataError when it is missing or unusable.
     SceneManager(Runtime& runtime, std::filesystem::path assetsRoot, SceneLoader& loader);
@@ -49,6 +52,8 @@ public:
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
+    // <assets>/build.json, as shown in messages.
+    std::string BuildListFile() const { return (_assetsRoot / "build.json").string(); }
     int SceneCount() const { return static_cast<int>(_scenes.size()); }
     // The build list entry, such as "scenes/Game.json".
     const std::string& ScenePath(int index) const { return _scenes.at(static_cast<size_t>(index)); }

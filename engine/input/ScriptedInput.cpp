@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine::input {
@@ -164,16 +163,12 @@ SDL_Event KeyEvent(Uint32 type, SDL_Keycode key) {
 }  // namespace
 
 ScriptedInput ScriptedInput::Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw ScriptedInputError(path.string() + ": cannot open the scripted input file");
+    std::string text;
+    std::string error;
+    if (!core::ReadFile(path.string(), MaxFileBytes, text, error)) {
+        throw ScriptedInputError(path.string() + ": " + error);
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        throw ScriptedInputError(path.string() + ": cannot read the scripted input file");
-    }
-    return Parse(text.str(), path.string());
+    return Parse(text, path.string());
 }
 
 ScriptedInput ScriptedInput::Parse(std::string_view text, std::string_view fileName) {
@@ -203,15 +198,10 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, std::string_view fileN
 ScriptedInput::Event ScriptedInput::ParseLine(std::string_view text, std::string_view fileName,
                                               int line) {
     json object;
-    try {
-        object = json::parse(text);
-    } catch (const json::parse_error& error) {
-        throw ScriptedInputError(std::string(fileName) + ":" + std::to_string(line) +
-                                 ": not valid JSON (byte " + std::to_string(error.byte) + ")");
-    } catch (const json::exception&) {
-        // Numbers too large for a double end up here.
-        throw ScriptedInputError(std::string(fileName) + ":" + std::to_string(line) +
-                                 ": not valid JSON (a number out of range)");
+    std::string error;
+    if (!core::ParseJson(text, object, error)) {
+        throw ScriptedInputError(std::string(fileName) + ":" + std::to_string(line) + ": " +
+                                 error);
     }
     const json empty = json::object();
     const LineReader reader(object.is_object() ? object : empty, fileName, line);

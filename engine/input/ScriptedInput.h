@@ -49,6 +49,8 @@ public:
     static constexpr std::uint64_t kCheatTapPolls = 2;
     // Back, the class button, the entry.
     static constexpr int kCheatTapSteps = 3;
+    // A script larger than this is refused before it is read.
+    static constexpr size_t MaxFileBytes = size_t{64} << 20;
 
     // Throws ScriptedInputError when the file cannot be read or has a bad line.
     static ScriptedInput Load(const std::filesystem::path& path);

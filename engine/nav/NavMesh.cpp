@@ -15,6 +15,10 @@ namespace engine::nav {
 namespace {
 
 constexpr unsigned short WalkableFlag = 1;
+// How far from the mesh a position may lie for a reachability test (as for placing agents).
+constexpr float ReachExtent = 2.0f;
+// Polygons a reachability test may cross; the depot's mesh needs a few dozen.
+constexpr int MaxPathPolygons = 512;
 
 // Recast's messages go to our log; no timers.
 class BuildContext final : public rcContext {
@@ -248,6 +252,32 @@ bool NavMesh::SamplePosition(const math::Vector3& position, const math::Vector3&
     }
     onMesh = {nearest[0], nearest[1], nearest[2]};
     return true;
+}
+
+bool NavMesh::IsReachable(const math::Vector3& from, const math::Vector3& to) const {
+    const float lift = _settings.cellHeight;
+    const float extents[3] = {ReachExtent, ReachExtent, ReachExtent};
+    const float start[3] = {from.x, from.y + lift, from.z};
+    const float end[3] = {to.x, to.y + lift, to.z};
+    dtPolyRef startRef = 0;
+    dtPolyRef endRef = 0;
+    float startPoint[3];
+    float endPoint[3];
+    const dtNavMeshQuery& query = *_detour->query;
+    if (dtStatusFailed(
+            query.findNearestPoly(start, extents, &_detour->filter, &startRef, startPoint)) ||
+        dtStatusFailed(query.findNearestPoly(end, extents, &_detour->filter, &endRef, endPoint)) ||
+        startRef == 0 || endRef == 0) {
+        return false;
+    }
+    if (startRef == endRef) {
+        return true;
+    }
+    dtPolyRef path[MaxPathPolygons];
+    int count = 0;
+    const dtStatus status = query.findPath(startRef, endRef, startPoint, endPoint, &_detour->filter,
+                                           path, &count, MaxPathPolygons);
+    return dtStatusSucceed(status) && count > 0 && path[count - 1] == endRef;
 }
 
 }  // namespace engine::nav

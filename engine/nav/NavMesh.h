@@ -38,6 +38,10 @@ public:
     // lies up to one cell height above the authored surface.
     bool SamplePosition(const math::Vector3& position, const math::Vector3& halfExtents,
                         math::Vector3& onMesh) const;
+    // Whether a walk joins the mesh points nearest two positions (within the reach agents are
+    // placed from): false when either is nowhere near the mesh or they lie on parts of it that
+    // do not connect.
+    bool IsReachable(const math::Vector3& from, const math::Vector3& to) const;
 
     // The library objects, for the navigation system's crowd; only engine/nav sees inside.
     struct Detour;

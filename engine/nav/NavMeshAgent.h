@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Math.h"
+#include "engine/serial/FieldRange.h"
 
 namespace engine::nav {
 
@@ -49,12 +50,13 @@ public:
     // Read before the agent is enabled, so the crowd gets them when it joins.
     template <class V>
     void VisitFields(V& v) {
-        v("speed", _speed);
+        v("speed", _speed, serial::FieldRange::Above(0, 100));
         v("acceleration", _acceleration);
         v("angularSpeed", _angularSpeed);
         v("stoppingDistance", _stoppingDistance);
-        v("radius", _radius);
-        v("height", _height);
+        // The crowd searches its neighbours within a dozen radii.
+        v("radius", _radius, serial::FieldRange::Above(0, 10));
+        v("height", _height, serial::FieldRange::Above(0, 100));
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/nav/NavMeshBuildSettings.h"
+#include "engine/serial/FieldRange.h"
 
 namespace engine::core {
 class Scene;
@@ -22,10 +23,12 @@ public:
 
     template <class V>
     void VisitFields(V& v) {
-        v("agentRadius", _settings.agentRadius);
-        v("agentHeight", _settings.agentHeight);
-        v("agentMaxClimb", _settings.agentMaxClimb);
-        v("agentMaxSlope", _settings.agentMaxSlope);
+        // In voxels of a sixth of a metre: a giant agent makes the build and the crowd's
+        // neighbour queries run for ever.
+        v("agentRadius", _settings.agentRadius, serial::FieldRange::Above(0, 10));
+        v("agentHeight", _settings.agentHeight, serial::FieldRange::Above(0, 100));
+        v("agentMaxClimb", _settings.agentMaxClimb, serial::FieldRange::Between(0, 100));
+        v("agentMaxSlope", _settings.agentMaxSlope, serial::FieldRange::Between(0, 90));
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 
+#include <chrono>
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -72,6 +73,13 @@ Http::Http(Settings settings) : _settings(settings) {
 }
 
 Http::~Http() {
+    const auto giveUp = std::chrono::steady_clock::now() +
+                        std::chrono::duration<double>(_settings.closeSeconds);
+    while (ForgottenCount() > 0 && std::chrono::steady_clock::now() < giveUp) {
+        int ignored = 0;
+        curl_multi_wait(_multi, nullptr, 0, 10, &ignored);
+        Poll();
+    }
     for (const auto& transfer : _transfers) {
         if (!transfer->state->done) {
             transfer->state->done = true;
@@ -84,6 +92,11 @@ Http::~Http() {
         curl_multi_cleanup(_multi);
     }
     curl_global_cleanup();
+}
+
+size_t Http::ForgottenCount() const {
+    return static_cast<size_t>(std::count_if(_transfers.begin(), _transfers.end(),
+                                             [](const auto& t) { return t->logFailure; }));
 }
 
 HttpCall Http::Send(HttpRequest request) {
@@ -111,6 +124,10 @@ void Http::Start(HttpRequest request, std::shared_ptr<HttpCall::State> state, bo
     curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
     curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.errorText);
     curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
+    // Dropping an exchange whose host name is still being looked up must not wait for the
+    // look-up (an unreachable name server holds it for many seconds): the look-up's thread is
+    // left to end on its own.
+    curl_easy_setopt(t.easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);

@@ -26,11 +26,15 @@ public:
     struct Settings {
         double timeLimitSeconds = 10.0;
         size_t maxResponseBytes = 64 * 1024;
+        // How long a closing client still runs forgotten sends (records on their way to a
+        // collector), in real time, so that a quit does not drop the last of them.
+        double closeSeconds = 2.0;
     };
 
     Http() : Http(Settings{}) {}
     explicit Http(Settings settings);
-    // Calls still waiting are done with an error.
+    // Forgotten sends get up to closeSeconds to finish; calls still waiting are done with an
+    // error.
     ~Http() override;
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;
@@ -51,6 +55,8 @@ public:
 
     // Exchanges still running, forgotten ones included.
     size_t InFlightCount() const { return _transfers.size(); }
+    // Forgotten sends still running.
+    size_t ForgottenCount() const;
 
 private:
     struct Transfer;

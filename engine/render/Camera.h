@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "engine/math/Ray.h"
 #include "engine/serial/EnumNames.h"
+#include "engine/serial/FieldRange.h"
 
 namespace engine::render {
 
@@ -72,7 +73,7 @@ public:
     template <class V>
     void VisitFields(V& v) {
         v("orthographic", _orthographic);
-        v("fieldOfView", _fieldOfView);
+        v("fieldOfView", _fieldOfView, serial::FieldRange::Above(0, 179));
         v("orthographicSize", _orthographicSize);
         v("nearClipPlane", _near);
         v("farClipPlane", _far);

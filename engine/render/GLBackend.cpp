@@ -15,6 +15,9 @@ template <class... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+// clang 14 does not deduce an aggregate's arguments on its own.
+template <class... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 // Whether an entry still mirrors this very object: the address may have been reused.
 bool SameOwner(const std::weak_ptr<const void>& entry, const ResourceIdentity& identity) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
@@ -27,18 +28,6 @@ constexpr int VertexFloats = 12;
 
 GLint Filter(FilterMode filter) {
     return filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-}
-
-// A free slot of a handle table (slot 0 stays empty), growing it when there is none.
-template <class T, class IsFree>
-uint32_t FreeSlot(std::vector<T>& slots, IsFree isFree) {
-    for (size_t i = 1; i < slots.size(); ++i) {
-        if (isFree(slots[i])) {
-            return static_cast<uint32_t>(i);
-        }
-    }
-    slots.emplace_back();
-    return static_cast<uint32_t>(slots.size() - 1);
 }
 
 void SetDesktopAttributes() {
@@ -175,20 +164,17 @@ bool GLDevice::Start(std::string& error) {
 
 GLDevice::~GLDevice() {
     if (_context != nullptr) {
-        for (size_t i = 1; i < _meshBuffers.size(); ++i) {
-            DestroyMeshBuffer({static_cast<uint32_t>(i)});
-        }
-        for (size_t i = 1; i < _programs.size(); ++i) {
-            DestroyProgram({static_cast<uint32_t>(i)});
-        }
-        for (size_t i = 1; i < _renderTargets.size(); ++i) {
-            DestroyRenderTarget({static_cast<uint32_t>(i)});
-        }
-        for (size_t i = 1; i < _textures.size(); ++i) {
-            if (_textures[i] != 0 && i != _cameraTexture.index) {
-                glDeleteTextures(1, &_textures[i]);
-            }
-        }
+        _meshBuffers.ForEach([](MeshBuffer& buffer) {
+            glDeleteVertexArrays(1, &buffer.vertexArray);
+            glDeleteBuffers(1, &buffer.vertexBuffer);
+            glDeleteBuffers(1, &buffer.indexBuffer);
+        });
+        _programs.ForEach([](Program& program) { glDeleteProgram(program.name); });
+        _renderTargets.ForEach(
+            [](RenderTarget& target) { glDeleteFramebuffers(1, &target.framebuffer); });
+        DestroyCameraTarget();
+        // What is left: the loaded textures and the colour textures of the render targets.
+        _textures.ForEach([](uint32_t& name) { glDeleteTextures(1, &name); });
         if (_emptyVertexArray != 0) {
             glDeleteVertexArrays(1, &_emptyVertexArray);
         }
@@ -197,7 +183,6 @@ GLDevice::~GLDevice() {
             glDeleteBuffers(1, &_uiVertexBuffer);
             glDeleteBuffers(1, &_uiIndexBuffer);
         }
-        DestroyCameraTarget();
         SDL_GL_DeleteContext(_context);
     }
     if (_ownsWindow && _window != nullptr) {
@@ -236,23 +221,16 @@ MeshBufferHandle GLDevice::CreateMeshBuffer(const Mesh& mesh) {
     }
     glBindVertexArray(0);
 
-    MeshBufferHandle handle{static_cast<uint32_t>(_meshBuffers.size())};
-    for (size_t i = 1; i < _meshBuffers.size(); ++i) {
-        if (_meshBuffers[i].vertexArray == 0) {
-            handle.index = static_cast<uint32_t>(i);
-            break;
-        }
-    }
-    if (handle.index == _meshBuffers.size()) {
-        _meshBuffers.emplace_back();
-    }
-    _meshBuffers[handle.index] = buffer;
+    const MeshBufferHandle handle = _meshBuffers.Add(buffer);
     UpdateMeshBuffer(handle, mesh);
     return handle;
 }
 
 void GLDevice::UpdateMeshBuffer(MeshBufferHandle handle, const Mesh& mesh) {
-    const MeshBuffer& buffer = _meshBuffers.at(handle.index);
+    const MeshBuffer* buffer = _meshBuffers.Find(handle);
+    if (buffer == nullptr) {
+        return;
+    }
     const auto& positions = mesh.Positions();
     const auto& normals = mesh.Normals();
     const auto& colors = mesh.Colors();
@@ -268,8 +246,8 @@ void GLDevice::UpdateMeshBuffer(MeshBufferHandle handle, const Mesh& mesh) {
                          normal.z, color.r, color.g, color.b, color.a, uv.x, uv.y});
     }
     // The index buffer binding belongs to the vertex array, so bind that first.
-    glBindVertexArray(buffer.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer.vertexBuffer);
+    glBindVertexArray(buffer->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer->vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
                  vertices.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -279,18 +257,19 @@ void GLDevice::UpdateMeshBuffer(MeshBufferHandle handle, const Mesh& mesh) {
 }
 
 void GLDevice::DestroyMeshBuffer(MeshBufferHandle handle) {
-    MeshBuffer& buffer = _meshBuffers.at(handle.index);
-    if (buffer.vertexArray == 0) {
-        return;
+    if (std::optional<MeshBuffer> buffer = _meshBuffers.Remove(handle)) {
+        glDeleteVertexArrays(1, &buffer->vertexArray);
+        glDeleteBuffers(1, &buffer->vertexBuffer);
+        glDeleteBuffers(1, &buffer->indexBuffer);
     }
-    glDeleteVertexArrays(1, &buffer.vertexArray);
-    glDeleteBuffers(1, &buffer.vertexBuffer);
-    glDeleteBuffers(1, &buffer.indexBuffer);
-    buffer = {};
 }
 
 void GLDevice::DrawMesh(MeshBufferHandle handle, uint32_t indexStart, uint32_t indexCount) {
-    glBindVertexArray(_meshBuffers.at(handle.index).vertexArray);
+    const MeshBuffer* buffer = _meshBuffers.Find(handle);
+    if (buffer == nullptr) {
+        return;
+    }
+    glBindVertexArray(buffer->vertexArray);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(uintptr_t{indexStart} * sizeof(uint32_t)));
     glBindVertexArray(0);
@@ -381,23 +360,26 @@ TextureHandle GLDevice::CreateTexture(int width, int height, const uint8_t* rgba
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
-    const TextureHandle handle{FreeSlot(_textures, [](uint32_t slot) { return slot == 0; })};
-    _textures[handle.index] = name;
-    return handle;
+    return _textures.Add(name);
 }
 
 void GLDevice::UpdateTexture(TextureHandle handle, int width, int height, const uint8_t* rgba) {
-    glBindTexture(GL_TEXTURE_2D, _textures.at(handle.index));
+    const uint32_t* name = _textures.Find(handle);
+    if (name == nullptr) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, *name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GLDevice::DestroyTexture(TextureHandle handle) {
-    if (handle.IsValid() && handle.index < _textures.size() && _textures[handle.index] != 0 &&
-        handle != _cameraTexture) {
-        glDeleteTextures(1, &_textures[handle.index]);
-        _textures[handle.index] = 0;
+    if (handle == _cameraTexture) {
+        return;
+    }
+    if (std::optional<uint32_t> name = _textures.Remove(handle)) {
+        glDeleteTextures(1, &*name);
     }
 }
 
@@ -425,8 +407,7 @@ RenderTargetHandle GLDevice::CreateRenderTarget(TargetSize size, RenderTextureFo
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
     RenderTarget target;
-    target.color = {FreeSlot(_textures, [](uint32_t slot) { return slot == 0; })};
-    _textures[target.color.index] = texture;
+    target.color = _textures.Add(texture);
     target.size = size;
     glGenFramebuffers(1, &target.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
@@ -435,23 +416,14 @@ RenderTargetHandle GLDevice::CreateRenderTarget(TargetSize size, RenderTextureFo
         core::Log::Error("A temporary render target framebuffer is incomplete");
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    const RenderTargetHandle handle{
-        FreeSlot(_renderTargets, [](const RenderTarget& slot) { return slot.framebuffer == 0; })};
-    _renderTargets[handle.index] = target;
-    return handle;
+    return _renderTargets.Add(target);
 }
 
 void GLDevice::DestroyRenderTarget(RenderTargetHandle handle) {
-    if (!handle.IsValid() || handle.index >= _renderTargets.size()) {
-        return;
+    if (std::optional<RenderTarget> target = _renderTargets.Remove(handle)) {
+        glDeleteFramebuffers(1, &target->framebuffer);
+        DestroyTexture(target->color);
     }
-    RenderTarget& target = _renderTargets[handle.index];
-    if (target.framebuffer == 0) {
-        return;
-    }
-    glDeleteFramebuffers(1, &target.framebuffer);
-    DestroyTexture(target.color);
-    target = {};
 }
 
 void GLDevice::BindRenderTarget(RenderTargetHandle handle, bool withCameraDepth) {
@@ -459,7 +431,11 @@ void GLDevice::BindRenderTarget(RenderTargetHandle handle, bool withCameraDepth)
         BindCameraTarget();
         return;
     }
-    RenderTarget& target = _renderTargets.at(handle.index);
+    RenderTarget* found = _renderTargets.Find(handle);
+    if (found == nullptr) {
+        return;
+    }
+    RenderTarget& target = *found;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     const bool sameSize =
         target.size.width == _targetSize.width && target.size.height == _targetSize.height;
@@ -476,17 +452,32 @@ void GLDevice::BindRenderTarget(RenderTargetHandle handle, bool withCameraDepth)
 }
 
 TextureHandle GLDevice::RenderTargetTexture(RenderTargetHandle handle) const {
-    return handle.IsValid() ? _renderTargets.at(handle.index).color : _cameraTexture;
+    if (!handle.IsValid()) {
+        return _cameraTexture;
+    }
+    const RenderTarget* target = _renderTargets.Find(handle);
+    return target != nullptr ? target->color : TextureHandle{};
 }
 
 TargetSize GLDevice::RenderTargetSize(RenderTargetHandle handle) const {
-    return handle.IsValid() ? _renderTargets.at(handle.index).size : _targetSize;
+    if (!handle.IsValid()) {
+        return _targetSize;
+    }
+    const RenderTarget* target = _renderTargets.Find(handle);
+    return target != nullptr ? target->size : TargetSize{};
 }
 
 void GLDevice::BlitRenderTarget(RenderTargetHandle source, RenderTargetHandle destination) {
     const auto framebuffer = [&](RenderTargetHandle handle) {
-        return handle.IsValid() ? _renderTargets.at(handle.index).framebuffer : _framebuffer;
+        const RenderTarget* target = _renderTargets.Find(handle);
+        return target != nullptr ? target->framebuffer : _framebuffer;
     };
+    // A target that is gone has nothing to copy, nor room for a copy.
+    for (RenderTargetHandle handle : {source, destination}) {
+        if (handle.IsValid() && _renderTargets.Find(handle) == nullptr) {
+            return;
+        }
+    }
     const TargetSize from = RenderTargetSize(source);
     const TargetSize to = RenderTargetSize(destination);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer(source));
@@ -530,51 +521,41 @@ ProgramHandle GLDevice::CreateProgram(const ShaderPass& pass, std::string& error
         glDeleteProgram(program);
         return {};
     }
-    ProgramHandle handle{static_cast<uint32_t>(_programs.size())};
-    for (size_t i = 1; i < _programs.size(); ++i) {
-        if (_programs[i].name == 0) {
-            handle.index = static_cast<uint32_t>(i);
-            break;
-        }
-    }
-    if (handle.index == _programs.size()) {
-        _programs.emplace_back();
-    }
-    _programs[handle.index] = Program{program, {}};
-    return handle;
+    return _programs.Add(Program{program, {}});
 }
 
 void GLDevice::DestroyProgram(ProgramHandle handle) {
-    Program& program = _programs.at(handle.index);
-    if (program.name == 0) {
+    std::optional<Program> program = _programs.Remove(handle);
+    if (!program) {
         return;
     }
     if (_currentProgram == handle) {
         glUseProgram(0);
         _currentProgram = {};
     }
-    glDeleteProgram(program.name);
-    program = {};
+    glDeleteProgram(program->name);
 }
 
 void GLDevice::UseProgram(ProgramHandle handle) {
     if (_currentProgram == handle) {
         return;
     }
-    glUseProgram(_programs.at(handle.index).name);
-    _currentProgram = handle;
+    // A program that is gone leaves none in use, so its uniforms and draws go nowhere.
+    const Program* program = _programs.Find(handle);
+    glUseProgram(program != nullptr ? program->name : 0);
+    _currentProgram = program != nullptr ? handle : ProgramHandle{};
 }
 
 int GLDevice::Location(std::string_view name) {
-    if (!_currentProgram.IsValid()) {
+    Program* program = _programs.Find(_currentProgram);
+    if (program == nullptr) {
         return -1;
     }
-    Program& program = _programs[_currentProgram.index];
-    auto found = program.locations.find(name);
-    if (found == program.locations.end()) {
+    auto found = program->locations.find(name);
+    if (found == program->locations.end()) {
         const std::string key(name);
         found =
-            program.locations.emplace(key, glGetUniformLocation(program.name, key.c_str())).first;
+            program->locations.emplace(key, glGetUniformLocation(program->name, key.c_str())).first;
     }
     return found->second;
 }
@@ -588,11 +569,12 @@ void GLDevice::SetUniformArray(std::string_view name, std::span<const float> val
 
 void GLDevice::SetTexture(std::string_view name, TextureHandle texture) {
     const GLint location = Location(name);
-    if (location < 0 || !texture.IsValid() || texture.index >= _textures.size()) {
+    const uint32_t* textureName = _textures.Find(texture);
+    if (location < 0 || textureName == nullptr) {
         return;
     }
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(_nextTextureUnit));
-    glBindTexture(GL_TEXTURE_2D, _textures[texture.index]);
+    glBindTexture(GL_TEXTURE_2D, *textureName);
     glUniform1i(location, _nextTextureUnit);
     ++_nextTextureUnit;
     glActiveTexture(GL_TEXTURE0);
@@ -684,6 +666,9 @@ void GLDevice::Clear(bool depth, bool color, const Color& backgroundColor) {
 
 void GLDevice::Present() {
     if (_ownsWindow) {
+        // No one sees an offscreen frame, but it must end as a window's does, with its commands
+        // done: otherwise the driver queues frame after frame (gigabytes within a minute).
+        glFinish();
         return;
     }
     int width = 0;
@@ -717,8 +702,7 @@ void GLDevice::ResizeCameraTarget(TargetSize size) {
     DestroyCameraTarget();
     _targetSize = size;
     glGenTextures(1, &_colorTexture);
-    _cameraTexture = {FreeSlot(_textures, [](uint32_t name) { return name == 0; })};
-    _textures[_cameraTexture.index] = _colorTexture;
+    _cameraTexture = _textures.Add(_colorTexture);
     glBindTexture(GL_TEXTURE_2D, _colorTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
@@ -743,12 +727,10 @@ void GLDevice::DestroyCameraTarget() {
     if (_framebuffer != 0) {
         glDeleteFramebuffers(1, &_framebuffer);
         glDeleteTextures(1, &_colorTexture);
-        _textures[_cameraTexture.index] = 0;
+        _textures.Remove(_cameraTexture);
         _cameraTexture = {};
         // Targets that borrowed the old depth buffer must attach the new one.
-        for (RenderTarget& target : _renderTargets) {
-            target.hasCameraDepth = false;
-        }
+        _renderTargets.ForEach([](RenderTarget& target) { target.hasCameraDepth = false; });
         glDeleteRenderbuffers(1, &_depthBuffer);
         _framebuffer = _colorTexture = _depthBuffer = 0;
     }

@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/GpuHandle.h"
+#include "engine/render/GpuSlots.h"
 #include "engine/render/PropertyValue.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTextureDescriptor.h"
@@ -56,6 +57,8 @@ public:
     // What the driver reports, for the log.
     std::string Description() const;
 
+    // A handle whose object was destroyed finds nothing, even once another object has taken its
+    // slot: calls with it do nothing.
     MeshBufferHandle CreateMeshBuffer(const Mesh& mesh);
     void UpdateMeshBuffer(MeshBufferHandle handle, const Mesh& mesh);
     void DestroyMeshBuffer(MeshBufferHandle handle);
@@ -76,7 +79,8 @@ public:
     RenderTargetHandle CreateRenderTarget(TargetSize size, RenderTextureFormat format,
                                           FilterMode filter);
     void DestroyRenderTarget(RenderTargetHandle handle);
-    // The invalid handle is the camera target.
+    // The invalid handle is the camera target; one whose target is gone binds nothing and has
+    // neither texture nor size.
     void BindRenderTarget(RenderTargetHandle handle, bool withCameraDepth);
     TextureHandle RenderTargetTexture(RenderTargetHandle handle) const;
     TargetSize RenderTargetSize(RenderTargetHandle handle) const;
@@ -105,7 +109,8 @@ public:
     void BindCameraTarget();
     TargetSize CameraTargetSize() const { return _targetSize; }
     void Clear(bool depth, bool color, const Color& backgroundColor);
-    // Copies the camera target to the window and swaps; nothing for offscreen devices.
+    // Copies the camera target to the window and swaps; offscreen devices wait for the frame
+    // to be drawn instead.
     void Present();
     // The camera target's pixels as RGBA rows from the top.
     std::vector<uint8_t> ReadCameraTarget();
@@ -142,11 +147,11 @@ private:
     uint32_t _framebuffer = 0;
     uint32_t _colorTexture = 0;
     uint32_t _depthBuffer = 0;
-    // Slot 0 stays empty so that handle index 0 means none.
-    std::vector<MeshBuffer> _meshBuffers{1};
-    std::vector<Program> _programs{1};
-    std::vector<uint32_t> _textures{0};
-    std::vector<RenderTarget> _renderTargets{1};
+    GpuSlots<MeshBufferHandle, MeshBuffer> _meshBuffers;
+    GpuSlots<ProgramHandle, Program> _programs;
+    // GL texture names.
+    GpuSlots<TextureHandle, uint32_t> _textures;
+    GpuSlots<RenderTargetHandle, RenderTarget> _renderTargets;
     TextureHandle _cameraTexture;
     uint32_t _emptyVertexArray = 0;
     int _nextTextureUnit = 0;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DataError.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -20,9 +21,9 @@ using Json = nlohmann::json;
 
 // Reads the file's JSON and the object under key; null when the file holds another asset.
 const Json* Section(const core::Resources::AssetFile& file, Json& document, const char* key) {
-    document = Json::parse(file.ReadText(), nullptr, false);
-    if (document.is_discarded()) {
-        throw core::DataError(file.file.string() + ": not valid JSON");
+    std::string error;
+    if (!core::ParseJson(file.ReadText(), document, error)) {
+        throw core::DataError(file.file.string() + ": " + error);
     }
     if (!document.is_object() || !document.contains(key)) {
         return nullptr;

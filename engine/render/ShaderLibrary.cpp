@@ -15,7 +15,7 @@ std::shared_ptr<const Shader> ShaderLibrary::Find(std::string_view name) {
         core::Log::Error("Shader name '" + key + "' is not a name under the shader folder");
     } else {
         const std::string path = _root + "/" + key + ".shader";
-        if (std::optional<std::string> text = core::ReadFile(path)) {
+        if (std::optional<std::string> text = core::ReadFile(path, MaxFileBytes)) {
             std::string error;
             if (std::optional<Shader> parsed = Shader::Parse(key, *text, error)) {
                 shader = std::make_shared<const Shader>(std::move(*parsed));

@@ -14,6 +14,9 @@ namespace engine::render {
 // shared after. A missing or malformed shader is logged once and found as null.
 class ShaderLibrary : public core::RuntimeSystem {
 public:
+    // A shader source larger than this is refused before it is read.
+    static constexpr size_t MaxFileBytes = size_t{1} << 20;
+
     explicit ShaderLibrary(std::string root) : _root(std::move(root)) {}
 
     std::shared_ptr<const Shader> Find(std::string_view name);

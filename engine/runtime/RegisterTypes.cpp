@@ -17,6 +17,7 @@
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,9 +26,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIGradient.h"
 
 namespace engine::runtime {
 
@@ -37,6 +40,7 @@ void RegisterTypes(core::Runtime&, serial::ComponentRegistry& registry) {
     registry.Register<render::DirectionalLight>("DirectionalLight");
     registry.Register<render::MeshRenderer>("MeshRenderer");
     registry.Register<render::SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    registry.Register<render::SpriteRenderer>("SpriteRenderer");
     registry.Register<render::ParticleRenderer>("ParticleRenderer");
     registry.Register<render::RenderSettings>("RenderSettings");
     registry.Register<anim::Animator>("Animator");
@@ -57,9 +61,11 @@ void RegisterTypes(core::Runtime&, serial::ComponentRegistry& registry) {
     registry.Register<ui::Button>("Button");
     registry.Register<ui::Slider>("Slider");
     registry.Register<ui::InputField>("InputField");
+    registry.Register<ui::UIGradient>("UIGradient");
     registry.Register<ui::VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Register<ui::HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.Register<ui::GridLayoutGroup>("GridLayoutGroup");
+    registry.Register<ui::PhysicsRaycaster>("PhysicsRaycaster");
     registry.Register<debug::PerfMonitor>("PerfMonitor");
     registry.Register<debug::LogConsole>("LogConsole");
 }

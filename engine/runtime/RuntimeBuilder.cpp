@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioAssets.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -18,6 +19,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/net/Http.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderHost.h"
@@ -73,6 +75,8 @@ std::unique_ptr<core::Runtime> RuntimeBuilder::Build() const {
     auto& inputSystem =
         runtime->AddSystem(std::make_unique<input::InputSystem>(time, &application));
     inputSystem.GetInput().SetScreenSize(_settings.width, _settings.height);
+    // HTTP exchanges move on at the input phase too, so an answer is seen in the frame it came.
+    runtime->AddSystem(std::make_unique<net::Http>());
     runtime->AddSystem(std::make_unique<core::Prefs>(_settings.dataPath));
     runtime->AddSystem(std::make_unique<core::Random>(_settings.seed));
     auto& trace = runtime->AddSystem(std::make_unique<core::Trace>(time, _settings.tracePath));
@@ -100,6 +104,7 @@ std::unique_ptr<core::Runtime> RuntimeBuilder::Build() const {
         runtime->AddSystem(std::make_unique<core::Resources>(_settings.assets / "Resources"));
     render::AddRenderAssetLoaders(resources, *runtime->GetSystem<render::ShaderLibrary>());
     anim::AddAnimationAssetLoaders(resources);
+    audio::AddAudioAssetLoaders(resources);
     // The event system follows the input's screen each frame; scripted taps on the very first
     // frame resolve before it runs, so the UI starts at the right size too.
     auto& uiSystem = ui::UiSystem::Install(*runtime);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/DataError.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextAsset.h"
 #include "engine/core/Transform.h"
@@ -68,10 +69,10 @@ void ComponentRegistry::ReadDataAsset(const core::Resources::AssetFile& file,
                                       const std::string& name, core::Resources& resources,
                                       const std::function<void(FieldReader&)>& read) const {
     const std::string shown = file.file.string();
-    FieldReader::Json document =
-        FieldReader::Json::parse(file.ReadText(), nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) {
-        throw core::DataError(shown + ": not valid JSON");
+    FieldReader::Json document;
+    std::string error;
+    if (!core::ParseJson(file.ReadText(), document, error)) {
+        throw core::DataError(shown + ": " + error);
     }
     // Other JSON files (templates, plain text assets, other asset types) are not ours.
     auto type = document.is_object() ? document.find("type") : document.end();

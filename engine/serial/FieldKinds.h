@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/serial/FieldRange.h"
 
 namespace engine::serial {
 
@@ -13,6 +14,8 @@ namespace engine::serial {
 struct FieldProbe {
     template <class N, class T>
     void operator()(N&&, T&) {}
+    template <class N, class T>
+    void operator()(N&&, T&, const FieldRange&) {}
 };
 template <class T>
 concept HasFields = requires(T& value, FieldProbe& probe) {

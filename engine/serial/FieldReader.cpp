@@ -1,6 +1,8 @@
 #include "engine/serial/FieldReader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
@@ -44,7 +46,11 @@ float FieldReader::Number(const Json& node, const std::string& field,
     if (!node.is_number()) {
         Fail(field, expected);
     }
-    return node.get<float>();
+    const double number = node.get<double>();
+    if (std::fabs(number) > std::numeric_limits<float>::max()) {
+        Fail(field, "the number is too large for a float");
+    }
+    return static_cast<float>(number);
 }
 
 size_t FieldReader::ExternalIndex(const Json& node, size_t count, const std::string& field) const {

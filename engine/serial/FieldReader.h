@@ -86,7 +86,8 @@ std::string BindRef(core::Ref<T>& ref, const ReferenceTable::Target& target,
 // 0-255), std::vector of any kind, structs with
 // VisitFields (objects), Ref<GameObject> and Ref<T> to components or interfaces (the id of an
 // object or component of the same file, or null), and std::shared_ptr<const T> assets (a
-// resource path, or null).
+// resource path, or null). A float beyond the range of floats is refused, and a field listed
+// with a FieldRange must hold a value in it.
 class FieldReader {
 public:
     using Json = nlohmann::ordered_json;
@@ -112,6 +113,17 @@ public:
             Read(*it, value, _prefix + std::string(name));
         }
     }
+    // A number field (or a vector or list of numbers) whose authored value must lie in range.
+    template <class T>
+    void operator()(std::string_view name, T& value, const FieldRange& range) {
+        Claim(name);
+        auto it = _object.find(name);
+        if (it != _object.end()) {
+            const std::string field = _prefix + std::string(name);
+            Read(*it, value, field);
+            CheckRange(value, range, field);
+        }
+    }
 
     // Marks a key as read by other means, so that it is not reported as unknown.
     void Claim(std::string_view name) { _claimed.emplace_back(name); }
@@ -128,12 +140,15 @@ public:
 
 private:
     template <class T>
+    void CheckRange(const T& value, const FieldRange& range, const std::string& field) const;
+    template <class T>
     T ReadInteger(const Json& node, const std::string& field) const;
     template <class T>
     void ReadRef(const Json& node, core::Ref<T>& ref, const std::string& field) const;
     template <class T>
     void ReadAsset(const Json& node, std::shared_ptr<const T>& asset,
                    const std::string& field) const;
+    // A number that fits a float; a larger one is refused rather than made infinite.
     float Number(const Json& node, const std::string& field, std::string_view expected) const;
     // The index of {"external": k}, checked against the list's size.
     size_t ExternalIndex(const Json& node, size_t count, const std::string& field) const;
@@ -153,6 +168,8 @@ void FieldReader::Read(const Json& node, T& value, const std::string& field) con
         value = node.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
         value = ReadInteger<T>(node, field);
+    } else if constexpr (std::is_same_v<T, float>) {
+        value = Number(node, field, "expected a number");
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!node.is_number()) {
             Fail(field, "expected a number");
@@ -251,6 +268,26 @@ void FieldReader::Read(const Json& node, T& value, const std::string& field) con
         nested.WarnUnknown();
     } else {
         static_assert(UnsupportedField<T>, "this kind of field cannot be read");
+    }
+}
+
+template <class T>
+void FieldReader::CheckRange(const T& value, const FieldRange& range,
+                             const std::string& field) const {
+    if constexpr (std::is_arithmetic_v<T>) {
+        if (!range.Contains(static_cast<double>(value))) {
+            Fail(field, "expected a number " + range.Describe());
+        }
+    } else if constexpr (IsGlmVector<T>::value) {
+        for (glm::length_t i = 0; i < T::length(); ++i) {
+            CheckRange(value[i], range, field);
+        }
+    } else if constexpr (IsVectorField<T>::value && !std::is_same_v<T, std::vector<bool>>) {
+        for (size_t i = 0; i < value.size(); ++i) {
+            CheckRange(value[i], range, field + "[" + std::to_string(i) + "]");
+        }
+    } else {
+        static_assert(UnsupportedField<T>, "ranges are for numbers and vectors or lists of them");
     }
 }
 

@@ -42,6 +42,11 @@ public:
     void operator()(std::string_view name, T& value) {
         _object[std::string(name)] = Write(value);
     }
+    // The range is the reader's business.
+    template <class T>
+    void operator()(std::string_view name, T& value, const FieldRange&) {
+        (*this)(name, value);
+    }
 
     template <class T>
     Json Write(const T& value) const;

@@ -1,11 +1,10 @@
 #include "engine/serial/SceneReader.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/core/DataError.h"
+#include "engine/core/JsonText.h"
 #include "engine/serial/SceneWriter.h"
 
 namespace engine::serial {
@@ -25,9 +24,10 @@ public:
           _file(std::move(file)),
           _externals(externals) {}
 
-    // Builds an object and its children; path is that of its parent in the file ("" for roots).
+    // Builds an object and its children; path is that of its parent in the file ("" for roots)
+    // and depth the number of its ancestors in the file.
     core::GameObject& Build(const Json& node, core::Scene& scene, core::Transform* parent,
-                            const std::string& parentPath);
+                            const std::string& parentPath, int depth = 0);
     void ResolveReferences() { _references.ResolveAll(); }
     // After a failure: the roots built so far go (at the end of the frame), switched off now so
     // that nothing finds them meanwhile.
@@ -55,8 +55,13 @@ private:
 };
 
 core::GameObject& ObjectBuilder::Build(const Json& node, core::Scene& scene,
-                                       core::Transform* parent, const std::string& parentPath) {
+                                       core::Transform* parent, const std::string& parentPath,
+                                       int depth) {
     const std::string where = parentPath.empty() ? "" : "object \"" + parentPath + "\": children: ";
+    if (depth >= SceneReader::MaxObjectDepth) {
+        throw core::DataError(_file + ": " + where + "objects nested deeper than " +
+                              std::to_string(SceneReader::MaxObjectDepth) + " levels");
+    }
     if (!node.is_object()) {
         throw core::DataError(_file + ": " + where + "expected an object");
     }
@@ -106,6 +111,11 @@ core::GameObject& ObjectBuilder::Build(const Json& node, core::Scene& scene,
         pose("rotation", rotation);
         pose("scale", scale);
         pose.WarnUnknown();
+        // An object scaled to nothing in one axis cannot be inverted (screen rays, local
+        // points); copies of live objects may be caught mid-animation and are taken as they are.
+        if (_externals == nullptr && (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f)) {
+            reader.Fail("transform.scale", "expected no zero in [x, y, z]");
+        }
         object.GetTransform().SetLocalPosition(position);
         object.GetTransform().SetLocalRotation(rotation);
         object.GetTransform().SetLocalScale(scale);
@@ -123,7 +133,7 @@ core::GameObject& ObjectBuilder::Build(const Json& node, core::Scene& scene,
             reader.Fail("children", "expected an array of objects");
         }
         for (const Json& child : *it) {
-            Build(child, scene, &object.GetTransform(), path);
+            Build(child, scene, &object.GetTransform(), path, depth + 1);
         }
     }
     if (!active) {
@@ -183,21 +193,23 @@ SceneReader::SceneReader(const ComponentRegistry& registry, core::Resources& res
     : _registry(registry), _resources(resources), _runtime(runtime) {
     registry.AddAssetLoaders(resources);
     resources.AddLoader<Template>({".json"}, [this](const core::Resources::AssetFile& file) {
-        return ReadTemplate(ParseFile(file.file.string()), file.file.string());
+        const std::string name = file.file.string();
+        Json document;
+        std::string error;
+        if (!core::ParseJson(file.ReadText(), document, error)) {
+            throw core::DataError(name + ": " + error);
+        }
+        return ReadTemplate(document, name);
     });
 }
 
 Json SceneReader::ParseFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw core::DataError(file + ": cannot be read");
+    Json document;
+    std::string error;
+    if (!core::ReadJsonFile(file, MaxSceneBytes, document, error)) {
+        throw core::DataError(file + ": " + error);
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        throw core::DataError(file + ": not valid JSON (" + error.what() + ")");
-    }
+    return document;
 }
 
 core::GameObject& SceneReader::BuildCopy(const Json& object, const std::string& file,

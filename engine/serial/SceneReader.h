@@ -24,6 +24,13 @@ class SceneReader final : public core::SceneLoader, public core::RuntimeSystem {
 public:
     using Json = nlohmann::ordered_json;
 
+    // Deeper hierarchies are refused: building, activating and destroying an object recurse
+    // once per level of its children.
+    static constexpr int MaxObjectDepth = 100;
+    // A scene file larger than this is refused before it is read (templates are resources and
+    // have the resource folder's limit).
+    static constexpr size_t MaxSceneBytes = size_t{64} << 20;
+
     // Adds the loaders of templates and of the registry's data assets to resources. The
     // registry, resources and runtime must outlive the reader, and the reader the resources'
     // use.
@@ -50,7 +57,7 @@ public:
     core::GameObject& Instantiate(const core::GameObject& original,
                                   core::Transform* parent = nullptr) const;
 
-    // Reads and parses a JSON file; throws DataError when it cannot.
+    // Reads and parses a scene file; throws DataError when it cannot.
     static Json ParseFile(const std::string& file);
 
 private:

@@ -2,10 +2,14 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -36,6 +40,14 @@ core::Component* FindHandler(core::GameObject* object) {
         }
     }
     return nullptr;
+}
+
+// Whether a press on the object would reach a handler of any pointer event.
+bool HandlesPointer(core::GameObject* object) {
+    return FindHandler<IPointerDownHandler>(object) != nullptr ||
+           FindHandler<IPointerUpHandler>(object) != nullptr ||
+           FindHandler<IPointerClickHandler>(object) != nullptr ||
+           FindHandler<IDragHandler>(object) != nullptr;
 }
 
 template <class Handler, class Call>
@@ -97,6 +109,7 @@ void EventSystem::Process(const input::Input& input, UiSystem& ui) {
 
     _data.delta = point - _lastPosition;
     _data.position = point;
+    _data.screenPosition = position;
     _lastPosition = point;
     if (down && !_pressed) {
         Press(_data);
@@ -113,8 +126,7 @@ void EventSystem::Press(const PointerEventData& data) {
     _pressed = true;
     _dragging = false;
     _data.pressPosition = data.position;
-    Graphic* hit = Raycast(data.position);
-    core::GameObject* object = hit != nullptr ? &hit->GetGameObject() : nullptr;
+    core::GameObject* object = RaycastTarget(data.position);
     core::Component* selectable = FindHandler<ISelectHandler>(object);
     SetSelectedGameObject(selectable != nullptr ? &selectable->GetGameObject() : nullptr);
     _downHandler = FindHandler<IPointerDownHandler>(object);
@@ -139,9 +151,7 @@ void EventSystem::Move(const PointerEventData& data) {
 void EventSystem::Release(const PointerEventData& data) {
     _pressed = false;
     Send<IPointerUpHandler>(_downHandler, [&](auto& handler) { handler.OnPointerUp(_data); });
-    Graphic* hit = Raycast(data.position);
-    core::Component* clickHere =
-        FindHandler<IPointerClickHandler>(hit != nullptr ? &hit->GetGameObject() : nullptr);
+    core::Component* clickHere = FindHandler<IPointerClickHandler>(RaycastTarget(data.position));
     if (clickHere != nullptr && _clickHandler == clickHere) {
         Send<IPointerClickHandler>(_clickHandler,
                                    [&](auto& handler) { handler.OnPointerClick(_data); });
@@ -190,6 +200,49 @@ Graphic* EventSystem::Raycast(math::Vector2 point) const {
         }
     }
     return nullptr;
+}
+
+core::GameObject* EventSystem::RaycastTarget(math::Vector2 point) {
+    if (Graphic* graphic = Raycast(point)) {
+        return &graphic->GetGameObject();
+    }
+    return RaycastScene(point);
+}
+
+core::GameObject* EventSystem::RaycastScene(math::Vector2 point) {
+    const auto* ui = _runtime.GetSystem<UiSystem>();
+    if (_raycasters.empty() || ui == nullptr) {
+        return nullptr;
+    }
+    // Cameras take points from the top left.
+    const math::Vector2 screen{point.x, ui->GetScreenSize().y - point.y};
+    core::GameObject* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (PhysicsRaycaster* raycaster : _raycasters) {
+        for (const physics::RaycastHit& hit : raycaster->Raycast(screen)) {
+            core::GameObject* object = hit.collider ? &hit.collider->GetGameObject() : nullptr;
+            if (object == nullptr || !HandlesPointer(object)) {
+                continue;
+            }
+            if (nearest == nullptr || hit.distance < nearestDistance) {
+                nearest = object;
+                nearestDistance = hit.distance;
+            }
+            break;
+        }
+    }
+    return nearest;
+}
+
+void EventSystem::Register(PhysicsRaycaster& raycaster) {
+    if (std::find(_raycasters.begin(), _raycasters.end(), &raycaster) == _raycasters.end()) {
+        _raycasters.push_back(&raycaster);
+    }
+}
+
+void EventSystem::Unregister(PhysicsRaycaster& raycaster) {
+    _raycasters.erase(std::remove(_raycasters.begin(), _raycasters.end(), &raycaster),
+                      _raycasters.end());
 }
 
 void EventSystem::RaycastAll(math::Vector2 point, std::vector<Graphic*>& hits) const {

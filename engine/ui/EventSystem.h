@@ -14,6 +14,7 @@ class Input;
 namespace engine::ui {
 
 class Graphic;
+class PhysicsRaycaster;
 class UiSystem;
 
 // Turns the pointer (the first touch, or else the mouse) into UI events at FramePhase::Input,
@@ -21,8 +22,10 @@ class UiSystem;
 // ray casts the pointer against graphics that are raycast targets and not under a canvas group
 // that lets raycasts through, topmost first, and delivers pointer down, up, click (down and up
 // on the same handler) and drag (begin once the pointer has moved past a threshold, drag, end)
-// to handlers on the hit object or its parents. A press also selects the nearest object from
-// the hit up that has a select handler (an input field), or nothing.
+// to handlers on the hit object or its parents. A press on no graphic goes to the nearest scene
+// object with a handler that a PhysicsRaycaster sees under the pointer. A press also selects
+// the nearest object from the one it goes to up that has a select handler (an input field), or
+// nothing.
 class EventSystem : public core::RuntimeSystem {
 public:
     // Pixels a pressed pointer must move before a drag begins.
@@ -38,6 +41,12 @@ public:
     Graphic* Raycast(math::Vector2 point) const;
     // Every graphic under the point, topmost first.
     void RaycastAll(math::Vector2 point, std::vector<Graphic*>& hits) const;
+    // The object a press at the point (pixels from the bottom left) would go to: the topmost
+    // graphic's, or else the nearest scene object with a pointer handler; null over neither.
+    core::GameObject* RaycastTarget(math::Vector2 point);
+
+    void Register(PhysicsRaycaster& raycaster);
+    void Unregister(PhysicsRaycaster& raycaster);
 
     // The selected object, or null; selecting another one deselects this one first.
     core::GameObject* GetSelectedGameObject() const { return _selected.Get(); }
@@ -53,7 +62,11 @@ private:
     void Release(const PointerEventData& data);
     void Move(const PointerEventData& data);
 
+    // The nearest scene object with a pointer handler under the point, or null.
+    core::GameObject* RaycastScene(math::Vector2 point);
+
     core::Runtime& _runtime;
+    std::vector<PhysicsRaycaster*> _raycasters;
     bool _overUi = false;
     bool _pointerCaptured = false;
     core::Ref<core::GameObject> _selected;

@@ -7,6 +7,8 @@ namespace engine::ui {
 // One pointer event: positions in screen pixels from the bottom left, like UI rects.
 struct PointerEventData {
     math::Vector2 position{0.0f};
+    // The same point from the top left, as cameras and input take it.
+    math::Vector2 screenPosition{0.0f};
     math::Vector2 pressPosition{0.0f};
     math::Vector2 delta{0.0f};
 };

@@ -23,6 +23,8 @@ public:
     bool GetRichText() const { return _richText; }
     void SetRichText(bool richText) { _richText = richText; }
     const std::string& GetFontName() const { return _font; }
+    // A font of the UI's font library, by name; empty for the default font.
+    void SetFontName(std::string font) { _font = std::move(font); }
 
     void Populate(UiBatcher& batcher, const RectTransform& rect) override;
 

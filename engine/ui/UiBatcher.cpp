@@ -5,12 +5,25 @@ namespace engine::ui {
 void UiBatcher::Clear() {
     _vertices.clear();
     _batches.clear();
+    _graphicStart = 0;
 }
 
 void UiBatcher::Begin(const glm::mat3& localToScreen, float alpha, float pixelsPerUnit) {
     _matrix = localToScreen;
     _alpha = alpha;
     _pixelsPerUnit = pixelsPerUnit;
+    _graphicStart = _vertices.size();
+}
+
+void UiBatcher::End() {
+    for (size_t i = _graphicStart; i < _vertices.size(); ++i) {
+        _vertices[i].position = math::Vector2(_matrix * glm::vec3(_vertices[i].position, 1.0f));
+    }
+    _graphicStart = _vertices.size();
+}
+
+std::span<render::UiVertex> UiBatcher::GraphicVertices() {
+    return std::span<render::UiVertex>(_vertices).subspan(_graphicStart);
 }
 
 void UiBatcher::AddQuad(const render::Texture2D& texture, const Rect& rect, math::Vector2 uvMin,
@@ -27,8 +40,7 @@ void UiBatcher::AddQuad(const render::Texture2D& texture, const Rect& rect, math
     const math::Vector2 low = rect.min;
     const math::Vector2 high = rect.Max();
     auto corner = [&](math::Vector2 point, math::Vector2 uv) {
-        _vertices.push_back(
-            {math::Vector2(_matrix * glm::vec3(point, 1.0f)), uv, math::Color(shaded)});
+        _vertices.push_back({point, uv, math::Color(shaded)});
     };
     corner(low, {uvMin.x, uvMax.y});
     corner({high.x, low.y}, uvMax);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/CommandBuffer.h"
@@ -15,9 +17,10 @@ namespace engine::ui {
 class FontLibrary;
 
 // Collects the quads of a frame's UI into one vertex list, merging consecutive quads that share
-// a texture into one batch (one draw). Graphics add quads in their rect's local space; the
-// batcher moves them to screen pixels and applies the inherited alpha. Storage is kept from
-// frame to frame.
+// a texture into one batch (one draw). Graphics add quads in their rect's local space between
+// Begin and End; mesh effects may change them there (GraphicVertices), and End moves them to
+// screen pixels. The inherited alpha is applied as quads are added. Storage is kept from frame
+// to frame.
 class UiBatcher {
 public:
     struct Batch {
@@ -32,6 +35,10 @@ public:
     void Clear();
     // The placement and opacity of the graphic whose quads come next.
     void Begin(const glm::mat3& localToScreen, float alpha, float pixelsPerUnit);
+    // Places the quads added since Begin on the screen.
+    void End();
+    // The vertices added since Begin, still in the graphic's local space.
+    std::span<render::UiVertex> GraphicVertices();
 
     // A textured quad; uvMin is the image's upper-left texel, uvMax its lower right.
     void AddQuad(const render::Texture2D& texture, const Rect& rect, math::Vector2 uvMin,
@@ -53,6 +60,7 @@ private:
     glm::mat3 _matrix{1.0f};
     float _alpha = 1.0f;
     float _pixelsPerUnit = 1.0f;
+    size_t _graphicStart = 0;
     std::vector<render::UiVertex> _vertices;
     std::vector<Batch> _batches;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ShaderLibrary.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -60,6 +61,16 @@ void UiSystem::Register(Canvas& canvas) {
 
 void UiSystem::Unregister(Canvas& canvas) {
     _canvases.erase(std::remove(_canvases.begin(), _canvases.end(), &canvas), _canvases.end());
+}
+
+void UiSystem::Register(BaseMeshEffect& effect) {
+    if (std::find(_meshEffects.begin(), _meshEffects.end(), &effect) == _meshEffects.end()) {
+        _meshEffects.push_back(&effect);
+    }
+}
+
+void UiSystem::Unregister(BaseMeshEffect& effect) {
+    std::erase(_meshEffects, &effect);
 }
 
 bool UiSystem::IsRootCanvas(const Canvas& canvas) const {
@@ -152,6 +163,12 @@ void UiSystem::Batch() {
         const auto* rect = graphic.GetComponent<RectTransform>();
         _batcher.Begin(rect->LocalToScreen(), graphic.InheritedAlpha(), _drawScale[i]);
         graphic.Populate(_batcher, *rect);
+        for (BaseMeshEffect* effect : _meshEffects) {
+            if (&effect->GetGameObject() == &graphic.GetGameObject()) {
+                effect->ModifyMesh(_batcher.GraphicVertices(), rect->GetRect());
+            }
+        }
+        _batcher.End();
     }
 }
 

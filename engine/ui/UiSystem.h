@@ -17,6 +17,7 @@ class Shader;
 
 namespace engine::ui {
 
+class BaseMeshEffect;
 class Canvas;
 class Graphic;
 class RectTransform;
@@ -25,7 +26,8 @@ class RectTransform;
 // screen, places every rect parents first (layout groups arrange their children before the
 // children place theirs) and lists the graphics in drawing order: canvases by sort order, then
 // hierarchy order, so the last graphic is the topmost. An object without a RectTransform is not
-// UI: it and everything under it are left out. Drawing happens as an overlay of the
+// UI: it and everything under it are left out. Batching runs each graphic's enabled mesh effects
+// over its quads. Drawing happens as an overlay of the
 // render system, after the cameras, in one draw per run of quads that share a texture.
 class UiSystem : public core::RuntimeSystem, public render::RenderOverlay {
 public:
@@ -43,6 +45,8 @@ public:
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
+    void Register(BaseMeshEffect& effect);
+    void Unregister(BaseMeshEffect& effect);
 
     // Screen pixels the UI is laid out for (the input's screen, which may differ from the
     // drawable's pixels on high-DPI screens; drawing scales to fit).
@@ -80,6 +84,7 @@ private:
     UiBatcher _batcher;
     math::Vector2 _screenSize{1280.0f, 720.0f};
     std::vector<Canvas*> _canvases;
+    std::vector<BaseMeshEffect*> _meshEffects;
     std::vector<Canvas*> _sortedCanvases;
     std::vector<Graphic*> _drawOrder;
     std::vector<float> _drawScale;          // screen pixels per unit of each drawn graphic's canvas

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Math.h"
+#include "engine/serial/FieldRange.h"
 #include "framework/camera/BaseCameraController.h"
 #include "framework/camera/CameraViewBounds.h"
 
@@ -37,7 +38,7 @@ public:
         BaseCameraController::VisitFields(v);
         v("IsInputLocked", IsInputLocked);
         v("_cameraViewBounds", _cameraViewBounds);
-        v("_moveSpeed", _moveSpeed);
+        v("_moveSpeed", _moveSpeed, engine::serial::FieldRange::Above(0, 1000));
         v("_movementSmoothness", _movementSmoothness);
     }
 

@@ -8,14 +8,14 @@ namespace framework::camera {
 
 bool UiEventSystemAdapter::IsPointerOverUi(const engine::math::Vector2& screenPosition) const {
     engine::core::Runtime& runtime = GetRuntime();
-    const auto* events = runtime.GetSystem<engine::ui::EventSystem>();
+    auto* events = runtime.GetSystem<engine::ui::EventSystem>();
     const auto* ui = runtime.GetSystem<engine::ui::UiSystem>();
     if (events == nullptr || ui == nullptr) {
         return false;
     }
     // UI space has y going up.
     const engine::math::Vector2 point{screenPosition.x, ui->GetScreenSize().y - screenPosition.y};
-    return events->Raycast(point) != nullptr;
+    return events->RaycastTarget(point) != nullptr;
 }
 
 }  // namespace framework::camera

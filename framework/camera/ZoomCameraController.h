@@ -4,6 +4,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/math/Math.h"
+#include "engine/serial/FieldRange.h"
 #include "framework/camera/BaseCameraController.h"
 
 namespace framework::camera {
@@ -34,7 +35,7 @@ public:
     void VisitFields(V& v) {
         BaseCameraController::VisitFields(v);
         v("IsInputLocked", IsInputLocked);
-        v("_zoomSpeed", _zoomSpeed);
+        v("_zoomSpeed", _zoomSpeed, engine::serial::FieldRange::Above(0, 1000));
         v("_zoomOutMinMax", _zoomOutMinMax);
         v("_zoomSmoothness", _zoomSmoothness);
     }

@@ -43,8 +43,9 @@ public:
 
     virtual void SaveAll(bool forceSave) = 0;
 
-    // True when the key's file was read; `save` is then the object, or nothing when the stored
-    // value does not convert to T.
+    // True when the key's file (or, when that is unreadable, its backup) held a T; `save` is then
+    // the object. A file whose stored value does not convert to T is unreadable like a damaged
+    // one: it is set aside.
     template <class T>
     bool TryToLoad(std::string_view key, std::optional<T>& save, bool isExplicit = false,
                    std::string_view extension = DefaultExtension) {
@@ -69,20 +70,19 @@ public:
     virtual void SetSaveState(bool isActive) = 0;
 
 protected:
-    // What a load of one key gave.
-    struct LoadedSave {
-        // The envelope's stored value; nothing when the file held the bare object.
-        std::optional<Json> envelopeSave;
-        std::optional<LocalSaveVersionData> versionData;
+    // Turn what a file holds into the caller's object: the envelope's stored value, or the whole
+    // of a file that is not an envelope. False (or a throw) when it does not convert.
+    struct ObjectReaders {
+        std::function<bool(const Json& save)> envelopeSave;
+        std::function<bool(const Json& document)> bareObject;
     };
-    // Turns a file that is not an envelope into the caller's object; false (or a throw) when
-    // it cannot.
-    using BareObjectReader = std::function<bool(const Json& document)>;
 
     virtual void SaveJson(Json data, std::string_view key, bool isExplicit,
                           std::string_view extension) = 0;
+    // versionData is set when the object came from an envelope.
     virtual bool LoadJson(std::string_view key, bool isExplicit, std::string_view extension,
-                          const BareObjectReader& readBareObject, LoadedSave& loaded) = 0;
+                          const ObjectReaders& read,
+                          std::optional<LocalSaveVersionData>& versionData) = 0;
     virtual SaveFolderWalk WalkFolder(std::string_view folderPath, bool isExplicit) = 0;
 };
 
@@ -91,23 +91,25 @@ bool ISaveService::TryToLoad(std::string_view key, std::optional<T>& save,
                              const VersionComparedCallback& onVersionCompared, bool isExplicit,
                              std::string_view extension) {
     save.reset();
-    auto readBareObject = [&save](const Json& document) {
+    ObjectReaders read;
+    read.envelopeSave = [&save](const Json& value) {
+        save = utilities::ObjectFormatter::Cast<T>(value, true);
+        return save.has_value();
+    };
+    read.bareObject = [&save](const Json& document) {
         if (document.is_null()) {
             return false;
         }
         save = document.template get<T>();
         return true;
     };
-    LoadedSave loaded;
-    if (!LoadJson(key, isExplicit, extension, readBareObject, loaded)) {
+    std::optional<LocalSaveVersionData> versionData;
+    if (!LoadJson(key, isExplicit, extension, read, versionData)) {
         save.reset();
         return false;
     }
-    if (loaded.envelopeSave) {
-        save = utilities::ObjectFormatter::Cast<T>(*loaded.envelopeSave, true);
-    }
-    if (onVersionCompared && loaded.versionData) {
-        onVersionCompared(*loaded.versionData);
+    if (onVersionCompared && versionData) {
+        onVersionCompared(*versionData);
     }
     return true;
 }

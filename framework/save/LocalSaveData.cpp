@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/core/JsonText.h"
+
 namespace framework::save {
 
 using Json = nlohmann::ordered_json;
@@ -44,10 +46,7 @@ bool ReadInt(const Json& object, const char* name, int& value) {
 
 LocalSaveData::ReadStatus LocalSaveData::FromText(std::string_view text, LocalSaveData& envelope,
                                                   Json& document, std::string& error) {
-    try {
-        document = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& failure) {
-        error = failure.what();
+    if (!engine::core::ParseJson(text, document, error)) {
         return ReadStatus::Unreadable;
     }
     // Build data and counter must be present and well typed; the saved object may be null.

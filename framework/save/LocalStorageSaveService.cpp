@@ -1,7 +1,9 @@
 #include "framework/save/LocalStorageSaveService.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
+#include <limits>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -32,12 +34,14 @@ std::string_view TrimSpace(std::string_view text) {
 
 }  // namespace
 
-LocalStorageSaveService::LocalStorageSaveService(const fs::path& persistentDataPath)
-    : _path(SavePath::SavePathString(persistentDataPath)) {}
+LocalStorageSaveService::LocalStorageSaveService(
+    const fs::path& persistentDataPath, std::shared_ptr<engine::core::Application> application)
+    : _application(std::move(application)), _path(SavePath::SavePathString(persistentDataPath)) {}
 
 LocalStorageSaveService::~LocalStorageSaveService() {
     if (EventsProvider) {
         EventsProvider->RemoveApplicationFocusEventListener(_focusListener);
+        EventsProvider->RemoveApplicationPauseEventListener(_pauseListener);
     }
 }
 
@@ -55,6 +59,8 @@ void LocalStorageSaveService::PostConstruct() {
     if (EventsProvider) {
         _focusListener = EventsProvider->AddApplicationFocusEventListener(
             [this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+        _pauseListener = EventsProvider->AddApplicationPauseEventListener(
+            [this](bool paused) { OnApplicationPause(paused); });
     }
 }
 
@@ -89,6 +95,12 @@ bool LocalStorageSaveService::Initialize(std::string_view applicationVersion,
 
 void LocalStorageSaveService::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) {
+        SaveAll(false);
+    }
+}
+
+void LocalStorageSaveService::OnApplicationPause(bool paused) {
+    if (paused) {
         SaveAll(false);
     }
 }
@@ -131,8 +143,14 @@ void LocalStorageSaveService::SaveJson(Json data, std::string_view key, bool,
         Log::Warning("Save isn't allowed");
         return;
     }
+    if (const auto refused = _refusedKeys.find(key); refused != _refusedKeys.end()) {
+        Log::Error("Save " + std::string(key) + " refused: " + refused->second);
+        Unsaved(key, refused->second);
+        return;
+    }
     const std::optional<fs::path> path = FilePath(key, extension);
     if (!path) {
+        Unsaved(key, "the key is not a name inside the save folder");
         return;
     }
     const auto known = _saveVersions.find(key);
@@ -145,24 +163,38 @@ void LocalStorageSaveService::SaveJson(Json data, std::string_view key, bool,
         text = envelope.ToText();
     } catch (const std::exception& failure) {
         Log::Error("Can't write save " + std::string(key) + ": " + failure.what());
+        Unsaved(key, failure.what());
         return;
     }
     std::error_code folderError;
+    const bool hadSave = fs::exists(fs::symlink_status(*path, folderError));
     fs::create_directories(path->parent_path(), folderError);
     std::string error = folderError ? "can't create the folder: " + folderError.message() : "";
     if (!folderError && SaveFile(*path).Replace(text, error)) {
         Log::Info("Saved: " + std::string(key));
+        if (_application != nullptr) {
+            _application->SetSaved(std::string(key));
+        }
         if (_trace != nullptr) {
             _trace->Emit("save-written", {{"key", std::string(key)}});
         }
         return;
     }
-    Log::Error("Can't write save file " + path->string() + " (" + error +
-               "); the previous save is kept");
+    // The next save point tries again.
+    Log::Error("Can't write save file " + path->string() + " (" + error + "); " +
+               (hadSave ? "the previous save is kept" : "there is no earlier save"));
+    Unsaved(key, error);
+}
+
+void LocalStorageSaveService::Unsaved(std::string_view key, const std::string& reason) {
+    if (_application != nullptr) {
+        _application->SetUnsaved(std::string(key), reason);
+    }
 }
 
 bool LocalStorageSaveService::LoadFile(const fs::path& path, std::string_view key,
-                                       const BareObjectReader& readBareObject, LoadedSave& loaded) {
+                                       const ObjectReaders& read,
+                                       std::optional<LocalSaveVersionData>& versionData) {
     std::string text;
     std::string error;
     LocalSaveData envelope;
@@ -170,15 +202,21 @@ bool LocalStorageSaveService::LoadFile(const fs::path& path, std::string_view ke
     if (SaveFile::ReadText(path, text, error)) {
         switch (LocalSaveData::FromText(text, envelope, document, error)) {
             case LocalSaveData::ReadStatus::Envelope:
-                _saveVersions.insert_or_assign(std::string(key), envelope.SaveVersion);
-                loaded.versionData.emplace(_currentBuildVersionData, envelope.BuildVersionData,
-                                           envelope.SaveVersion);
-                loaded.envelopeSave = std::move(envelope.Save);
+                // A record that does not convert is as unusable as a damaged file: loading it
+                // as nothing would start a new game over it.
+                if (!read.envelopeSave(envelope.Save)) {
+                    error = "the saved object is not the record asked for";
+                    break;
+                }
+                _saveVersions.insert_or_assign(std::string(key),
+                                               SaveCounter(path, envelope.SaveVersion));
+                versionData.emplace(_currentBuildVersionData, envelope.BuildVersionData,
+                                    _saveVersions.find(key)->second);
                 Log::Info("Local save loaded: " + std::string(key));
                 return true;
             case LocalSaveData::ReadStatus::NotEnvelope:
                 try {
-                    if (readBareObject(document)) {
+                    if (read.bareObject(document)) {
                         return true;
                     }
                     error = "the file holds no object";
@@ -194,8 +232,43 @@ bool LocalStorageSaveService::LoadFile(const fs::path& path, std::string_view ke
     return false;
 }
 
+int LocalStorageSaveService::SaveCounter(const fs::path& path, int saveVersion) {
+    // The next save writes one more, which must still be an int.
+    constexpr int highest = std::numeric_limits<int>::max() - 1;
+    const int counter = std::clamp(saveVersion, 0, highest);
+    if (counter != saveVersion) {
+        Log::Warning("Save file " + path.string() + " holds SaveVersion " +
+                     std::to_string(saveVersion) + "; counted as " + std::to_string(counter));
+    }
+    return counter;
+}
+
+void LocalStorageSaveService::RefuseDenied(const fs::path& path, std::string_view key) {
+    const std::string reason = "the save file " + path.string() +
+                               " cannot be opened: permission denied (it is left as it is; "
+                               "give the game access to it)";
+    Log::Error("Can't load save " + std::string(key) + ": " + reason);
+    _refusedKeys.insert_or_assign(std::string(key), reason);
+    if (_application != nullptr) {
+        _application->QuitWithError(reason);
+    }
+}
+
+void LocalStorageSaveService::SetAside(const fs::path& path, std::string_view key) {
+    std::string moveError;
+    if (auto moved = SaveFile(path).MoveAside(moveError)) {
+        Log::Warning("Unreadable save file " + path.string() + " moved to " + moved->string());
+        return;
+    }
+    // Saving over it would lose it: this run saves nothing under the key.
+    Log::Error("Unreadable save file " + path.string() + " could not be moved aside: " + moveError);
+    _refusedKeys.insert_or_assign(std::string(key),
+                                  "the unreadable file " + path.string() + " is still in place");
+}
+
 bool LocalStorageSaveService::LoadJson(std::string_view key, bool, std::string_view extension,
-                                       const BareObjectReader& readBareObject, LoadedSave& loaded) {
+                                       const ObjectReaders& read,
+                                       std::optional<LocalSaveVersionData>& versionData) {
     const std::optional<fs::path> path = FilePath(key, extension);
     if (!path) {
         return false;
@@ -208,24 +281,29 @@ bool LocalStorageSaveService::LoadJson(std::string_view key, bool, std::string_v
         Log::Info("File doesn't exists: " + path->string());
         return false;
     }
+    for (const fs::path& denied : {*path, file.BackupPath()}) {
+        if (SaveFile::IsReadDenied(denied)) {
+            RefuseDenied(denied, key);
+            return false;
+        }
+    }
+    // Every unreadable file is set aside before a later save could replace it: a new game that
+    // follows a failed load then neither overwrites the main file nor becomes its backup.
     if (hasMain) {
-        if (LoadFile(*path, key, readBareObject, loaded)) {
+        if (LoadFile(*path, key, read, versionData)) {
             return true;
         }
-        // Set the bad file aside before a later save could replace it.
-        std::string moveError;
-        if (auto moved = file.MoveAside(moveError)) {
-            Log::Warning("Unreadable save file " + path->string() + " moved to " + moved->string());
-        } else {
-            Log::Error("Unreadable save file " + path->string() +
-                       " could not be moved aside: " + moveError);
-        }
+        SetAside(*path, key);
     }
     if (!hasBackup) {
         return false;
     }
     Log::Warning("Loading the backup of " + path->string());
-    return LoadFile(file.BackupPath(), key, readBareObject, loaded);
+    if (LoadFile(file.BackupPath(), key, read, versionData)) {
+        return true;
+    }
+    SetAside(file.BackupPath(), key);
+    return false;
 }
 
 SaveFolderWalk LocalStorageSaveService::WalkFolder(std::string_view folderPath, bool) {

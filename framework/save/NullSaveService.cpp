@@ -41,8 +41,8 @@ void NullSaveService::SaveJson(Json, std::string_view, bool, std::string_view) {
     Warn();
 }
 
-bool NullSaveService::LoadJson(std::string_view, bool, std::string_view, const BareObjectReader&,
-                               LoadedSave&) {
+bool NullSaveService::LoadJson(std::string_view, bool, std::string_view, const ObjectReaders&,
+                               std::optional<LocalSaveVersionData>&) {
     Warn();
     return false;
 }

@@ -20,7 +20,8 @@ protected:
     void SaveJson(Json data, std::string_view key, bool isExplicit,
                   std::string_view extension) override;
     bool LoadJson(std::string_view key, bool isExplicit, std::string_view extension,
-                  const BareObjectReader& readBareObject, LoadedSave& loaded) override;
+                  const ObjectReaders& read,
+                  std::optional<LocalSaveVersionData>& versionData) override;
     SaveFolderWalk WalkFolder(std::string_view folderPath, bool isExplicit) override;
 };
 

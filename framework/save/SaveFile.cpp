@@ -8,10 +8,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace framework::save {
@@ -22,19 +22,9 @@ namespace {
 
 constexpr std::string_view BackupSuffix = ".bak";
 constexpr std::string_view TemporarySuffix = ".tmp";
-constexpr std::string_view UnreadableMarker = ".unreadable-";
 
 std::string ErrnoText(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
-}
-
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
 }
 
 }  // namespace
@@ -59,10 +49,14 @@ bool SaveFile::Replace(std::string_view text, std::string& error) const {
 void SaveFile::KeepCurrentAsBackup() const {
     std::string text;
     std::string error;
-    if (!ReadText(_path, text, error)) {
-        return;  // no current file (or none we could read): nothing to keep
+    const bool read = ReadText(_path, text, error);
+    std::error_code missing;
+    if (!read && !fs::exists(fs::symlink_status(_path, missing))) {
+        return;  // no current file: nothing to keep
     }
-    if (!nlohmann::ordered_json::accept(text)) {
+    // A file that cannot be read (one too large, say) is kept aside rather than replaced.
+    nlohmann::ordered_json document;
+    if (!read || !engine::core::ParseJson(text, document, error)) {
         if (auto moved = MoveAside(error)) {
             engine::core::Log::Warning("Unreadable save file " + _path.string() + " moved to " +
                                        moved->string());
@@ -80,24 +74,24 @@ void SaveFile::KeepCurrentAsBackup() const {
 }
 
 std::optional<fs::path> SaveFile::MoveAside(std::string& error) const {
-    const fs::path base = WithSuffix(std::string(UnreadableMarker) + UtcStamp());
-    fs::path target = base;
-    std::error_code exists;
-    for (int n = 1; fs::exists(fs::symlink_status(target, exists)); ++n) {
-        target = base;
-        target += '-';
-        target += std::to_string(n);
-    }
-    if (::rename(_path.c_str(), target.c_str()) != 0) {
-        error = ErrnoText("can't move the unreadable file aside");
+    std::optional<std::string> moved = engine::core::MoveFileAside(_path.string(), error);
+    if (!moved) {
         return std::nullopt;
     }
-    engine::core::SyncFolder(_path.parent_path().string());
-    return target;
+    return fs::path(*moved);
 }
 
 bool SaveFile::ReadText(const fs::path& path, std::string& text, std::string& error) {
-    return engine::core::ReadFile(path.string(), text, error);
+    return engine::core::ReadFile(path.string(), MaxBytes, text, error);
+}
+
+bool SaveFile::IsReadDenied(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
 }
 
 bool SaveFile::IsCompanionFile(const fs::path& path) {
@@ -107,7 +101,7 @@ bool SaveFile::IsCompanionFile(const fs::path& path) {
                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
     };
     return endsWith(BackupSuffix) || endsWith(TemporarySuffix) ||
-           name.find(UnreadableMarker) != std::string::npos;
+           name.find(engine::core::UnreadableMarker) != std::string::npos;
 }
 
 }  // namespace framework::save

@@ -13,6 +13,9 @@ namespace framework::save {
 // full disk leaves either the old file or the new one, never a mix.
 class SaveFile {
 public:
+    // A save larger than this is refused before it is read (and so set aside as unreadable).
+    static constexpr size_t MaxBytes = size_t{16} << 20;
+
     explicit SaveFile(std::filesystem::path path);
 
     const std::filesystem::path& Path() const { return _path; }
@@ -26,14 +29,18 @@ public:
     // Renames the file to its unreadable name in the same folder; the new path, or nothing.
     std::optional<std::filesystem::path> MoveAside(std::string& error) const;
 
-    // Reads a whole regular file (never blocks on a pipe or device).
+    // Reads a whole regular file of at most MaxBytes (never blocks on a pipe or device).
     static bool ReadText(const std::filesystem::path& path, std::string& text, std::string& error);
+    // True when the file is there but this process may not open it for reading: not a damaged
+    // file, and nothing to set aside or save over.
+    static bool IsReadDenied(const std::filesystem::path& path);
     // True for the backup, temporary and moved-aside files, which are not saves of their own.
     static bool IsCompanionFile(const std::filesystem::path& path);
 
 private:
     std::filesystem::path WithSuffix(std::string_view suffix) const;
-    // Keeps the current file as the backup, or moves it aside when it is not readable JSON.
+    // Keeps the current file as the backup, or moves it aside when it cannot be read or is not
+    // JSON.
     void KeepCurrentAsBackup() const;
 
     std::filesystem::path _path;

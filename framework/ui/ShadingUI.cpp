@@ -49,7 +49,8 @@ void ShadingUI::Fade(float to, std::function<void()> onComplete) {
         }
         return;
     }
-    _tween = tweens->Opacity(*_image, *this, to, _duration).SetLink(*this);
+    // Window animations ignore the game's time scale, and so does the dimming behind them.
+    _tween = tweens->Opacity(*_image, *this, to, _duration).SetIgnoreTimeScale().SetLink(*this);
     if (onComplete) {
         _tween.OnComplete(std::move(onComplete));
     }

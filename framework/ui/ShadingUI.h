@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/serial/FieldRange.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -34,7 +35,7 @@ public:
         v("_image", _image);
         v("_duration", _duration);
         v("_fadeTarget", _fadeTarget);
-        v("_clickDelaySec", _clickDelaySec);
+        v("_clickDelaySec", _clickDelaySec, engine::serial::FieldRange::Between(0, 3600));
         v("IsClickableDefault", IsClickableDefault);
     }
 

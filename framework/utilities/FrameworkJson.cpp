@@ -1,9 +1,8 @@
 #include "framework/utilities/FrameworkJson.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace framework::utilities {
@@ -22,15 +21,10 @@ std::optional<nlohmann::json> FrameworkJson::ReadDocument(const fs::path& defaul
             return std::nullopt;
         }
     }
-    std::ifstream stream(foundPath, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
-        engine::core::Log::Error("Can't read " + foundPath.string());
-        return std::nullopt;
-    }
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        engine::core::Log::Error("Can't parse JSON file " + foundPath.string());
+    nlohmann::json document;
+    std::string readError;
+    if (!engine::core::ReadJsonFile(foundPath.string(), MaxFileBytes, document, readError)) {
+        engine::core::Log::Error("Can't read JSON file " + foundPath.string() + ": " + readError);
         return std::nullopt;
     }
     return document;

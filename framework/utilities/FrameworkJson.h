@@ -13,6 +13,9 @@ namespace framework::utilities {
 // default has none. Unreadable or mistyped files are logged and give nothing.
 class FrameworkJson {
 public:
+    // A data file larger than this is refused before it is read.
+    static constexpr size_t MaxFileBytes = size_t{16} << 20;
+
     template <class T>
     static std::optional<T> DeserializeData(const std::filesystem::path& defaultPath,
                                             const std::filesystem::path& packagePath,

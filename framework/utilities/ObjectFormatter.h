@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
+
 namespace framework::utilities {
 
 // Turns a loosely typed stored value (a JSON value, as read back from a file) into a requested
@@ -59,7 +61,12 @@ std::optional<T> ObjectFormatter::Cast(const Value& value, bool debugging) {
         // A string holds the JSON text of the object; anything else already is that JSON.
         try {
             if (value.is_string()) {
-                const Value parsed = Value::parse(value.get_ref<const std::string&>());
+                Value parsed;
+                std::string error;
+                if (!engine::core::ParseJson(value.get_ref<const std::string&>(), parsed, error)) {
+                    LogUnsupported(typeid(T), error, debugging);
+                    return std::nullopt;
+                }
                 if (parsed.is_null()) {
                     return std::nullopt;
                 }

@@ -23,8 +23,11 @@ public:
     void SetOptions(std::shared_ptr<WindowOptions> options) final {
         auto typed = std::dynamic_pointer_cast<TOption>(options);
         if (typed == nullptr) {
-            const std::string given =
-                options != nullptr ? ioc::TypeName(std::type_index(typeid(*options))) : "";
+            std::string given;
+            if (options != nullptr) {
+                const WindowOptions& wrong = *options;
+                given = ioc::TypeName(std::type_index(typeid(wrong)));
+            }
             engine::core::Log::Warning("Unexpected type of option. Expected " +
                                        ioc::TypeName<TOption>() + " Got " + given);
             return;

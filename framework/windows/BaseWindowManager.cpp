@@ -44,6 +44,7 @@ void BaseWindowManager::OnDestroy() {
     if (_listensForInitialization && Signal != nullptr) {
         Signal->RemoveListener(this, &BaseWindowManager::Register);
     }
+    // A manager that never started was never injected.
     if (WindowManagerService != nullptr) {
         WindowManagerService->RemoveWindowManager(Self());
     }
@@ -58,9 +59,7 @@ void BaseWindowManager::Register() {
         Signal->RemoveListener(this, &BaseWindowManager::Register);
         _listensForInitialization = false;
     }
-    if (WindowManagerService != nullptr) {
-        WindowManagerService->RegisterWindowManager(Self());
-    }
+    WindowManagerService->RegisterWindowManager(Self());
 }
 
 engine::core::Transform& BaseWindowManager::Container() {
@@ -165,9 +164,7 @@ void BaseWindowManager::Shading(bool isShading) {
 }
 
 void BaseWindowManager::ShadingClickHandler() {
-    if (CloseWindowSignal != nullptr) {
-        CloseWindowSignal->Dispatch(WindowLayer());
-    }
+    CloseWindowSignal->Dispatch(WindowLayer());
 }
 
 }  // namespace framework::windows

@@ -1,10 +1,9 @@
 #include "framework/windows/WindowCacheModel.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataError.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/windows/WindowsResources.h"
 
@@ -12,21 +11,42 @@ namespace framework::windows {
 
 namespace {
 
-// The entries of the file's text; throws on text that is not an array of entries.
-std::vector<WindowsResources> Parse(const std::string& text, const WindowClassRegistry* classes) {
-    const nlohmann::json document = nlohmann::json::parse(text);
+// The entries of the file; throws DataError naming the file, the entry and the field.
+std::vector<WindowsResources> Parse(const nlohmann::json& document, const std::string& file,
+                                    const WindowClassRegistry* classes) {
     if (!document.is_array()) {
-        throw std::runtime_error("the file is not a JSON array");
+        throw engine::core::DataError(file + ": expected an array of windows");
     }
     std::vector<WindowsResources> entries;
-    for (const nlohmann::json& element : document) {
+    for (size_t i = 0; i < document.size(); ++i) {
+        const nlohmann::json& element = document[i];
+        const std::string where = file + ": entry " + std::to_string(i) + ": ";
+        if (!element.is_object()) {
+            throw engine::core::DataError(where + R"(expected {"Name", "Type", "LoadOnStart"})");
+        }
+        const auto fail = [&](const char* field, const char* expected) {
+            throw engine::core::DataError(where + "field \"" + field + "\": expected " +
+                                          expected);
+        };
+        const auto name = element.find("Name");
+        const auto type = element.find("Type");
+        const auto loadOnStart = element.find("LoadOnStart");
+        if (name == element.end() || !name->is_string()) {
+            fail("Name", "a string");
+        }
+        if (type == element.end() || !type->is_string()) {
+            fail("Type", "a window class name");
+        }
+        if (loadOnStart == element.end() || !loadOnStart->is_boolean()) {
+            fail("LoadOnStart", "true or false");
+        }
         WindowsResources entry;
-        entry.Name = element.at("Name").get<std::string>();
-        const std::string type = element.at("Type").get<std::string>();
-        entry.LoadOnStart = element.at("LoadOnStart").get<bool>();
-        entry.Type = classes != nullptr ? classes->Find(type) : std::nullopt;
+        entry.Name = name->get<std::string>();
+        entry.LoadOnStart = loadOnStart->get<bool>();
+        entry.Type = classes != nullptr ? classes->Find(type->get<std::string>()) : std::nullopt;
         if (!entry.Type) {
-            throw std::runtime_error("unknown window class '" + type + "'");
+            throw engine::core::DataError(where + "field \"Type\": unknown window class \"" +
+                                          type->get<std::string>() + "\"");
         }
         entries.push_back(std::move(entry));
     }
@@ -45,21 +65,15 @@ void WindowCacheModel::Initialize() {
     const std::filesystem::path file = FilePath();
     std::error_code error;
     if (std::filesystem::exists(file, error)) {
-        try {
-            std::ifstream stream(file, std::ios::binary);
-            if (!stream) {
-                throw std::runtime_error("cannot open " + file.string());
+        nlohmann::json document;
+        std::string failure;
+        if (!engine::core::ReadJsonFile(file.string(), MaxFileBytes, document, failure)) {
+            throw engine::core::DataError(file.string() + ": " + failure);
+        }
+        for (const WindowsResources& entry : Parse(document, file.string(), _windowClasses.get())) {
+            if (entry.LoadOnStart) {
+                WindowsCache.push_back(*entry.Type);
             }
-            std::ostringstream text;
-            text << stream.rdbuf();
-            for (const WindowsResources& entry : Parse(text.str(), _windowClasses.get())) {
-                if (entry.LoadOnStart) {
-                    WindowsCache.push_back(*entry.Type);
-                }
-            }
-        } catch (const std::exception& failure) {
-            engine::core::Log::Warning(std::string("Lost windows json ") + failure.what());
-            WindowsCache.clear();
         }
     }
     _isInitialized = true;

@@ -16,9 +16,13 @@
 namespace framework::windows {
 
 // The preload list, read once from <resource folder>/WindowsPackage/windows.json: the classes
-// of the entries with LoadOnStart, in file order. A missing file means an empty list.
+// of the entries with LoadOnStart, in file order. A missing file means an empty list; one that
+// cannot be used throws core::DataError naming the file, the entry and the field.
 class WindowCacheModel final : public IWindowCacheModel {
 public:
+    // A configuration larger than this is refused before it is read.
+    static constexpr size_t MaxFileBytes = size_t{1} << 20;
+
     void Inject(ioc::Injector& in) {
         in(_resources);
         in(_windowClasses);

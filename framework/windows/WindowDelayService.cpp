@@ -22,9 +22,7 @@ void WindowDelayService::CheckDelayedWindows() {
     }
     OpenWindowRequestPtr next = _delayedWindows.front();
     _delayedWindows.erase(_delayedWindows.begin());
-    if (OpenWindowSignal) {
-        OpenWindowSignal->Dispatch(next);
-    }
+    OpenWindowSignal->Dispatch(next);
 }
 
 void WindowDelayService::AddDelayedWindows(

@@ -33,9 +33,7 @@ void WindowManagerService::RegisterWindowManager(ManagerRef manager) {
     } else {
         _windowManagers.emplace_back(layer, manager);
     }
-    if (WindowCacheService != nullptr) {
-        WindowCacheService->InitializeCachedWindows(manager);
-    }
+    WindowCacheService->InitializeCachedWindows(manager);
 }
 
 void WindowManagerService::RemoveWindowManager(ManagerRef manager) {
@@ -51,6 +49,7 @@ void WindowManagerService::RemoveWindowManager(ManagerRef manager) {
         return;
     }
     _windowManagers.erase(found);
+    // At the end of the run the service may already have let its injections go.
     if (WindowCacheService != nullptr) {
         WindowCacheService->ClearWindowsCache(layer);
     }

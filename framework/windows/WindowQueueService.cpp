@@ -93,12 +93,10 @@ void WindowQueueService::CheckWindowQueue(WindowLayers layer,
                                           const OpenWindowRequestPtr& openWindowRequest) {
     const Queue* queue = FindQueue(layer);
     if (queue == nullptr || queue->empty()) {
-        if (WindowDelayService) {
-            WindowDelayService->CheckDelayedWindows();
-        }
+        WindowDelayService->CheckDelayedWindows();
         return;
     }
-    if (openWindowRequest != nullptr && OpenWindowSignal) {
+    if (openWindowRequest != nullptr) {
         OpenWindowSignal->Dispatch(openWindowRequest);
     }
 }

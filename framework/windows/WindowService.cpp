@@ -120,9 +120,9 @@ void WindowService::OnShowCompleted(const WindowRef& window, const OpenWindowReq
     const WindowLayers layer = window->WindowLayer();
     _windowsModel->RegisterWindowOpen(window, layer);
     _windowQueueService->RemoveOptionsFromQueue(request, layer);
-    const engine::core::ListenerId id =
-        window->StartHideEvent().Add([this](WindowLayers hidden) { Close(hidden); });
-    _hideListeners.emplace_back(window, id);
+    _openWindowListeners.push_back(
+        {window, window->StartHideEvent().Add([this](WindowLayers hidden) { Close(hidden); }),
+         window->DestroyEvent().Add([this, window, layer] { OnOpenWindowGone(window, layer); })});
     Emit("window-opened", *window, layer);
     _handleOpenWindowSignal->Dispatch(window);
     if (window->OpenOptions() != nullptr && window->OpenOptions()->IsBlacklistEnabled) {
@@ -185,13 +185,7 @@ void WindowService::OnHideCompleted(const WindowRef& window, WindowLayers layer,
                                     const OpenWindowRequestPtr& next) {
     if (window) {
         window->DisableWindow();
-        for (auto it = _hideListeners.begin(); it != _hideListeners.end(); ++it) {
-            if (it->first == window) {
-                window->StartHideEvent().Remove(it->second);
-                _hideListeners.erase(it);
-                break;
-            }
-        }
+        StopWatchingOpenWindow(window);
     }
     _windowsModel->RegisterWindowClosed(window, layer);
     if (window) {
@@ -236,6 +230,29 @@ void WindowService::OnOpeningGone(const std::string& warning) {
     // deferred request could be handed to them. The next request opens as usual, and its show
     // completion lets the deferred ones follow.
     _isWindowOpening = false;
+}
+
+void WindowService::OnOpenWindowGone(const WindowRef& window, WindowLayers layer) {
+    engine::core::Log::Warning("Window " + WindowClassName(*window) +
+                               " was destroyed before it closed. " + Name());
+    StopWatchingOpenWindow(window);
+    _windowsModel->RegisterWindowClosed(window, layer);
+    Emit("window-closed", *window, layer);
+    if (window->OpenOptions() != nullptr && window->OpenOptions()->IsBlacklistEnabled) {
+        _isBlackListEnabled = false;
+    }
+    // The queue is not advanced here, for the reason given at OnOpeningGone.
+}
+
+void WindowService::StopWatchingOpenWindow(const WindowRef& window) {
+    for (auto it = _openWindowListeners.begin(); it != _openWindowListeners.end(); ++it) {
+        if (it->window == window) {
+            window->StartHideEvent().Remove(it->hide);
+            window->DestroyEvent().Remove(it->destroy);
+            _openWindowListeners.erase(it);
+            return;
+        }
+    }
 }
 
 void WindowService::Emit(std::string_view event, const IBaseWindow& window, WindowLayers layer) {

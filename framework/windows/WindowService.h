@@ -43,11 +43,21 @@ private:
     void WatchOpening(const WindowRef& window, const WindowManagerRef& manager);
     void StopWatchingOpening();
     void OnOpeningGone(const std::string& warning);
+    // An open window destroyed without its close completing (its manager went while it was
+    // hiding, or it was destroyed while shown) is closed in the books, so that its layer and the
+    // blacklist it may hold do not stay taken for good.
+    void OnOpenWindowGone(const WindowRef& window, WindowLayers layer);
+    void StopWatchingOpenWindow(const WindowRef& window);
 
     bool _isWindowOpening = false;
     bool _isBlackListEnabled = false;
-    // Listeners on the StartHideEvent of each open window.
-    std::vector<std::pair<WindowRef, engine::core::ListenerId>> _hideListeners;
+    // The service's listeners on each open window: its start of a hide and its destruction.
+    struct OpenWindowListeners {
+        WindowRef window;
+        engine::core::ListenerId hide;
+        engine::core::ListenerId destroy;
+    };
+    std::vector<OpenWindowListeners> _openWindowListeners;
     // The window and manager of the open in progress, with the service's listeners on their
     // destruction.
     WindowRef _openingWindow;

@@ -35,11 +35,14 @@ engine::input::CheatTap WindowTargetResolver::NextCheatTap(std::string_view chea
 
 std::optional<glm::vec2> WindowTargetResolver::ScreenPointOfUi(std::string_view window,
                                                                std::string_view field) {
-    BaseWindow* open = FindOpenWindow(window);
-    if (open == nullptr) {
+    engine::core::Component* owner = FindOpenWindow(window);
+    if (owner == nullptr) {
+        owner = FindComponent(window);
+    }
+    if (owner == nullptr) {
         return std::nullopt;
     }
-    engine::core::GameObject* target = FindReference(*open, field);
+    engine::core::GameObject* target = FindReference(*owner, field);
     if (target == nullptr) {
         return std::nullopt;
     }
@@ -60,11 +63,30 @@ BaseWindow* WindowTargetResolver::FindOpenWindow(std::string_view window) {
     return nullptr;
 }
 
-engine::core::GameObject* WindowTargetResolver::FindReference(BaseWindow& window,
+engine::core::Component* WindowTargetResolver::FindComponent(std::string_view typeName) {
+    const auto* registry = _runtime.GetSystem<engine::serial::ComponentRegistry>();
+    const auto* type = registry != nullptr ? registry->Find(typeName) : nullptr;
+    if (type == nullptr) {
+        return nullptr;
+    }
+    std::vector<engine::core::Component*> components;
+    for (engine::core::Scene* scene :
+         {&_runtime.GetActiveScene(), &_runtime.GetPersistentScene()}) {
+        engine::core::FindComponentsInScene(*scene, components);
+    }
+    for (engine::core::Component* candidate : components) {
+        if (std::type_index(typeid(*candidate)) == type->type && !candidate->IsDestroyPending()) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+engine::core::GameObject* WindowTargetResolver::FindReference(engine::core::Component& component,
                                                               std::string_view field) {
     const auto* registry = _runtime.GetSystem<engine::serial::ComponentRegistry>();
     const auto* type =
-        registry != nullptr ? registry->Find(std::type_index(typeid(window))) : nullptr;
+        registry != nullptr ? registry->Find(std::type_index(typeid(component))) : nullptr;
     if (type == nullptr) {
         return nullptr;
     }
@@ -75,7 +97,7 @@ engine::core::GameObject* WindowTargetResolver::FindReference(BaseWindow& window
     context.externals = &externals;
     engine::serial::FieldWriter::Json fields = engine::serial::FieldWriter::Json::object();
     engine::serial::FieldWriter writer(fields, context);
-    type->write(window, writer);
+    type->write(component, writer);
     const auto value = fields.find(std::string(field));
     if (value == fields.end() || !value->is_object() || !value->contains("external")) {
         return nullptr;

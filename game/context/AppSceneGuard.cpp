@@ -1,5 +1,6 @@
 #include "game/context/AppSceneGuard.h"
 
+#include "engine/core/DataError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -13,6 +14,11 @@ bool AppSceneGuard::SwitchIfFirst(app::InstallerContext& context) {
     engine::core::Log::Warning(Warning);
     if (engine::core::GameObject* root = context.RootObject()) {
         if (auto* scenes = root->GetRuntime().GetSystem<engine::core::SceneManager>()) {
+            if (scenes->GetActiveSceneBuildIndex() == 0) {
+                throw engine::core::DataError(
+                    scenes->BuildListFile() + ": scene 0 (" + scenes->ScenePath(0) +
+                    ") is a game scene; the application scene must come first");
+            }
             scenes->LoadSceneAsync(0);
         }
     }

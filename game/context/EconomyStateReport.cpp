@@ -9,9 +9,8 @@
 #include "engine/core/SceneQueries.h"
 #include "engine/render/Camera.h"
 #include "engine/serial/EnumNames.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/camera/MainCamera.h"
+#include "framework/camera/ScreenPoint.h"
 #include "game/facilities/FacilityPresentation.h"
 #include "game/facilities/FacilityView.h"
 
@@ -36,30 +35,6 @@ const facilities::FacilityView* FindView(const std::vector<facilities::FacilityV
         }
     }
     return nullptr;
-}
-
-// Where the object shows on the screen, from the top left; null when the camera does not see
-// it or the UI covers it.
-Json ScreenPoint(engine::core::Runtime& runtime, const engine::render::Camera* camera,
-                 const engine::core::GameObject& object) {
-    if (camera == nullptr || !object.ActiveInHierarchy()) {
-        return nullptr;
-    }
-    const engine::math::Vector3 point =
-        camera->WorldToScreenPoint(object.GetTransform().GetPosition());
-    const bool onScreen = point.z > 0.0f && point.x >= 0.0f && point.y >= 0.0f &&
-                          point.x <= static_cast<float>(camera->PixelWidth()) &&
-                          point.y <= static_cast<float>(camera->PixelHeight());
-    if (!onScreen) {
-        return nullptr;
-    }
-    const auto* events = runtime.GetSystem<engine::ui::EventSystem>();
-    const auto* ui = runtime.GetSystem<engine::ui::UiSystem>();
-    if (events != nullptr && ui != nullptr &&
-        events->Raycast({point.x, ui->GetScreenSize().y - point.y}) != nullptr) {
-        return nullptr;
-    }
-    return Json::array({point.x, point.y});
 }
 
 }  // namespace
@@ -104,8 +79,13 @@ Json EconomyStateReport::Facilities(engine::core::Runtime& runtime,
         entry["income"] = model->currentIncome();
         const facilities::FacilityView* view = FindView(views, definition);
         entry["object"] = view != nullptr ? Json(view->GetTransform().GetPath()) : Json(nullptr);
-        entry["screen"] =
-            view != nullptr ? ScreenPoint(runtime, camera, view->GetGameObject()) : Json(nullptr);
+        entry["screen"] = nullptr;
+        if (view != nullptr) {
+            if (const auto point =
+                    framework::camera::ScreenPoint(runtime, camera, view->GetGameObject())) {
+                entry["screen"] = Json::array({point->x, point->y});
+            }
+        }
         facilities.push_back(std::move(entry));
     }
     return facilities;

@@ -15,6 +15,7 @@
 #include "game/context/InitializeGameDataCommand.h"
 #include "game/depot/AddPassengerToBusSignal.h"
 #include "game/depot/BusMediator.h"
+#include "game/depot/BusOnStopClosedSignal.h"
 #include "game/depot/BusOnStopInSignal.h"
 #include "game/depot/BusView.h"
 #include "game/depot/OutPassengersSignal.h"
@@ -88,6 +89,7 @@ void GameContext::BindInjections() {
     binder.Bind<facilities::FacilityBuildAnimationSignal>().ToSingleton();
     binder.Bind<depot::AddPassengerToBusSignal>().ToSingleton();
     binder.Bind<depot::BusOnStopInSignal>().ToSingleton();
+    binder.Bind<depot::BusOnStopClosedSignal>().ToSingleton();
     binder.Bind<depot::RemoveFromQueueSignal>().ToSingleton();
     binder.Bind<depot::OutPassengersSignal>().ToSingleton();
 }

@@ -17,8 +17,15 @@ void BusMediator::OnRegister() {
         onCloseFacilityUpgradePopupSignal->AddListener(this, &BusMediator::OnPopupCloses);
     }
     _onStop = View->OnBusOnStop.Add([this] {
+        _doorOpenAtStop = true;
         if (busOnStopInSignal) {
             busOnStopInSignal->Dispatch(View->busColor);
+        }
+    });
+    _onStopClosed = View->OnBusOnStopClosed.Add([this] {
+        _doorOpenAtStop = false;
+        if (busOnStopClosedSignal) {
+            busOnStopClosedSignal->Dispatch(View->busColor);
         }
     });
     _onOutStop = View->OnBusOnOutStop.Add([this] {
@@ -39,11 +46,15 @@ void BusMediator::OnRemove() {
         onCloseFacilityUpgradePopupSignal->RemoveListener(this, &BusMediator::OnPopupCloses);
     }
     View->OnBusOnStop.Remove(_onStop);
+    View->OnBusOnStopClosed.Remove(_onStopClosed);
     View->OnBusOnOutStop.Remove(_onOutStop);
 }
 
 void BusMediator::AddPassenger(facilities::FacilityModule busColor) {
-    if (busColor != View->busColor) {
+    // Passengers are told apart by colour only: a bus of the colour elsewhere on the circuit, or
+    // one that has closed its door or has no seat left, takes nobody.
+    if (busColor != View->busColor || !_doorOpenAtStop ||
+        View->currentPassengersCount >= View->maxPassengersCount) {
         return;
     }
     ++View->currentPassengersCount;
@@ -58,7 +69,10 @@ void BusMediator::AddPassenger(facilities::FacilityModule busColor) {
 }
 
 void BusMediator::OnPopupShows(const facilities::FacilityClass* facility) {
-    if (facility == nullptr || facility->module != View->busColor) {
+    // The hold on the lift is the only step that waits for the popup; elsewhere clearing the
+    // stopwatch would restart the step (at the stop: ask for passengers a second time).
+    if (facility == nullptr || facility->module != View->busColor ||
+        View->currentPart != PartOfPath::ToColorCharge) {
         return;
     }
     View->isClicked = true;
@@ -72,7 +86,9 @@ void BusMediator::OnPopupShows(const facilities::FacilityClass* facility) {
 }
 
 void BusMediator::OnPopupCloses(const facilities::FacilityClass* facility) {
-    if (facility == nullptr || facility->module != View->busColor) {
+    // Only a popup that held the bus lets it go; one opened before the hold must not withdraw
+    // the triggers the hold has just shown.
+    if (facility == nullptr || facility->module != View->busColor || !View->isClicked) {
         return;
     }
     View->isClicked = false;

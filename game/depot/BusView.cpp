@@ -61,8 +61,8 @@ void BusView::Update() {
     if (!currentPath) {
         return;
     }
-    // At or above capacity counts as full: a bus that was sent one passenger too many (a popup
-    // opened at its stop asks again) must still close its door and leave.
+    // At or above capacity counts as full, so a bus authored with more passengers than seats
+    // still closes its door and leaves.
     isFull = currentPassengersCount >= maxPassengersCount;
     isEmpty = currentPassengersCount == 0;
     const float deltaTime = GetRuntime().GetTime().DeltaTime();

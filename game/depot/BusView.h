@@ -10,6 +10,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/serial/FieldRange.h"
 #include "game/depot/PartOfPath.h"
 #include "game/depot/PathView.h"
 #include "game/facilities/FacilityModule.h"
@@ -51,9 +52,10 @@ public:
     int currentPassengersCount = 0;
     bool isClicked = false;
 
-    // The controller opens the door at the stop, and 0.8 s after the door opens at the unload
-    // point.
+    // The controller opens the door at the stop, closes it there, and 0.8 s after the door opens
+    // at the unload point.
     engine::core::Event<> OnBusOnStop;
+    engine::core::Event<> OnBusOnStopClosed;
     engine::core::Event<> OnBusOnOutStop;
 
     // Shows or hides the facility triggers and the bus's crystal.
@@ -64,7 +66,7 @@ public:
     template <class V>
     void VisitFields(V& v) {
         v("pathController", pathController);
-        v("speed", speed);
+        v("speed", speed, engine::serial::FieldRange::Above(0, 100));
         v("busColor", busColor);
         v("additionalRotate", additionalRotate);
         v("maxPassengersCount", maxPassengersCount);

@@ -14,6 +14,9 @@ void PassengerManagerMediator::OnRegister() {
     if (busOnStopInSignal) {
         busOnStopInSignal->AddListener(this, &PassengerManagerMediator::SendPassengerToBus);
     }
+    if (busOnStopClosedSignal) {
+        busOnStopClosedSignal->AddListener(this, &PassengerManagerMediator::TakeBackPassengers);
+    }
     time = 0.0;
     View->passengers.reserve(static_cast<size_t>(std::max(View->maxPassengersCount, 0)));
     _onUpdate = View->OnUpdate.Add([this] { Tick(); });
@@ -22,6 +25,9 @@ void PassengerManagerMediator::OnRegister() {
 void PassengerManagerMediator::OnRemove() {
     if (busOnStopInSignal) {
         busOnStopInSignal->RemoveListener(this, &PassengerManagerMediator::SendPassengerToBus);
+    }
+    if (busOnStopClosedSignal) {
+        busOnStopClosedSignal->RemoveListener(this, &PassengerManagerMediator::TakeBackPassengers);
     }
     View->OnUpdate.Remove(_onUpdate);
 }
@@ -37,9 +43,32 @@ void PassengerManagerMediator::SendPassengerToBus(facilities::FacilityModule bus
     PassengerView* head = View->passengers.front().Get();
     if (head != nullptr) {
         head->destinationPoint = View->toBusPoint;
+        head->calledToBus = true;
+        std::erase_if(_onTheirWay, [](const engine::core::Ref<PassengerView>& p) { return !p; });
+        _onTheirWay.emplace_back(head);
     }
     View->passengers.erase(View->passengers.begin());
     --View->currentPassengersCount;
+}
+
+void PassengerManagerMediator::TakeBackPassengers(facilities::FacilityModule busColor) {
+    if (busColor != View->color) {
+        return;
+    }
+    _waitingRequest = false;
+    auto& line = View->passengers;
+    // Back in the order they were sent; the line may hold one more than its capacity for a
+    // while, which only pauses the spawning.
+    for (auto sent = _onTheirWay.rbegin(); sent != _onTheirWay.rend(); ++sent) {
+        PassengerView* passenger = sent->Get();
+        if (passenger == nullptr || passenger->GetGameObject().IsDestroyPending()) {
+            continue;
+        }
+        passenger->calledToBus = false;
+        line.insert(line.begin(), *sent);
+        ++View->currentPassengersCount;
+    }
+    _onTheirWay.clear();
 }
 
 void PassengerManagerMediator::Tick() {

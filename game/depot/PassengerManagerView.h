@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/serial/FieldRange.h"
 #include "engine/serial/Template.h"
 #include "game/depot/PassengerView.h"
 #include "game/facilities/FacilityModule.h"
@@ -45,7 +46,7 @@ public:
         v("charactersParent", charactersParent);
         v("passengerTemplate", passengerTemplate);
         v("maxPassengersCount", maxPassengersCount);
-        v("spawnDelay", spawnDelay);
+        v("spawnDelay", spawnDelay, engine::serial::FieldRange::Between(0, 3600));
         v("color", color);
         v("charMat", charMat);
         v("queuePoints", queuePoints);

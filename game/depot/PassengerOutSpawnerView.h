@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/serial/FieldRange.h"
 #include "engine/serial/Template.h"
 #include "game/depot/BusView.h"
 #include "ioc/View.h"
@@ -33,7 +34,7 @@ public:
         v("passengerParent", passengerParent);
         v("spawnPoint", spawnPoint);
         v("awayPoints", awayPoints);
-        v("spawnDelay", spawnDelay);
+        v("spawnDelay", spawnDelay, engine::serial::FieldRange::Between(0, 3600));
         v("passengerTemplate", passengerTemplate);
     }
 

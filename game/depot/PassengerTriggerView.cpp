@@ -24,8 +24,9 @@ void PassengerTriggerView::OnTriggerEnter(engine::physics::Collider& other) {
                                    "' is tagged Character but has no PassengerView");
         return;
     }
-    // A bus's driver figure rides along; it never boards.
-    if (!passenger->isDriver) {
+    // A bus's driver figure rides along, and a passenger nobody called (one who got out, or one
+    // whose bus closed its door before they reached it) walks through: neither boards.
+    if (!passenger->isDriver && passenger->calledToBus) {
         passenger->SitInBus();
     }
 }

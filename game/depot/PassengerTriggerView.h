@@ -6,7 +6,8 @@
 namespace game::depot {
 
 // A trigger volume for passengers (colliders tagged "Character"): a removal volume at an away
-// point takes the passenger out of the scene; a boarding volume at a bus seats it in the bus.
+// point takes the passenger out of the scene; a boarding volume at a bus seats a passenger its
+// queue has called to the bus.
 class PassengerTriggerView final : public engine::core::Behaviour,
                                    public engine::physics::ITriggerListener {
 public:

@@ -26,6 +26,8 @@ public:
     facilities::FacilityModule color = facilities::FacilityModule::NoModule;
     // A driver figure never walks.
     bool isDriver = false;
+    // Sent to a bus by its queue and not taken back since: only such a passenger boards.
+    bool calledToBus = false;
 
     engine::core::Event<> OnSitInBus;
 

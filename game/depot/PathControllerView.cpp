@@ -387,6 +387,7 @@ void PathControllerView::BusFromStopToExit(BusView& bus) {
     if (bus.isFull && bus.ticking) {
         bus.ticking = false;
         PlayDoor(bus, false);
+        bus.OnBusOnStopClosed.Invoke();
         Ref<BusView> closing(&bus);
         After(DoorCloseToLeaveStop, bus.GetGameObject(), [closing] {
             if (BusView* target = closing.Get()) {

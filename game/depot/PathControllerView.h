@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Math.h"
+#include "engine/serial/FieldRange.h"
 #include "game/depot/BusView.h"
 #include "game/depot/PathView.h"
 #include "game/facilities/FacilityModule.h"
@@ -228,7 +229,7 @@ void PathControllerView::VisitFields(V& v) {
     v("yellowLiftTrigger", yellowLiftTrigger);
     v("chargeParticle", chargeParticle);
     v("inBarrier", inBarrier);
-    v("toStartDelay", toStartDelay);
+    v("toStartDelay", toStartDelay, engine::serial::FieldRange::Between(0, 3600));
 }
 
 }  // namespace game::depot

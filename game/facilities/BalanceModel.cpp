@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "game/facilities/GameDataModel.h"
 
 namespace game::facilities {
@@ -82,6 +83,28 @@ float BalanceModel::GetModuleProgress(FacilityModule module) const {
         return count > 0 && allAtMaximum ? 1.0f : 0.0f;
     }
     return static_cast<float>(gained) / static_cast<float>(total - count);
+}
+
+void BalanceModel::PayIncome(
+    const std::vector<std::shared_ptr<const FacilityScriptable>>& facilities) const {
+    const std::shared_ptr<GameDataModel> gameData = _gdModel.lock();
+    if (gameData == nullptr) {
+        return;
+    }
+    for (const auto& definition : facilities) {
+        if (definition == nullptr) {
+            continue;
+        }
+        const auto model = FindModel(definition->facilityClass);
+        if (model == nullptr) {
+            engine::core::Log::Warning("BalanceModel: " + definition->FacilityName +
+                                       " is not one of the game's facilities; it pays nothing");
+            continue;
+        }
+        if (model->currentLevel() > 0) {
+            gameData->SetMoney(gameData->Money() + model->currentIncome());
+        }
+    }
 }
 
 }  // namespace game::facilities

@@ -46,6 +46,10 @@ public:
     // be upgraded (no facilities, or every MaxLevel 1) shows 1 when every facility is at its
     // maximum and 0 otherwise.
     float GetModuleProgress(FacilityModule module) const;
+    // One income tick over a list of facilities: each bought one adds its current income to the
+    // money, one money change each, in list order. The money counter pays its list this way,
+    // and so does the balance tool. Facilities not in the map pay nothing (logged).
+    void PayIncome(const std::vector<std::shared_ptr<const FacilityScriptable>>& facilities) const;
 
     // In insertion order.
     const std::vector<Entry>& FacilityModels() const { return _facilityModels; }

@@ -7,6 +7,7 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
+#include "engine/serial/FieldRange.h"
 #include "ioc/View.h"
 
 namespace game::facilities {
@@ -35,10 +36,10 @@ public:
         v("whiteGlowMaterial", whiteGlowMaterial);
         v("greenTransparentMaterial", greenTransparentMaterial);
         v("whiteGlowColor", whiteGlowColor);
-        v("intensityChangeSpeed", intensityChangeSpeed);
+        v("intensityChangeSpeed", intensityChangeSpeed, engine::serial::FieldRange::Above(0, 10000));
         v("intensityLimits", intensityLimits);
         v("greenTransparentColor", greenTransparentColor);
-        v("alphaChangeSpeed", alphaChangeSpeed);
+        v("alphaChangeSpeed", alphaChangeSpeed, engine::serial::FieldRange::Above(0, 10000));
         v("alphaLimits", alphaLimits);
     }
 

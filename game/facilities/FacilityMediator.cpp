@@ -15,13 +15,9 @@ void FacilityMediator::OnRegister() {
     clickable = true;
     View->clickable(true);
     View->OnClickAction().Add(this, &FacilityMediator::OnTapped);
-    if (FocusAtFacilitySignal != nullptr) {
-        FocusAtFacilitySignal->AddListener(this, &FacilityMediator::Focus);
-    }
-    if (FacilityBuildAnimationSignal != nullptr) {
-        FacilityBuildAnimationSignal->AddListener(this, &FacilityMediator::OnBuilt);
-    }
-    if (View->facilityScriptable == nullptr || BalanceModel == nullptr) {
+    FocusAtFacilitySignal->AddListener(this, &FacilityMediator::Focus);
+    FacilityBuildAnimationSignal->AddListener(this, &FacilityMediator::OnBuilt);
+    if (View->facilityScriptable == nullptr) {
         engine::core::Log::Warning("FacilityView on '" + View->GetGameObject().GetName() +
                                    "' has no facility definition");
     } else {
@@ -46,12 +42,8 @@ void FacilityMediator::OnRegister() {
 }
 
 void FacilityMediator::OnRemove() {
-    if (FocusAtFacilitySignal != nullptr) {
-        FocusAtFacilitySignal->RemoveListener(this, &FacilityMediator::Focus);
-    }
-    if (FacilityBuildAnimationSignal != nullptr) {
-        FacilityBuildAnimationSignal->RemoveListener(this, &FacilityMediator::OnBuilt);
-    }
+    FocusAtFacilitySignal->RemoveListener(this, &FacilityMediator::Focus);
+    FacilityBuildAnimationSignal->RemoveListener(this, &FacilityMediator::OnBuilt);
     clickable = false;
     View->clickable(false);
     View->OnClickAction().Remove(this, &FacilityMediator::OnTapped);
@@ -80,9 +72,7 @@ void FacilityMediator::Focus(const FacilityClass* facilityClass) {
     if (OpenWindowSignal != nullptr && UpgradePopupRequestFactory != nullptr) {
         OpenWindowSignal->Dispatch(UpgradePopupRequestFactory->Create(facilityModel));
     }
-    if (UpdateFacilityUpgradePopupSignal != nullptr) {
-        UpdateFacilityUpgradePopupSignal->Dispatch(facilityClass);
-    }
+    UpdateFacilityUpgradePopupSignal->Dispatch(facilityClass);
     state->Select();
 }
 

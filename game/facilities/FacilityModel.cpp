@@ -1,5 +1,6 @@
 #include "game/facilities/FacilityModel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/facilities/BalanceModel.h"
@@ -19,7 +20,9 @@ void FacilityModel::CalculateCurrentData(int level) {
     _currentLevel = level;
     _currentUpgradeCost = definition.UpgradeCost;
     _currentIncome = definition.PassiveEarn;
-    for (int step = 1; step < level; ++step) {
+    // Levels above MaxLevel are never reached, so the loop never runs longer than that.
+    const int steps = std::min(level, definition.MaxLevel);
+    for (int step = 1; step < steps; ++step) {
         _currentUpgradeCost = _currentUpgradeCost * definition.UpgradeCostFactor;
         _currentIncome = _currentIncome + definition.PassiveEarnFactor;
     }
@@ -32,9 +35,8 @@ void FacilityModel::CalculateCurrentData(int level) {
 
 bool FacilityModel::TryBuyUpgrade(bool& isBuy) {
     isBuy = false;
-    const FacilityScriptable& definition = *_facilityScriptable;
-    if (_masterScriptable != nullptr && (_masterScriptable->currentLevel() == 0 ||
-                                         _currentLevel >= _masterScriptable->currentLevel())) {
+    // Every refusal leaves everything as it was, so the order of the checks does not matter.
+    if (!IsPurchaseAllowed()) {
         return false;
     }
     auto gameData = _gdModel.lock();
@@ -45,18 +47,25 @@ bool FacilityModel::TryBuyUpgrade(bool& isBuy) {
     if (gameData->Money() < price) {
         return false;
     }
-    if (_currentLevel >= definition.MaxLevel) {
-        return false;
-    }
     gameData->SetMoney(gameData->Money() - price);
     if (_currentLevel >= 1) {
         GetNextLevel();
-        return true;
+    } else {
+        _currentLevel = 1;
+        _onBuy.Invoke();
+        isBuy = true;
     }
-    _currentLevel = 1;
-    _onBuy.Invoke();
-    isBuy = true;
+    // A purchase is progress a crash must not take away.
+    gameData->SaveSoon();
     return true;
+}
+
+bool FacilityModel::IsPurchaseAllowed() const {
+    if (_masterScriptable != nullptr && (_masterScriptable->currentLevel() == 0 ||
+                                         _currentLevel >= _masterScriptable->currentLevel())) {
+        return false;
+    }
+    return _currentLevel < _facilityScriptable->MaxLevel;
 }
 
 float FacilityModel::NextPrice() const {

@@ -33,6 +33,9 @@ public:
     // Buys level 1 or upgrades one level when allowed and affordable; isBuy is true only when
     // this call bought level 1.
     bool TryBuyUpgrade(bool& isBuy);
+    // Whether TryBuyUpgrade would buy with enough money: below MaxLevel and, for a dependent,
+    // its master bought and above this facility's level.
+    bool IsPurchaseAllowed() const;
     // Raises the level by one without paying, up to MaxLevel.
     void GetNextLevel();
     bool IsBought() const { return _currentLevel > 0; }

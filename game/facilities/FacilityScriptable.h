@@ -1,8 +1,10 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "engine/serial/FieldRange.h"
 #include "game/facilities/FacilityClass.h"
 
 namespace game::facilities {
@@ -10,6 +12,10 @@ namespace game::facilities {
 // The authored definition of one facility, a data asset under the resource folder
 // "Facilities". Its facilityClass member is the facility's identity for the whole game.
 struct FacilityScriptable {
+    // The highest level a definition may author; prices and incomes of higher levels are beyond
+    // the range of floats long before.
+    static constexpr int MaxAuthoredLevel = 1000;
+
     FacilityClass facilityClass;
     std::string FacilityName;
     std::string Description;
@@ -28,17 +34,20 @@ struct FacilityScriptable {
 
     template <class V>
     void VisitFields(V& v) {
+        // No price or income is negative (a purchase would pay the player) or beyond a float.
+        constexpr engine::serial::FieldRange amount =
+            engine::serial::FieldRange::Between(0.0, std::numeric_limits<float>::max());
         v("facilityClass", facilityClass);
         v("FacilityName", FacilityName);
         v("Description", Description);
         v("ModuleTitle", ModuleTitle);
-        v("PassiveEarn", PassiveEarn);
-        v("PassiveEarnFactor", PassiveEarnFactor);
-        v("BuyCost", BuyCost);
-        v("UpgradeCost", UpgradeCost);
-        v("UpgradeCostFactor", UpgradeCostFactor);
-        v("CurrentLevel", CurrentLevel);
-        v("MaxLevel", MaxLevel);
+        v("PassiveEarn", PassiveEarn, amount);
+        v("PassiveEarnFactor", PassiveEarnFactor, amount);
+        v("BuyCost", BuyCost, amount);
+        v("UpgradeCost", UpgradeCost, amount);
+        v("UpgradeCostFactor", UpgradeCostFactor, amount);
+        v("CurrentLevel", CurrentLevel, engine::serial::FieldRange::Between(0, MaxAuthoredLevel));
+        v("MaxLevel", MaxLevel, engine::serial::FieldRange::Between(1, MaxAuthoredLevel));
         v("MainImage", MainImage);
         v("masterScriptable", masterScriptable);
     }

@@ -1,12 +1,18 @@
 #include "game/facilities/GameDataModel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 
+#include "engine/core/DataError.h"
 #include "engine/core/Log.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/SaveClass.h"
+#include "game/facilities/SavedLevels.h"
 
 namespace game::facilities {
 
@@ -18,11 +24,15 @@ GameDataModel::~GameDataModel() {
     if (ResetSignal != nullptr) {
         ResetSignal->RemoveListener(_resetListener);
     }
+    if (SaveService != nullptr) {
+        SaveService->RemoveOnSaveAllListener(_saveAllListener);
+    }
 }
 
 void GameDataModel::Inject(ioc::Injector& in) {
     in(SaveService);
     in(EventsProvider);
+    in(RoutineProvider);
     in(Balance);
     in(ResetSignal);
     in(MoneySignal);
@@ -42,6 +52,15 @@ void GameDataModel::Init() {
             }
         });
     }
+    if (SaveService != nullptr) {
+        _saveAllListener = SaveService->AddOnSaveAllListener([self] {
+            if (auto model = self.lock()) {
+                model->Save();
+            }
+        });
+    }
+    _purchaseSave =
+        std::make_unique<framework::save::CoalescedSave>(RoutineProvider, [this] { Save(); });
     if (MoneySignal != nullptr) {
         _moneyListener = MoneySignal->AddListener([self](float amount) {
             if (auto model = self.lock()) {
@@ -66,8 +85,24 @@ void GameDataModel::InitUpgradableScriptablesList() {
         engine::core::Log::Warning("GameDataModel: no resources to load facility definitions");
         return;
     }
+    // Saves and views tell facilities apart by their class's values, so two definitions with
+    // the same values would share one saved level: that is unusable data.
+    std::map<std::tuple<int, int, int>, std::string> classes;
     for (auto& definition :
          FacilityResources->LoadAll<FacilityScriptable>(std::string(FacilitiesFolder))) {
+        const FacilityClass& facility = definition->facilityClass;
+        const std::string file =
+            (FacilityResources->Root() / (FacilityResources->PathOf(definition.get()) + ".json"))
+                .string();
+        const auto [known, added] = classes.emplace(
+            std::tuple{static_cast<int>(facility.module), static_cast<int>(facility.type),
+                       facility.index},
+            file);
+        if (!added) {
+            throw engine::core::DataError(
+                file + ": field \"facilityClass\": the same module, type and index as " +
+                known->second);
+        }
         _facilityScriptableList.push_back(std::move(definition));
     }
     std::stable_sort(_facilityScriptableList.begin(), _facilityScriptableList.end(),
@@ -91,21 +126,7 @@ void GameDataModel::Load(bool def) {
         std::optional<SaveClass> save;
         if (SaveService->TryToLoad(SaveKey, save, false, SaveExtension) && save.has_value()) {
             SetMoney(save->savedMoney);
-            _loadedFacilityLevels = save->facilityLevelsVal;
-            const std::size_t count = _facilityScriptableList.size();
-            if (_loadedFacilityLevels.size() != count) {
-                engine::core::Log::Warning(
-                    "GameDataModel: the save holds " +
-                    std::to_string(_loadedFacilityLevels.size()) + " facility levels for " +
-                    std::to_string(count) +
-                    " definitions; missing ones start at their authored level, extra ones are "
-                    "ignored");
-                const std::vector<int> authored = AuthoredLevels();
-                _loadedFacilityLevels.resize(count);
-                for (std::size_t i = save->facilityLevelsVal.size(); i < count; ++i) {
-                    _loadedFacilityLevels[i] = authored[i];
-                }
-            }
+            _loadedFacilityLevels = SavedLevels::Match(*save, _facilityScriptableList);
             return;
         }
     }
@@ -130,12 +151,31 @@ void GameDataModel::Save() {
     SaveService->Save(save, SaveKey, false, SaveExtension);
 }
 
+void GameDataModel::SaveSoon() {
+    _purchaseSave->Request();
+}
+
 void GameDataModel::SetMoney(float money) {
-    _money = money;
+    _money = FiniteMoney(money);
     if (Trace != nullptr) {
-        Trace->Emit("money-changed", {{"money", money}});
+        Trace->Emit("money-changed", {{"money", _money}});
     }
-    _onMoneyChange.Invoke(money);
+    _onMoneyChange.Invoke(_money);
+}
+
+float GameDataModel::FiniteMoney(float money) const {
+    if (std::isnan(money)) {
+        engine::core::Log::Warning("GameDataModel: money would not be a number; it stays " +
+                                   std::to_string(_money));
+        return _money;
+    }
+    if (std::isinf(money)) {
+        constexpr float largest = std::numeric_limits<float>::max();
+        engine::core::Log::Warning(
+            "GameDataModel: money beyond what a float holds; clamped at the largest float");
+        return money > 0.0f ? largest : -largest;
+    }
+    return money;
 }
 
 void GameDataModel::ChangeMoney(float amount) {

@@ -11,6 +11,8 @@
 #include "framework/api/Listener.h"
 #include "framework/api/Model.h"
 #include "framework/api/providers/IAppEventsProvider.h"
+#include "framework/api/providers/IFrameRoutineProvider.h"
+#include "framework/save/CoalescedSave.h"
 #include "framework/save/ISaveService.h"
 #include "game/facilities/ChangeMoneySignal.h"
 #include "game/facilities/FacilityScriptable.h"
@@ -22,7 +24,8 @@ namespace game::facilities {
 class BalanceModel;
 
 // The player's money and the facility definitions; loads the saved game when the game scene
-// starts and writes it back when the application quits. Must be owned by a shared_ptr (its
+// starts and writes it back after purchases, when the save service saves everything (focus lost,
+// application paused) and when the application quits. Must be owned by a shared_ptr (its
 // listeners hold it weakly).
 class GameDataModel : public framework::api::Model,
                       public std::enable_shared_from_this<GameDataModel> {
@@ -36,15 +39,21 @@ public:
 
     void Inject(ioc::Injector& in);
 
-    // Loads the definitions, subscribes to quit and the developer signals, loads the save.
+    // Loads the definitions, subscribes to quit, save-all and the developer signals, loads the
+    // save.
     void Init();
     // def false reads the saved record; def true, or a failed read, applies the new game.
     void Load(bool def);
     void Save();
+    // After a purchase: saves now, or at the end of the second since the last such save. Only
+    // after Init.
+    void SaveSoon();
     void InitUpgradableScriptablesList();
 
     float Money() const { return _money; }
-    // Every assignment notifies the money listeners, even one that keeps the value.
+    // Every assignment notifies the money listeners, even one that keeps the value. Money stays
+    // finite: an overflow is clamped at the largest float and what is not a number is refused,
+    // each with a warning.
     void SetMoney(float money);
     engine::core::Sink<float> OnMoneyChange() { return _onMoneyChange; }
     engine::core::Sink<GameDataModel&> OnLoadComplete() { return _onLoadComplete; }
@@ -58,6 +67,8 @@ public:
 
     std::shared_ptr<framework::save::ISaveService> SaveService;
     std::shared_ptr<framework::api::providers::IAppEventsProvider> EventsProvider;
+    // Runs the wait between saves after purchases.
+    std::shared_ptr<framework::api::providers::IFrameRoutineProvider> RoutineProvider;
     std::shared_ptr<BalanceModel> Balance;
     std::shared_ptr<GameResetSignal> ResetSignal;
     std::shared_ptr<ChangeMoneySignal> MoneySignal;
@@ -67,6 +78,7 @@ public:
 
 private:
     void ChangeMoney(float amount);
+    float FiniteMoney(float money) const;
     void ResetProgress();
     std::vector<int> AuthoredLevels() const;
 
@@ -78,6 +90,8 @@ private:
     engine::core::Event<GameDataModel&> _onLoadComplete;
     framework::api::ListenerId _moneyListener{};
     framework::api::ListenerId _resetListener{};
+    framework::api::ListenerId _saveAllListener{};
+    std::unique_ptr<framework::save::CoalescedSave> _purchaseSave;
 };
 
 }  // namespace game::facilities

@@ -15,9 +15,7 @@ void FacilityUIItemMediator::OnRegister() {
         engine::core::Log::Warning("FacilityUIItemView on '" + View->GetGameObject().GetName() +
                                    "' has no button");
     }
-    if (OnUpgradeFacilitySignal != nullptr) {
-        OnUpgradeFacilitySignal->AddListener(this, &FacilityUIItemMediator::Refresh);
-    }
+    OnUpgradeFacilitySignal->AddListener(this, &FacilityUIItemMediator::Refresh);
     View->OnSetNewFacilityClass().Add(this, &FacilityUIItemMediator::Refresh);
     View->OnDisableAction().Add(this, &FacilityUIItemMediator::RemoveButtonListeners);
     // Items get their facility as they are made, before their mediator registers.
@@ -26,9 +24,7 @@ void FacilityUIItemMediator::OnRegister() {
 
 void FacilityUIItemMediator::OnRemove() {
     RemoveButtonListeners();
-    if (OnUpgradeFacilitySignal != nullptr) {
-        OnUpgradeFacilitySignal->RemoveListener(this, &FacilityUIItemMediator::Refresh);
-    }
+    OnUpgradeFacilitySignal->RemoveListener(this, &FacilityUIItemMediator::Refresh);
     View->OnSetNewFacilityClass().Remove(this, &FacilityUIItemMediator::Refresh);
     View->OnDisableAction().Remove(this, &FacilityUIItemMediator::RemoveButtonListeners);
 }
@@ -38,14 +34,10 @@ void FacilityUIItemMediator::OnItemClicked() {
     if (facilityClass == nullptr) {
         return;
     }
-    if (FocusAtFacilitySignal != nullptr) {
-        FocusAtFacilitySignal->Dispatch(facilityClass);
-    }
+    FocusAtFacilitySignal->Dispatch(facilityClass);
     // The focus reaches only facility views that have started, and a view whose object starts
     // inactive (a seat inside a parked or unbought bus) has not: the popup is told directly.
-    if (UpdateFacilityUpgradePopupSignal != nullptr) {
-        UpdateFacilityUpgradePopupSignal->Dispatch(facilityClass);
-    }
+    UpdateFacilityUpgradePopupSignal->Dispatch(facilityClass);
 }
 
 void FacilityUIItemMediator::RemoveButtonListeners() {
@@ -57,8 +49,7 @@ void FacilityUIItemMediator::RemoveButtonListeners() {
 }
 
 void FacilityUIItemMediator::Refresh(const facilities::FacilityClass* facilityClass) {
-    if (facilityClass == nullptr || facilityClass != View->facilityClass() ||
-        BalanceModel == nullptr) {
+    if (facilityClass == nullptr || facilityClass != View->facilityClass()) {
         return;
     }
     const std::shared_ptr<facilities::FacilityModel>& model =

@@ -1,7 +1,6 @@
 #include "game/windows/MoneyCounterUIMediator.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "framework/utilities/StringFormatter.h"
@@ -9,11 +8,9 @@
 namespace game::windows {
 
 void MoneyCounterUIMediator::OnRegister() {
-    if (GDModel != nullptr) {
-        UpdateMoneyCounter(GDModel->Money());
-        _moneyListener =
-            GDModel->OnMoneyChange().Add([this](float money) { UpdateMoneyCounter(money); });
-    }
+    UpdateMoneyCounter(GDModel->Money());
+    _moneyListener =
+        GDModel->OnMoneyChange().Add([this](float money) { UpdateMoneyCounter(money); });
     View->OnEnableAction().Add(this, &MoneyCounterUIMediator::StartRoutines);
     StartRoutines();
 }
@@ -21,9 +18,7 @@ void MoneyCounterUIMediator::OnRegister() {
 void MoneyCounterUIMediator::OnRemove() {
     // The game data model may outlive the counter (it is shared across contexts), so the
     // listener goes with the mediator.
-    if (GDModel != nullptr) {
-        GDModel->OnMoneyChange().Remove(_moneyListener);
-    }
+    GDModel->OnMoneyChange().Remove(_moneyListener);
     _moneyListener = engine::core::ListenerId::None;
     View->OnEnableAction().Remove(this, &MoneyCounterUIMediator::StartRoutines);
     View->StopRoutine(_income);
@@ -77,23 +72,8 @@ engine::core::Routine MoneyCounterUIMediator::KeyRoutine() {
 }
 
 void MoneyCounterUIMediator::PayIncome() {
-    if (GDModel == nullptr || BalanceModel == nullptr) {
-        return;
-    }
-    for (const auto& definition : View->facilityForMoney) {
-        if (definition == nullptr) {
-            continue;
-        }
-        const auto model = BalanceModel->FindModel(definition->facilityClass);
-        if (model == nullptr) {
-            engine::core::Log::Warning("MoneyCounterUIView: " + definition->FacilityName +
-                                       " is not one of the game's facilities; it pays nothing");
-            continue;
-        }
-        // Each payment is a money change of its own.
-        if (model->currentLevel() > 0) {
-            GDModel->SetMoney(GDModel->Money() + model->currentIncome());
-        }
+    if (BalanceModel != nullptr) {
+        BalanceModel->PayIncome(View->facilityForMoney);
     }
 }
 

@@ -7,22 +7,15 @@
 namespace game::windows {
 
 void SomeMediator::OnRegister() {
-    if (GrowAllPlantsSignal != nullptr) {
-        GrowAllPlantsSignal->AddListener(this, &SomeMediator::OpenBusPopup);
-    }
+    GrowAllPlantsSignal->AddListener(this, &SomeMediator::OpenBusPopup);
 }
 
 void SomeMediator::OnRemove() {
     // The signal lives across contexts and outlasts this mediator.
-    if (GrowAllPlantsSignal != nullptr) {
-        GrowAllPlantsSignal->RemoveListener(this, &SomeMediator::OpenBusPopup);
-    }
+    GrowAllPlantsSignal->RemoveListener(this, &SomeMediator::OpenBusPopup);
 }
 
 void SomeMediator::OpenBusPopup() {
-    if (OpenWindowSignal == nullptr) {
-        return;
-    }
     auto request = framework::windows::OpenWindowRequest::For<BusBuyPopupView>();
     request->WindowOptions = std::make_shared<BusBuyPopupOptions>();
     OpenWindowSignal->Dispatch(request);

@@ -30,9 +30,7 @@ void SetActive(const engine::core::Ref<engine::core::GameObject>& object, bool a
 }  // namespace
 
 void UpgradeFacilityPopupMediator::OnRegister() {
-    if (UpdateFacilityUpgradePopupSignal != nullptr) {
-        UpdateFacilityUpgradePopupSignal->AddListener(this, &UpgradeFacilityPopupMediator::Show);
-    }
+    UpdateFacilityUpgradePopupSignal->AddListener(this, &UpgradeFacilityPopupMediator::Show);
     View->OnEnableAction().Add(this, &UpgradeFacilityPopupMediator::Open);
     View->OnDisableAction().Add(this, &UpgradeFacilityPopupMediator::Close);
     if (View->upgradeButton) {
@@ -43,9 +41,7 @@ void UpgradeFacilityPopupMediator::OnRegister() {
 }
 
 void UpgradeFacilityPopupMediator::OnRemove() {
-    if (UpdateFacilityUpgradePopupSignal != nullptr) {
-        UpdateFacilityUpgradePopupSignal->RemoveListener(this, &UpgradeFacilityPopupMediator::Show);
-    }
+    UpdateFacilityUpgradePopupSignal->RemoveListener(this, &UpgradeFacilityPopupMediator::Show);
     if (View->upgradeButton) {
         View->upgradeButton->OnClick().Remove(_upgradeClick);
     }
@@ -180,10 +176,8 @@ void UpgradeFacilityPopupMediator::OnUpgradeButton() {
     }
     EmitPurchase(*model, isBuy, price);
     const facilities::FacilityClass* facilityClass = &model->facilityScriptable()->facilityClass;
-    if (OnUpgradeFacilitySignal != nullptr) {
-        OnUpgradeFacilitySignal->Dispatch(facilityClass);
-    }
-    if (isBuy && FacilityBuildAnimationSignal != nullptr) {
+    OnUpgradeFacilitySignal->Dispatch(facilityClass);
+    if (isBuy) {
         FacilityBuildAnimationSignal->Dispatch(facilityClass);
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/runtime/RuntimeBuilder.h"
+#include "engine/ui/Slider.h"
 #include "framework/api/BindNullServices.h"
 #include "framework/api/providers/IFrameRoutineProvider.h"
 #include "framework/save/ISaveService.h"
@@ -114,6 +115,33 @@ TEST_F(AppContextTest, WithNoInstallersTheBootBindsDefaultsAndLoadsTheNextScene)
     EXPECT_TRUE(
         log.Has(LogLevel::Info, "[CONTEXT::Execute] " + ioc::TypeName<LoadNextSceneCommand>()));
     EXPECT_TRUE(log.Contains("[CONTEXT] Launch time "));
+}
+
+TEST_F(AppContextTest, TheLoadingScreenUnderTheRootCoversTheSceneLoadAndGoesAfterIt) {
+    Write("build.json", R"({"scenes": ["scenes/App.json", "scenes/Game.json"]})");
+    Write("scenes/App.json", AppScene("", R"({"id": 2, "name": "LoadingScreen", "components": [
+              {"type": "RectTransform"}, {"type": "Canvas"},
+              {"type": "LoadingScreenView", "fields": {"_loadingProgress": 3}},
+              {"type": "Slider", "id": 3}]})"));
+    Write("scenes/Game.json", R"({"name": "Game", "objects": [{"id": 1, "name": "Depot"}]})");
+    Start();
+    runtime->Frame();
+    // The one boot command is the scene load: the bar's range is 1, and it is full.
+    auto* screen = runtime->GetPersistentScene().Find("AppRoot/LoadingScreen");
+    ASSERT_NE(screen, nullptr);
+    const auto* bar = screen->GetComponent<engine::ui::Slider>();
+    EXPECT_FLOAT_EQ(bar->GetMaxValue(), 1.0f);
+    EXPECT_FLOAT_EQ(bar->GetValue(), 1.0f);
+    // Kept across the load, it fades once the game scene is there.
+    for (int i = 0; i < 60; ++i) {
+        runtime->Frame();
+    }
+    EXPECT_EQ(runtime->GetActiveScene().GetName(), "Game");
+    EXPECT_NE(runtime->GetPersistentScene().Find("AppRoot/LoadingScreen"), nullptr);
+    for (int i = 0; i < 60; ++i) {
+        runtime->Frame();
+    }
+    EXPECT_EQ(runtime->GetPersistentScene().Find("AppRoot/LoadingScreen"), nullptr);
 }
 
 TEST_F(AppContextTest, WithoutANextSceneTheBootEndsInTheApplicationScene) {

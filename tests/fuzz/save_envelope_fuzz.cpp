@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +19,20 @@ struct FuzzFacility {
     int level = 0;
 };
 
+// Reads like a careful save record: nlohmann's own conversion of a number beyond an int (say
+// 3e64) to an int is undefined behaviour, so the range is checked first.
 void from_json(const nlohmann::ordered_json& json, FuzzFacility& facility) {
     json.at("name").get_to(facility.name);
-    json.at("level").get_to(facility.level);
+    const nlohmann::ordered_json& level = json.at("level");
+    const bool fits = level.is_number_unsigned()
+                          ? level.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                          : level.is_number_integer() &&
+                                level.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                level.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) {
+        throw std::out_of_range("level is not an int");
+    }
+    facility.level = static_cast<int>(level.get<std::int64_t>());
 }
 
 void Check(bool condition) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DataError.h"
 #include "engine/core/Log.h"
 #include "ioc/Signal.h"
 #include "ioc/TypeName.h"
@@ -57,6 +58,13 @@ struct SyncReleaseCommand : JournalCommand {
 
 struct ThrowingCommand : JournalCommand {
     void Execute() override { throw std::runtime_error("no disk"); }
+};
+
+struct UnusableDataCommand : JournalCommand {
+    void Execute() override {
+        journal->lines.push_back("data");
+        throw engine::core::DataError("Facilities/Zebra.json: not valid JSON");
+    }
 };
 
 struct ThrowingOnInjectCommand : JournalCommand {
@@ -148,6 +156,20 @@ TEST_F(CommandBinderTest, FailingCommandsAreLoggedAndSkipped) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"first", "third"}));
     EXPECT_TRUE(log.Has(LogLevel::Error, "Command Core.Test.ThrowingCommand failed: no disk"));
     EXPECT_TRUE(log.Contains("ThrowingOnInjectCommand failed: no binding"));
+}
+
+TEST_F(CommandBinderTest, UnusableAuthoredDataEndsTheDispatchInsteadOfBeingSkipped) {
+    CommandBinder commands(injection);
+    commands.Bind<StartSignal>()
+        .To<FirstCommand>()
+        .To<UnusableDataCommand>()
+        .To<ThirdCommand>()
+        .InSequence();
+    EXPECT_THROW(injection.GetInstance<StartSignal>()->Dispatch(), engine::core::DataError);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"first", "data"}));
+    // The binder is still whole: the next dispatch runs its own walk.
+    EXPECT_THROW(injection.GetInstance<StartSignal>()->Dispatch(), engine::core::DataError);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"first", "data", "first", "data"}));
 }
 
 TEST_F(CommandBinderTest, PayloadReachesSignalCommands) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "ioc/TypeName.h"
 
 namespace ioc {
 namespace {
@@ -87,6 +89,45 @@ TEST(InjectionBinderTest, DeclaredFieldsAreFilledBeforePostConstruct) {
     EXPECT_EQ(existing.seenInPostConstruct, "null");
 }
 
+// A field whose type nobody bound is nearly always a missing installer line: it is named once per
+// binder with the class that wanted it, unless the class says the field may stay empty.
+struct Needy {
+    std::shared_ptr<Counter> counter;
+    std::weak_ptr<ISaveService> save;
+    std::shared_ptr<Counter> extra;
+    void Inject(Injector& in) {
+        in(counter, "ticks");
+        in(save);
+        in.Optional(extra, "extra");
+    }
+};
+
+TEST(InjectionBinderTest, AnUnboundFieldIsNamedOnceWithTheClassThatNeedsIt) {
+    LogCapture log;
+    InjectionBinder binder;
+    binder.Bind<Needy>();
+    auto first = binder.GetInstance<Needy>();
+    auto second = binder.GetInstance<Needy>();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->counter, nullptr);
+    std::vector<std::string> warnings;
+    for (const LogCapture::Line& line : log.Lines()) {
+        if (line.level == LogLevel::Warning) {
+            warnings.push_back(line.text);
+        }
+    }
+    const std::string needy = TypeName<Needy>();
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{
+                  "InjectionBinder: " + TypeName<Counter>() + " (ticks) is not bound; " + needy +
+                      " gets no instance of it",
+                  "InjectionBinder: " + TypeName<ISaveService>() + " is not bound; " + needy +
+                      " gets no instance of it"}));
+
+    binder.Bind<Counter>("extra").ToSingleton();
+    EXPECT_NE(binder.GetInstance<Needy>()->extra, nullptr);
+}
+
 TEST(InjectionBinderTest, ValuesAreHandedOutAsTheyAre) {
     InjectionBinder binder;
     auto shared = std::make_shared<LocalSaveService>();
@@ -167,6 +208,37 @@ TEST(InjectionBinderTest, SingletonsThatNeedEachOtherResolve) {
     EXPECT_EQ(binder.GetInstance<Partner>(), owner->partner);
     // The cycle keeps both alive; break it so the test leaks nothing.
     owner->partner->owner.reset();
+}
+
+// One service behind two of its interfaces, as the SDK's service is.
+struct IStarter {
+    virtual ~IStarter() = default;
+    virtual int Starts() const = 0;
+};
+struct ITracker {
+    virtual ~ITracker() = default;
+    virtual int Tracks() const = 0;
+};
+struct BothService : IStarter, ITracker {
+    int Starts() const override { return 1; }
+    int Tracks() const override { return 2; }
+    int postConstructs = 0;
+    void PostConstruct() { ++postConstructs; }
+};
+
+TEST(InjectionBinderTest, ContractsBoundToOneSingletonShareItsInstanceAcrossContexts) {
+    InjectionBinder app;
+    app.Bind<BothService>().ToSingleton().CrossContext();
+    app.Bind<IStarter>().ToBinding<BothService>().CrossContext();
+    app.Bind<ITracker>().ToBinding<BothService>().CrossContext();
+    InjectionBinder game(app.CrossContextTable());
+    std::shared_ptr<ITracker> tracker = game.GetInstance<ITracker>();
+    std::shared_ptr<IStarter> starter = app.GetInstance<IStarter>();
+    ASSERT_TRUE(tracker && starter);
+    EXPECT_EQ(dynamic_cast<BothService*>(tracker.get()), dynamic_cast<BothService*>(starter.get()));
+    EXPECT_EQ(tracker->Tracks(), 2);
+    EXPECT_EQ(starter->Starts(), 1);
+    EXPECT_EQ(app.GetInstance<BothService>()->postConstructs, 1);
 }
 
 }  // namespace

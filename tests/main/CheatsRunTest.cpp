@@ -2,6 +2,7 @@
 // right button, adds money twice and resets progress; the next start plays the reset game. A
 // cheat that is not on the menu ends a run with status 2, and the shipped game has no menu.
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,16 @@ protected:
   "PerfMonitorEnabled": {"type": "int", "value": 0},
   "TidalEnabled": {"type": "int", "value": 0}
 })";
+    }
+    // The last line of a run's error output: the one that says why it ended (the warnings of
+    // the run come before it).
+    static std::string LastLine(const fs::path& errors) {
+        std::istringstream lines(Read(errors));
+        std::string last;
+        for (std::string line; std::getline(lines, line);) {
+            last = line;
+        }
+        return last;
     }
     std::vector<std::string> CheatEvents(const std::string& run) const {
         std::vector<std::string> seen;
@@ -89,15 +100,15 @@ TEST_F(CheatsRunTest, ACheatThatIsNotOnTheMenuEndsTheRunWithStatusTwo) {
         Script("missing", R"({"t": 1.0, "type": "tap-ui", "cheat": "win_the_game"}
 )");
     EXPECT_EQ(Run("missing", "--cheats --seconds 3 --input " + script.string()), 2);
-    EXPECT_EQ(Read(folder / "missing.err"),
+    EXPECT_EQ(LastLine(folder / "missing.err"),
               "depot: " + script.string() +
-                  ":1: tap-ui cheat \"win_the_game\": it is not on the cheat menu\n");
+                  ":1: tap-ui cheat \"win_the_game\": it is not on the cheat menu");
 
     EXPECT_EQ(Run("shipped", "--seconds 3 --input " + script.string()), 2);
-    EXPECT_EQ(Read(folder / "shipped.err"),
+    EXPECT_EQ(LastLine(folder / "shipped.err"),
               "depot: " + script.string() +
                   ":1: tap-ui cheat \"win_the_game\": there is no cheat menu (the run needs "
-                  "--cheats)\n");
+                  "--cheats)");
     for (const Json& event : Events("shipped")) {
         EXPECT_NE(event["event"], "cheat-screen");
     }

@@ -57,7 +57,13 @@ TEST(CommandLineTest, ReadsEveryOption) {
                           "--log-level",
                           "warning",
                           "--stats",
-                          out + "/st.json"},
+                          out + "/st.json",
+                          "--geolocation-url",
+                          "http://127.0.0.1:8080",
+                          "--forced-law",
+                          "CCPA",
+                          "--analytics-collector",
+                          "https://collect.example.com/records"},
                          error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -78,6 +84,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(options->log, out + "/l.txt");
     EXPECT_EQ(*options->logLevel, engine::core::LogLevel::Warning);
     EXPECT_EQ(options->stats, out + "/st.json");
+    EXPECT_EQ(options->geolocationUrl, "http://127.0.0.1:8080");
+    EXPECT_EQ(options->forcedLaw, framework::sdk::bundle::LawBehaviour::CCPA);
+    EXPECT_EQ(options->analyticsCollector, "https://collect.example.com/records");
 }
 
 TEST(CommandLineTest, RejectsBadArgumentsWithOneClearLine) {
@@ -107,6 +116,12 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneClearLine) {
         {{"--scene", "/no/such/scene.json"}, "--scene: no such file /no/such/scene.json"},
         {{"--input", "/no/such/input"}, "--input: no such file /no/such/input"},
         {{"--assets", "/no/such/folder"}, "--assets: no such folder /no/such/folder"},
+        {{"--geolocation-url", "http://geo.example.com/iploc/"},
+         "--geolocation-url wants http(s)://host[:port] such as http://127.0.0.1:8080, not "
+         "'http://geo.example.com/iploc/'"},
+        {{"--forced-law", "gdpr"}, "--forced-law wants GDPR, CCPA or DEFAULT, not 'gdpr'"},
+        {{"--analytics-collector", "file:///tmp/out"},
+         "--analytics-collector wants an http or https URL, not 'file:///tmp/out'"},
         // The files a run writes are checked before it starts, not found unwritable at its end.
         {{"--trace", "/no/such/t.jsonl"}, "--trace: no such folder /no/such"},
         {{"--dump-state", "/no/such/s.json"}, "--dump-state: no such folder /no/such"},

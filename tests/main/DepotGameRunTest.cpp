@@ -1,8 +1,11 @@
 // Plays the shipped depot through the depot executable: a new game buys and upgrades with the
-// player's taps, the next start restores it, and a bus held on its lift by its popup goes on
-// once the popup closes.
+// player's taps, the next start restores it, a bus held on its lift by its popup goes on once
+// the popup closes, and long runs keep every bus going round without ever overfilling one.
 
 #include <algorithm>
+#include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,12 +17,29 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Json;
 
+// The address sanitizer's own memory would swamp a run's memory figures.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitized = true;
+#elif defined(__has_feature)
+constexpr bool AddressSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool AddressSanitized = false;
+#endif
+
 class DepotGameRunTest : public testing::GameRunTest {
 protected:
     fs::path Script(const std::string& name, const std::string& lines) const {
         const fs::path file = folder / (name + ".input.jsonl");
         std::ofstream(file) << lines;
         return file;
+    }
+    // Whether the run's trace goes on to the save of its quit at the end: a trace that stops
+    // early (a crash, or once another run's file in a shared folder) would read as buses
+    // standing on their last step until the end.
+    bool TraceReachesTheEnd(const std::string& run, double seconds) const {
+        const std::vector<Json> events = Events(run);
+        return !events.empty() && events.back()["event"] == "save-written" &&
+               events.back()["t"].get<double>() >= seconds - 0.5;
     }
     // The game times of one bus's steps, in order.
     std::vector<std::pair<double, std::string>> StepsOf(const std::string& run,
@@ -55,10 +75,11 @@ TEST_F(DepotGameRunTest, ANewGameBuysAndUpgradesAndTheNextStartRestoresIt) {
             seen.push_back(event["event"].get<std::string>());
         }
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"facility-bought Facilities/RedStopBench1 1",
-                                              "window-closed",
-                                              "facility-upgraded Facilities/RedStop 2",
-                                              "save-written"}));
+    // Each purchase is saved when it is made, and the quit saves again.
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{
+                  "save-written", "facility-bought Facilities/RedStopBench1 1", "window-closed",
+                  "save-written", "facility-upgraded Facilities/RedStop 2", "save-written"}));
     const Json first = Json::parse(Read(State("first")));
     // Two income ticks of the three bought facilities came in between.
     EXPECT_GT(first["money"].get<float>(), 2000.0f - 1600.0f - 640.0f);
@@ -119,10 +140,46 @@ TEST_F(DepotGameRunTest, ABusHeldOnItsLiftByItsPopupGoesOnOnceThePopupCloses) {
     EXPECT_LT(holdEnd, 46.0);
 }
 
-// Half an hour of play at a coarse fixed step: every bus keeps going round the circuit, none is
-// ever held on one step for long, and passengers keep boarding and getting out.
+// Offscreen frames are submitted and finished one at a time, as a window's are, so a headless
+// run with a screenshot holds about the memory the windowed game does (some 200 MB). A large
+// screen makes every frame's commands heavy, so frames left queued in the driver would pass
+// the bound within a few hundred.
+TEST_F(DepotGameRunTest, AHeadlessRunWithAScreenshotKeepsItsMemoryNearTheWindowedGames) {
+    if (AddressSanitized) {
+        GTEST_SKIP() << "memory figures of a sanitized build are not the game's";
+    }
+    const fs::path script = Script("shot", R"({"t": 1.0, "type": "tap-object", "object": "Depot/World/Buses/RedBus/Body"}
+{"t": 1.6, "type": "key", "key": "Escape"}
+{"t": 2.2, "type": "wheel", "delta": -1}
+{"t": 2.6, "type": "tap-object", "object": "Depot/World/Stops/RedStop/Platform"}
+)");
+    const fs::path stats = folder / "shot.stats.json";
+    const std::string arguments = "--frames 200 --size 3840x2160 --input " + script.string() +
+                                  " --screenshot " + (folder / "shot.png").string() + " --stats " +
+                                  stats.string();
+    ASSERT_EQ(Run("shot", arguments), 0) << Read(folder / "shot.err");
+    EXPECT_LT(Json::parse(Read(stats))["peakRssMb"].get<double>(), 400.0);
+}
+
+// Half an hour of play at a coarse fixed step, from a save with the office and both of its
+// rooms bought (so that every routine of the workers is open): every bus keeps going round the
+// circuit, none is ever held on one step for long, passengers keep boarding and getting out,
+// and every worker keeps doing its rounds.
 TEST_F(DepotGameRunTest, HalfAnHourOfPlayKeepsEveryBusGoingRoundTheCircuit) {
+    ASSERT_EQ(Run("new", "--frames 3"), 0) << Read(folder / "new.err");
+    const fs::path save = folder / "data" / "Saves" / "SaveData.data";
+    Json record = Json::parse(Read(save));
+    Json& levels = record["Save"];
+    for (size_t i = 0; i < levels["facilityLevelsKey"].size(); ++i) {
+        const Json& key = levels["facilityLevelsKey"][i];
+        // The office (module 8) and its chill room and toilet.
+        if (key["module"] == 8) {
+            levels["facilityLevelsVal"][i] = 5;
+        }
+    }
+    std::ofstream(save) << record.dump();
     ASSERT_EQ(Run("long", "--seconds 1800 --fixed-dt 0.1"), 0) << Read(folder / "long.err");
+    ASSERT_TRUE(TraceReachesTheEnd("long", 1800.0));
     int boarded = 0;
     int out = 0;
     for (const Json& event : Events("long")) {
@@ -145,6 +202,159 @@ TEST_F(DepotGameRunTest, HalfAnHourOfPlayKeepsEveryBusGoingRoundTheCircuit) {
     }
     EXPECT_GT(boarded, 100);
     EXPECT_GT(out, 100);
+
+    // Workers: each starts its first task again and again, and never goes two minutes without
+    // heading for a new position (the longest walk across the depot, a stay and a wait for a
+    // turn at the office door take about one).
+    struct Worker {
+        const char* name;
+        const char* firstTask;
+    };
+    std::map<std::string, int> lists;
+    bool sat = false;
+    for (const Worker& worker :
+         {Worker{"Mechanic1", "BayChecks"}, Worker{"Mechanic2", "BayChecks"},
+          Worker{"Cleaner", "SweepYellow"}, Worker{"OfficeWorker", "Paperwork"}}) {
+        int rounds = 0;
+        double last = 0.0;
+        double longestGap = 0.0;
+        std::string task;
+        for (const Json& event : Events("long")) {
+            if (event["event"] != "agent-task" || event["agent"] != worker.name) {
+                continue;
+            }
+            if (event["task"] == worker.firstTask && task != worker.firstTask) {
+                ++rounds;
+            }
+            task = event["task"].get<std::string>();
+            longestGap = std::max(longestGap, event["t"].get<double>() - last);
+            last = event["t"].get<double>();
+            ++lists[event["list"].get<std::string>()];
+            sat = sat || event["position"] == "Sofa";
+        }
+        longestGap = std::max(longestGap, 1800.0 - last);
+        EXPECT_GE(rounds, 8) << worker.name;
+        EXPECT_LT(longestGap, 120.0) << worker.name;
+    }
+    // The office worker's breaks came with the rooms, the sofa with the chill room's level 5.
+    EXPECT_GT(lists["ChillBreak"], 0);
+    EXPECT_GT(lists["ToiletBreak"], 0);
+    EXPECT_TRUE(sat);
+}
+
+// An hour of play with the three buses bought, each tapped at random moments (the camera drawn
+// back over the whole depot before every tap, Esc after it), so that every bus is tapped in
+// every step of its circuit. No bus ever carries more than it seats or lets out more than it
+// carried, passengers board only while a door is open at a stop, and every bus keeps going
+// round. A fifth of a second per frame keeps the run short and the circuit as it is at 1/60 s
+// (each wait ends at most a frame later).
+TEST_F(DepotGameRunTest, AnHourOfBusTapsAtEveryStepNeverOverfillsABus) {
+    ASSERT_EQ(Run("new", "--frames 30"), 0) << Read(folder / "new.err");
+    const fs::path save = folder / "data" / "Saves" / "SaveData.data";
+    Json envelope = Json::parse(Read(save));
+    Json& record = envelope["Save"];
+    for (size_t i = 0; i < record["facilityLevelsKey"].size(); ++i) {
+        const Json& key = record["facilityLevelsKey"][i];
+        // The buses: modules RedBus, BlueBus and YellowBus, facility type NoColor.
+        if (key["type"] == 0 && key["module"] >= 1 && key["module"] <= 3) {
+            record["facilityLevelsVal"][i] = 1;
+        }
+    }
+    std::ofstream(save) << envelope.dump();
+
+    const std::vector<std::string> buses = {"RedBus", "BlueBus", "YellowBus"};
+    std::vector<std::pair<double, std::string>> taps;
+    std::string lines;
+    auto line = [&](double t, const std::string& rest) {
+        lines += "{\"t\": " + std::to_string(t) + ", " + rest + "}\n";
+    };
+    std::minstd_rand random(12);
+    for (double t = 2.0; t < 3600.0; t += 3.2 + 2.0 * double(random()) / random.max()) {
+        const std::string& bus = buses[random() % buses.size()];
+        taps.emplace_back(t, bus);
+        line(t, R"("type": "tap-object", "object": "Depot/World/Buses/)" + bus + R"(/Body")");
+        line(t + 0.6, R"("type": "key", "key": "Escape")");
+        // The popup is gone by now; a drag and two wheel steps out show the whole depot.
+        line(t + 1.8, R"("type": "down", "x": 640, "y": 360, "finger": 0)");
+        line(t + 2.0, R"("type": "move", "x": 553, "y": 263, "finger": 0)");
+        line(t + 2.2, R"("type": "move", "x": 466, "y": 166, "finger": 0)");
+        line(t + 2.4, R"("type": "up", "x": 466, "y": 166, "finger": 0)");
+        line(t + 2.6, R"("type": "wheel", "delta": -1)");
+        line(t + 2.8, R"("type": "wheel", "delta": -1)");
+    }
+    const fs::path script = Script("hour", lines);
+    ASSERT_EQ(Run("hour", "--seconds 3600 --fixed-dt 0.2 --input " + script.string()), 0)
+        << Read(folder / "hour.err");
+    ASSERT_TRUE(TraceReachesTheEnd("hour", 3600.0));
+
+    const Json state = Json::parse(Read(State("hour")));
+    struct Bus {
+        int capacity = 0;
+        int aboard = 0;
+        bool doorOpen = false;
+        std::string step;
+        std::vector<std::pair<double, std::string>> steps;
+        std::set<std::string> tappedIn;
+    };
+    std::map<std::string, Bus> seen;
+    for (const Json& bus : state["buses"]) {
+        seen[bus["name"]].capacity = bus["capacity"];
+    }
+    ASSERT_EQ(seen.size(), buses.size());
+    std::vector<double> opened;
+    int boarded = 0;
+    for (const Json& event : Events("hour")) {
+        const std::string name = event["event"];
+        if (name == "window-opened" && event["window"] == "UpgradeFacilityPopupView") {
+            opened.push_back(event["t"]);
+        }
+        if (!event.contains("bus") || !seen.count(event["bus"])) {
+            continue;
+        }
+        Bus& bus = seen[event["bus"]];
+        const double t = event["t"];
+        if (name == "bus-step") {
+            bus.step = event["step"];
+            bus.steps.emplace_back(t, bus.step);
+        } else if (name == "door-open" || name == "door-close") {
+            bus.doorOpen = name == "door-open";
+        } else if (name == "passenger-boarded") {
+            ++boarded;
+            ++bus.aboard;
+            EXPECT_TRUE(bus.doorOpen && bus.step == "ToStops") << event.dump();
+            EXPECT_LE(bus.aboard, bus.capacity) << event.dump();
+        } else if (name == "passenger-out") {
+            --bus.aboard;
+            EXPECT_GE(bus.aboard, 0) << event.dump();
+        }
+    }
+    // A tap that reached its bus opened the popup within a few frames.
+    for (const auto& [t, name] : taps) {
+        const auto next = std::lower_bound(opened.begin(), opened.end(), t);
+        Bus& bus = seen[name];
+        const auto step = std::upper_bound(
+            bus.steps.begin(), bus.steps.end(), t,
+            [](double time, const std::pair<double, std::string>& s) { return time < s.first; });
+        if (next != opened.end() && *next - t < 0.75 && step != bus.steps.begin()) {
+            bus.tappedIn.insert(std::prev(step)->second);
+        }
+    }
+    for (const Json& reported : state["buses"]) {
+        const Bus& bus = seen[reported["name"]];
+        const std::string& name = reported["name"];
+        EXPECT_EQ(bus.tappedIn.size(), 10u) << name;
+        EXPECT_EQ(reported["passengers"], bus.aboard) << name;
+        int circuits = 0;
+        double longestStep = 0.0;
+        for (size_t i = 0; i < bus.steps.size(); ++i) {
+            circuits += bus.steps[i].second == "AtStart" ? 1 : 0;
+            const double end = i + 1 < bus.steps.size() ? bus.steps[i + 1].first : 3600.0;
+            longestStep = std::max(longestStep, end - bus.steps[i].first);
+        }
+        EXPECT_GE(circuits, 30) << name;
+        EXPECT_LT(longestStep, 60.0) << name;
+    }
+    EXPECT_GT(boarded, 300);
 }
 
 }  // namespace

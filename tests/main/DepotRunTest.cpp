@@ -1,5 +1,6 @@
 // Runs the depot executable as a user would and checks what it leaves behind.
 
+#include "tests/support/LocalServer.h"
 #include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -158,8 +159,13 @@ TEST_F(DepotRunTest, TheTraceRecordsTheFirstSceneOfTheBuild) {
 }
 
 TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
+    // The privacy-law endpoint answers after the run, so its end does not race the boot's lines.
+    testing::LocalServer endpoint;
+    ASSERT_TRUE(endpoint.IsValid());
+    endpoint.Silence("/iploc/");
     const fs::path log = folder / "boot.log";
-    Result result = Run("--frames 5 --log " + log.string());
+    Result result =
+        Run("--frames 5 --geolocation-url " + endpoint.Url("") + " --log " + log.string());
     ASSERT_EQ(result.status, 0) << result.errors;
     std::vector<std::string> lines;
     std::istringstream text(Read(log));
@@ -180,6 +186,15 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   "(Core.Cheats.Installer.CheatPackageInstaller)",
                   "[CONTEXT::Binding] GeneralConfigInstaller "
                   "(Core.Api.General.GeneralConfigInstaller)",
+                  "[CONTEXT::Binding] SDKBundlePackageInstaller "
+                  "(Core.SDKBundleProvider.SDKBundlePackageInstaller)",
+                  // The SDK core starts with the application scene, before the boot.
+                  "[ZorvLog - INFOS] Core initialisation",
+                  "warning: [ZorvLog - WARNING] No ads mediation SDK detected",
+                  "[ZorvLog - INFOS] ModuleInterpreter initialization",
+                  "[ZorvLog - INFOS] Number of ConsentModule ? 3",
+                  "warning: [ZorvLog - WARNING] Protocol not set yet. ProcessConsent will be "
+                  "called when SetProtocol is called",
                   "[CONTEXT] PreExecuted time  - Nms",
                   "[CONTEXT::Execute] Core.WindowsManager.Installer.WindowsInitializeCommand",
                   "[AppContext] Windows Manager Command Begin",
@@ -191,12 +206,19 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   "[CONTEXT::Execute] Core.Installers.InjectCommand<Core.Camera.ICameraManager>",
                   "[CONTEXT::Release] Core.Installers.InjectCommand<Core.Camera.ICameraManager>"
                   " - Nms",
+                  "[CONTEXT::Execute] "
+                  "Core.Installers.InjectCommand<Core.SDKBundleProvider.ISDKInitialization>",
+                  "warning: [ZorvLog - WARNING] File user_consent.json does not exists",
+                  "[ZorvLog - INFOS] IP Geolocation request start...",
+                  "[CONTEXT::Release] "
+                  "Core.Installers.InjectCommand<Core.SDKBundleProvider.ISDKInitialization>"
+                  " - Nms",
                   "[CONTEXT::Execute] Core.App.LoadNextSceneCommand",
                   // The game scene binds while the application's sequence waits for its load.
                   "[CONTEXT::Binding] MyInstaller (Game.Context.MyInstaller)",
                   "[CONTEXT::Binding] WindowsInstaller (Game.Context.WindowsInstaller)",
                   "File doesn't exists: " + (folder / "data").string() + "//Saves/SaveData.data",
-                  "Navigation mesh for Game: 37 polygons",
+                  "Navigation mesh for Game: 101 polygons",
                   "[CONTEXT::Release] Core.App.LoadNextSceneCommand - Nms",
                   "[CONTEXT] Launch time  - Nms",
                   "[CONTEXT] PreExecuted time  - Nms",
@@ -204,7 +226,7 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   "[CONTEXT::Release] Game.Context.InitializeWindowCommand - Nms",
                   "[CONTEXT] Launch time  - Nms",
                   // The number of level switchers in the depot.
-                  "65",
+                  "68",
                   "Saved: SaveData",
               }));
 }

@@ -2,6 +2,8 @@
 // facility opens its popup, taps on the popup's button buy and upgrade it, and the next start
 // finds the money and levels the first run saved.
 
+#include <csignal>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -45,9 +47,13 @@ TEST_F(EconomyRunTest, TapsBuyAndUpgradeAFacilityAndTheNextStartRestoresMoneyAnd
                         "window-opened MoneyCounterUIView",
                         "window-opened UpgradeFacilityPopupView",
                         "money-changed 1500",
+                        // The purchase is saved at once; the upgrade 0.4 s later waits for the
+                        // end of that second (2.6 s), before the popup has finished closing.
+                        "save-written SaveData",
                         "facility-bought Facilities/RedBus 1 500",
                         "money-changed 1450",
                         "facility-upgraded Facilities/RedBus 2 50",
+                        "save-written SaveData",
                         "window-closed UpgradeFacilityPopupView",
                         "save-written SaveData",
                     }));
@@ -87,6 +93,41 @@ TEST_F(EconomyRunTest, APausedGameStillOpensTheMoneyCounter) {
     ASSERT_EQ(Run("paused", "--time-scale 0 --frames 180"), 0) << Read(folder / "paused.err");
     const Json state = Json::parse(Read(State("paused")));
     EXPECT_EQ(state.at("windows").value("MoneyCounter", ""), "MoneyCounterUIView");
+}
+
+// A kill gives the game no chance to save: what the next start finds is what was saved as the
+// purchases were made.
+TEST_F(EconomyRunTest, AKillAfterPurchasesLosesNoneOfThem) {
+    const fs::path script = fs::path(DEPOT_SOURCE_DIR) / "tests/data/economy/script.jsonl";
+    const pid_t pid = Start("killed", "--seconds 3600 --input " + script.string());
+    // The purchase's save at 1.6 s, and the upgrade's at the end of that second.
+    ASSERT_TRUE(WaitForEvents(pid, "killed", "save-written", 2)) << Read(folder / "killed.err");
+    ASSERT_EQ(::kill(pid, SIGKILL), 0);
+    EXPECT_EQ(Wait(pid), -1);
+
+    ASSERT_EQ(Run("next", "--frames 3"), 0) << Read(folder / "next.err");
+    const Json next = Json::parse(Read(State("next")));
+    EXPECT_FLOAT_EQ(next["money"].get<float>(), 1450.0f);
+    const Json* bus = FacilityIn(next, "Facilities/RedBus");
+    ASSERT_NE(bus, nullptr) << next.dump(2);
+    EXPECT_EQ((*bus)["level"], 2);
+}
+
+// The signals a system sends to end a program end a headless run as a quit: it saves and exits 0.
+TEST_F(EconomyRunTest, TermIntAndHupEndAHeadlessRunAsAQuitThatSaves) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        fs::remove_all(folder / "data");
+        const std::string name = "signal" + std::to_string(signal);
+        const pid_t pid = Start(name, "--seconds 3600");
+        ASSERT_TRUE(WaitForEvents(pid, name, "window-opened", 1)) << Read(folder / (name + ".err"));
+        ASSERT_EQ(::kill(pid, signal), 0);
+        ASSERT_EQ(Wait(pid), 0) << Read(folder / (name + ".err"));
+        EXPECT_EQ(Events(name).back()["event"], "save-written");
+        const Json save = Json::parse(Read(folder / "data" / "Saves" / "SaveData.data"));
+        EXPECT_EQ(save["Save"]["savedMoney"], 2000.0);
+        EXPECT_TRUE(fs::exists(State(name))) << "the run ended as a quit does";
+    }
 }
 
 TEST_F(EconomyRunTest, AFacilityBehindTheOpenPopupHasNoScreenPoint) {

@@ -1,71 +1,55 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "engine/core/Resources.h"
-#include "game/facilities/BalanceModel.h"
-#include "game/facilities/GameDataModel.h"
+#include "tools/balance/Economy.h"
+#include "tools/balance/FacilitySet.h"
+#include "tools/balance/Player.h"
+#include "tools/balance/RunRecord.h"
+#include "tools/balance/Sessions.h"
+#include "tools/balance/Strategy.h"
 
 namespace tools::balance {
 
-// One purchase of the simulated player.
-struct Purchase {
-    float time = 0.0f;  // game seconds since the start
-    std::shared_ptr<game::facilities::FacilityModel> facility;
-    int level = 0;  // the level the purchase reached
-    float price = 0.0f;
-    float incomePerTick = 0.0f;  // the whole depot's income per tick after the purchase
-};
-
-// A simple player in a new game over the authored facility definitions: every income tick pays
-// each bought facility's income the way the money counter does, and the player at once buys the
-// cheapest purchase the money allows, again and again, through the facility models' own
-// TryBuyUpgrade (so masters, prices and maximum levels are the game's).
+// A player in a new game on the game's own economy code: every income tick the balance model
+// pays the money counter's list the way the counter does, and the player buys through the
+// facility models' TryBuyUpgrade, so masters, prices and levels are the game's. Between
+// sessions the game quits and starts again as Sessions says.
 class BalanceSimulation {
 public:
-    static constexpr float TickSeconds = 20.0f;
+    struct Settings {
+        Strategy strategy{};
+        Sessions sessions = Sessions::Continuous();
+        double seconds = 24.0 * 3600.0;  // since the first start, time away included
+        uint64_t seed = 0;
+    };
 
-    // The resources must have the loader of facility definitions.
-    explicit BalanceSimulation(std::shared_ptr<engine::core::Resources> resources);
+    BalanceSimulation(const FacilitySet& facilities, Settings settings);
 
-    // Plays until every facility is at its maximum, until nothing earns and nothing can be
-    // bought, or until the game time reaches the limit. The purchases the starting money allows
-    // are made at time 0.
-    void Run(float seconds);
-
-    const std::vector<Purchase>& Purchases() const { return _purchases; }
-    float Time() const { return _time; }
-    float IncomePerTick() const;
-    bool EverythingAtMax() const;
-    // The run stopped because nothing earns and nothing could be bought: the player could never
-    // buy again.
-    bool IsDeadEnd() const { return _deadEnd; }
-
-    // Purchases made in [from, to).
-    int PurchasesBetween(float from, float to) const;
-    // The longest time between two purchases (the start counting as one) among the waits that
-    // begin before the time; a wait still open when the run stopped short of the maximum counts
-    // up to Time().
-    float LongestWait(float before) const;
-
-    // The resource path of a facility's definition ("Facilities/RedBus").
-    std::string PathOf(const game::facilities::FacilityModel& facility) const;
-
-    const std::shared_ptr<game::facilities::GameDataModel>& GameData() const { return _gameData; }
-    const std::shared_ptr<game::facilities::BalanceModel>& Balance() const { return _balance; }
+    // Plays until the time is up, everything is at its maximum, or a dead end.
+    RunRecord Run();
 
 private:
-    void PayIncome();
-    bool BuyCheapest();
+    // Plays one session from its start; false when the run ends in it.
+    bool PlaySession(Economy& economy, Player& player, std::size_t session, double start,
+                     double playStart, double away);
+    // The player buys until it wants nothing it can afford.
+    void Buy(Economy& economy, Player& player, double time, double playTime, std::size_t session);
+    // Ends a launch or a tick with its row; false when the run ends there.
+    bool Record(Economy& economy, RunRecord::Row row);
+    std::vector<Player::Candidate> Candidates(const Economy& economy) const;
+    float IncomePerTick(const Economy& economy) const;
+    std::vector<int> Levels(const Economy& economy) const;
 
+    const FacilitySet& _facilities;
+    Settings _settings;
     std::shared_ptr<engine::core::Resources> _resources;
-    std::shared_ptr<game::facilities::GameDataModel> _gameData;
-    std::shared_ptr<game::facilities::BalanceModel> _balance;
-    std::vector<Purchase> _purchases;
-    float _time = 0.0f;
-    bool _deadEnd = false;
+    // How often the money counter pays each facility of the game's list (usually once).
+    std::vector<int> _payments;
+    RunRecord _record;
 };
 
 }  // namespace tools::balance

@@ -6,7 +6,7 @@
 #include "framework/api/iap/BoolEvent.h"
 #include "framework/api/iap/ProductEvent.h"
 #include "framework/api/iap/RestoreType.h"
-#include "framework/api/iap/StorePurchasing.h"
+#include "framework/api/iap/StoreProduct.h"
 
 namespace framework::api::iap {
 

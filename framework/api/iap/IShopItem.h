@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "framework/api/iap/Payload.h"
+#include "framework/api/iap/ProductCatalogItem.h"
 #include "framework/api/iap/ProductItem.h"
 #include "framework/api/iap/ShopItemEvent.h"
+#include "framework/api/iap/StoreProduct.h"
 #include "framework/api/iap/StorePurchasing.h"
 
 namespace framework::api::iap {

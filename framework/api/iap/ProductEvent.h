@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/api/iap/StorePurchasing.h"
+#include "framework/api/iap/StoreProduct.h"
 #include "ioc/Signal.h"
 
 namespace framework::api::iap {

@@ -1,11 +1,12 @@
 #pragma once
 
-namespace framework::api::iap {
+#include <array>
+#include <string_view>
+#include <utility>
 
-// Types of the store purchasing package, which the store integration defines; this build
-// carries none, so the contracts only pass them around.
-class StoreProduct;        // a product as the store sells it, once the store is up
-class ProductCatalogItem;  // an entry of the authored product catalog
+#include "engine/serial/EnumNames.h"
+
+namespace framework::api::iap {
 
 // The store's kinds of product.
 enum class ProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
@@ -23,3 +24,17 @@ enum class PurchaseFailureReason {
 };
 
 }  // namespace framework::api::iap
+
+namespace engine::serial {
+
+template <>
+struct EnumNames<framework::api::iap::ProductType> {
+    using ProductType = framework::api::iap::ProductType;
+    static constexpr std::array<std::pair<ProductType, std::string_view>, 3> values{{
+        {ProductType::Consumable, "Consumable"},
+        {ProductType::NonConsumable, "NonConsumable"},
+        {ProductType::Subscription, "Subscription"},
+    }};
+};
+
+}  // namespace engine::serial

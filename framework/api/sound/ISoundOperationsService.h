@@ -2,40 +2,39 @@
 
 #include <memory>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
-#include "framework/api/sound/AudioSource.h"
 #include "framework/api/sound/SoundEnumValue.h"
+#include "framework/api/sound/SoundFileMusicObject.h"
+#include "framework/api/sound/SoundFileObject.h"
 
 namespace framework::api::sound {
 
-// Authored sound and music definitions; the sound data assets define them.
-class SoundFileObject;
-class SoundFileMusicObject;
-
 // Plays music tracks and sounds, addressed by a caller's enumeration, by number or by their
-// definition, and sets the channel volumes. The play operations answer the source that plays.
+// definition, and sets the channel volumes. The play operations answer the source that plays,
+// a handle of the engine's voices that is never null: a source that plays nothing is simply
+// unattached.
 class ISoundOperationsService {
 public:
-    using AudioSourcePtr = std::shared_ptr<AudioSource>;
+    using AudioSource = engine::audio::AudioSource;
     using SoundPtr = std::shared_ptr<const SoundFileObject>;
     using MusicPtr = std::shared_ptr<const SoundFileMusicObject>;
     using TransformRef = engine::core::Ref<engine::core::Transform>;
 
     virtual ~ISoundOperationsService() = default;
 
-    virtual AudioSourcePtr PlayMusic(SoundEnumValue track) = 0;
-    virtual AudioSourcePtr PlayMusic(MusicPtr track) = 0;
+    virtual AudioSource PlayMusic(SoundEnumValue track) = 0;
+    virtual AudioSource PlayMusic(MusicPtr track) = 0;
     virtual void PauseMusic() = 0;
     virtual void StopMusic() = 0;
-    virtual AudioSourcePtr CrossfadeMusic(SoundEnumValue track, float time) = 0;
-    virtual AudioSourcePtr CrossfadeMusic(int track, float time) = 0;
-    virtual AudioSourcePtr CrossfadeMusic(MusicPtr track, float time) = 0;
-    virtual AudioSourcePtr FadeMusicIn(SoundEnumValue track, float time,
-                                       bool playFromStartPoint) = 0;
-    virtual AudioSourcePtr FadeMusicIn(int track, float time, bool playFromStartPoint) = 0;
-    virtual AudioSourcePtr FadeMusicIn(MusicPtr track, float time, bool playFromStartPoint) = 0;
+    virtual AudioSource CrossfadeMusic(SoundEnumValue track, float time) = 0;
+    virtual AudioSource CrossfadeMusic(int track, float time) = 0;
+    virtual AudioSource CrossfadeMusic(MusicPtr track, float time) = 0;
+    virtual AudioSource FadeMusicIn(SoundEnumValue track, float time, bool playFromStartPoint) = 0;
+    virtual AudioSource FadeMusicIn(int track, float time, bool playFromStartPoint) = 0;
+    virtual AudioSource FadeMusicIn(MusicPtr track, float time, bool playFromStartPoint) = 0;
     virtual void SetMusicPlaybackPosition(float time) = 0;
     virtual void SetMusicPlaybackPosition(int samples) = 0;
     virtual void StopAllSounds() = 0;
@@ -51,13 +50,12 @@ public:
     virtual void StopMusic(SoundEnumValue track) = 0;
     virtual void StopMusic(int track) = 0;
     virtual void StopMusic(MusicPtr track) = 0;
-    virtual AudioSourcePtr PlaySound(SoundEnumValue sound, TransformRef trans) = 0;
-    virtual AudioSourcePtr PlaySound(SoundEnumValue sound,
-                                     const engine::math::Vector3& position) = 0;
-    virtual AudioSourcePtr PlaySound(int soundIndex) = 0;
-    virtual AudioSourcePtr PlaySound(SoundPtr soundFileObject) = 0;
-    virtual AudioSourcePtr PlaySoundLoop(int soundIndex) = 0;
-    virtual AudioSourcePtr PlaySoundLoop(SoundPtr soundFileObject) = 0;
+    virtual AudioSource PlaySound(SoundEnumValue sound, TransformRef trans) = 0;
+    virtual AudioSource PlaySound(SoundEnumValue sound, const engine::math::Vector3& position) = 0;
+    virtual AudioSource PlaySound(int soundIndex) = 0;
+    virtual AudioSource PlaySound(SoundPtr soundFileObject) = 0;
+    virtual AudioSource PlaySoundLoop(int soundIndex) = 0;
+    virtual AudioSource PlaySoundLoop(SoundPtr soundFileObject) = 0;
     virtual void SetMasterVolume(float volume) = 0;
     virtual void SetMasterVolume(int volume) = 0;
     virtual void SetMasterChannelMute(bool mute) = 0;

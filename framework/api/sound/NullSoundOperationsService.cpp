@@ -10,19 +10,19 @@ void Warn() {
     api::NullDebug::LogWarning<NullSoundOperationsService>();
 }
 
-ISoundOperationsService::AudioSourcePtr Unattached() {
+ISoundOperationsService::AudioSource Unattached() {
     Warn();
-    return std::make_shared<AudioSource>();
+    return {};
 }
 
 }  // namespace
 
-ISoundOperationsService::AudioSourcePtr NullSoundOperationsService::PlayMusic(
+ISoundOperationsService::AudioSource NullSoundOperationsService::PlayMusic(
     SoundEnumValue /*track*/) {
     return Unattached();
 }
 
-ISoundOperationsService::AudioSourcePtr NullSoundOperationsService::PlayMusic(MusicPtr /*track*/) {
+ISoundOperationsService::AudioSource NullSoundOperationsService::PlayMusic(MusicPtr /*track*/) {
     return Unattached();
 }
 
@@ -34,32 +34,32 @@ void NullSoundOperationsService::StopMusic() {
     Warn();
 }
 
-ISoundOperationsService::AudioSourcePtr NullSoundOperationsService::CrossfadeMusic(
+ISoundOperationsService::AudioSource NullSoundOperationsService::CrossfadeMusic(
     SoundEnumValue /*track*/, float /*time*/) {
     return Unattached();
 }
 
-ISoundOperationsService::AudioSourcePtr NullSoundOperationsService::CrossfadeMusic(int /*track*/,
-                                                                                   float /*time*/) {
+ISoundOperationsService::AudioSource NullSoundOperationsService::CrossfadeMusic(int /*track*/,
+                                                                                float /*time*/) {
     return Unattached();
 }
 
-ISoundOperationsService::AudioSourcePtr NullSoundOperationsService::CrossfadeMusic(
-    MusicPtr /*track*/, float /*time*/) {
+ISoundOperationsService::AudioSource NullSoundOperationsService::CrossfadeMusic(MusicPtr /*track*/,
+                                                                                float /*time*/) {
     return Unattached();
 }
 
-ISoundOperationsService::AudioSourcePtr NullSoundOperationsService::FadeMusicIn(
+ISoundOperationsService::AudioSource NullSoundOperationsService::FadeMusicIn(
     SoundEnumValue /*track*/, float /*time*/, bool /*playFromStartPoint*/) {
     return Unattached();
 }
 
-ISoundOperationsService::AudioSourcePtr NullSoundOperationsService::FadeMusicIn(
+ISoundOperationsService::AudioSource NullSoundOperationsService::FadeMusicIn(
     int /*track*/, float /*time*/, bool /*playFromStartPoint*/) {
     return Unattached();
 }
 
-ISoundOperationsService::AudioSourcePtr NullSoundOperationsService::FadeMusicIn(
+ISoundOperationsService::AudioSource NullSoundOperationsService::FadeMusicIn(
     MusicPtr /*track*/, float /*time*/, bool /*playFromStartPoint*/) {
     return Unattached();
 }
@@ -124,31 +124,30 @@ void NullSoundOperationsService::StopMusic(MusicPtr /*track*/) {
     Warn();
 }
 
-ISoundOperationsService::AudioSourcePtr NullSoundOperationsService::PlaySound(
-    SoundEnumValue /*sound*/, TransformRef /*trans*/) {
+ISoundOperationsService::AudioSource NullSoundOperationsService::PlaySound(SoundEnumValue /*sound*/,
+                                                                           TransformRef /*trans*/) {
     return Unattached();
 }
 
-ISoundOperationsService::AudioSourcePtr NullSoundOperationsService::PlaySound(
+ISoundOperationsService::AudioSource NullSoundOperationsService::PlaySound(
     SoundEnumValue /*sound*/, const engine::math::Vector3& /*position*/) {
     return Unattached();
 }
 
-ISoundOperationsService::AudioSourcePtr NullSoundOperationsService::PlaySound(int /*soundIndex*/) {
+ISoundOperationsService::AudioSource NullSoundOperationsService::PlaySound(int /*soundIndex*/) {
     return Unattached();
 }
 
-ISoundOperationsService::AudioSourcePtr NullSoundOperationsService::PlaySound(
+ISoundOperationsService::AudioSource NullSoundOperationsService::PlaySound(
     SoundPtr /*soundFileObject*/) {
     return Unattached();
 }
 
-ISoundOperationsService::AudioSourcePtr NullSoundOperationsService::PlaySoundLoop(
-    int /*soundIndex*/) {
+ISoundOperationsService::AudioSource NullSoundOperationsService::PlaySoundLoop(int /*soundIndex*/) {
     return Unattached();
 }
 
-ISoundOperationsService::AudioSourcePtr NullSoundOperationsService::PlaySoundLoop(
+ISoundOperationsService::AudioSource NullSoundOperationsService::PlaySoundLoop(
     SoundPtr /*soundFileObject*/) {
     return Unattached();
 }

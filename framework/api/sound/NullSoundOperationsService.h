@@ -8,16 +8,16 @@ namespace framework::api::sound {
 // one, so callers may use the result without checking it.
 class NullSoundOperationsService final : public ISoundOperationsService {
 public:
-    AudioSourcePtr PlayMusic(SoundEnumValue track) override;
-    AudioSourcePtr PlayMusic(MusicPtr track) override;
+    AudioSource PlayMusic(SoundEnumValue track) override;
+    AudioSource PlayMusic(MusicPtr track) override;
     void PauseMusic() override;
     void StopMusic() override;
-    AudioSourcePtr CrossfadeMusic(SoundEnumValue track, float time) override;
-    AudioSourcePtr CrossfadeMusic(int track, float time) override;
-    AudioSourcePtr CrossfadeMusic(MusicPtr track, float time) override;
-    AudioSourcePtr FadeMusicIn(SoundEnumValue track, float time, bool playFromStartPoint) override;
-    AudioSourcePtr FadeMusicIn(int track, float time, bool playFromStartPoint) override;
-    AudioSourcePtr FadeMusicIn(MusicPtr track, float time, bool playFromStartPoint) override;
+    AudioSource CrossfadeMusic(SoundEnumValue track, float time) override;
+    AudioSource CrossfadeMusic(int track, float time) override;
+    AudioSource CrossfadeMusic(MusicPtr track, float time) override;
+    AudioSource FadeMusicIn(SoundEnumValue track, float time, bool playFromStartPoint) override;
+    AudioSource FadeMusicIn(int track, float time, bool playFromStartPoint) override;
+    AudioSource FadeMusicIn(MusicPtr track, float time, bool playFromStartPoint) override;
     void SetMusicPlaybackPosition(float time) override;
     void SetMusicPlaybackPosition(int samples) override;
     void StopAllSounds() override;
@@ -33,12 +33,12 @@ public:
     void StopMusic(SoundEnumValue track) override;
     void StopMusic(int track) override;
     void StopMusic(MusicPtr track) override;
-    AudioSourcePtr PlaySound(SoundEnumValue sound, TransformRef trans) override;
-    AudioSourcePtr PlaySound(SoundEnumValue sound, const engine::math::Vector3& position) override;
-    AudioSourcePtr PlaySound(int soundIndex) override;
-    AudioSourcePtr PlaySound(SoundPtr soundFileObject) override;
-    AudioSourcePtr PlaySoundLoop(int soundIndex) override;
-    AudioSourcePtr PlaySoundLoop(SoundPtr soundFileObject) override;
+    AudioSource PlaySound(SoundEnumValue sound, TransformRef trans) override;
+    AudioSource PlaySound(SoundEnumValue sound, const engine::math::Vector3& position) override;
+    AudioSource PlaySound(int soundIndex) override;
+    AudioSource PlaySound(SoundPtr soundFileObject) override;
+    AudioSource PlaySoundLoop(int soundIndex) override;
+    AudioSource PlaySoundLoop(SoundPtr soundFileObject) override;
     void SetMasterVolume(float volume) override;
     void SetMasterVolume(int volume) override;
     void SetMasterChannelMute(bool mute) override;

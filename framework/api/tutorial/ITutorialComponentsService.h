@@ -4,9 +4,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "framework/api/tutorial/TutorialViews.h"
 
 namespace framework::api::tutorial {
+
+// The base of the on-screen tutorial components (BaseTutorialView.h).
+class BaseTutorialView;
 
 // Owns the on-screen tutorial components (character, pointer, dialogue, shading, unmasking).
 class ITutorialComponentsService {

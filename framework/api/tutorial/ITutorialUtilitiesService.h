@@ -3,9 +3,12 @@
 #include <typeindex>
 
 #include "engine/core/Ref.h"
-#include "framework/api/tutorial/TutorialViews.h"
 
 namespace framework::api::tutorial {
+
+// The base of the views that register scene objects for tutorial steps
+// (BaseTutorialUtilityView.h).
+class BaseTutorialUtilityView;
 
 // Keeps track of the scene objects that tutorial steps address, by their view class.
 class ITutorialUtilitiesService {

@@ -47,7 +47,7 @@ TEST(AnimatorControllerTest, LoadsAControllerFileWithItsClipsStatesAndBindings) 
 TEST(AnimatorControllerTest, BadFilesNameThePathAndTheProblem) {
     const std::string missing = DataPath("Missing.json");
     EXPECT_EQ(ErrorOf([&] { AnimatorController::FromFile(missing); }),
-              missing + ": cannot read the file");
+              missing + ": cannot open: No such file or directory");
     const std::string badSpeed = DataPath("BadSpeed.json");
     EXPECT_EQ(ErrorOf([&] { AnimatorController::FromFile(badSpeed); }),
               badSpeed + ": layers[0].states[0].speed: expected a number");

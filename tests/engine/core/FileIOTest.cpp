@@ -16,12 +16,12 @@ TEST(FileIOTest, ABoundedReadRefusesAFileOverItsLimit) {
     ASSERT_TRUE(WriteFileAtomically(path, std::string(100, 'a'), error)) << error;
 
     std::string text = "before";
-    EXPECT_TRUE(ReadFile(path, text, error, 100)) << error;
+    EXPECT_TRUE(ReadFile(path, 100, text, error)) << error;
     EXPECT_EQ(text, std::string(100, 'a'));
 
     text = "before";
-    EXPECT_FALSE(ReadFile(path, text, error, 99));
-    EXPECT_EQ(error, "larger than 99 bytes: " + path);
+    EXPECT_FALSE(ReadFile(path, 99, text, error));
+    EXPECT_EQ(error, "larger than 99 bytes (100 bytes)");
     EXPECT_EQ(text, "before");
 }
 

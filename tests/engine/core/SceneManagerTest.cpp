@@ -43,7 +43,8 @@ TEST_F(SceneManagerTest, ReadsTheBuildList) {
         SceneManager missing(runtime, DataDir() + "/Resources", *reader);
         ADD_FAILURE() << "no error";
     } catch (const DataError& error) {
-        EXPECT_EQ(error.what(), DataDir() + "/Resources/build.json: cannot be read");
+        EXPECT_EQ(error.what(),
+                  DataDir() + "/Resources/build.json: cannot open: No such file or directory");
     }
 }
 

@@ -186,5 +186,23 @@ TEST_F(NavMeshAgentTest, ClearingTheMeshStopsAgentsWhereTheyStand) {
     EXPECT_TRUE(WalkTo(agent, {5, 0, 0}, 8.0f));
 }
 
+// Reachable means joined by a walk: across a wall's gap yes, onto a separate floor or far off
+// the mesh no.
+TEST_F(NavMeshAgentTest, ReachabilityFollowsTheConnectedPartsOfTheMesh) {
+    core::GameObject& wall = runtime.CreateGameObject("Wall");
+    wall.GetTransform().SetPosition({-2, 1, 0});
+    wall.AddComponent<NavMeshObstacle>().SetSize({16, 2, 1});  // a gap at x > 6
+    core::GameObject& island = runtime.CreateGameObject("Island");
+    island.GetTransform().SetPosition({30, 0, 0});
+    island.AddComponent<NavMeshSurface>().SetSize({6.0f, 6.0f});
+    ASSERT_TRUE(nav.Build());
+    const NavMesh& mesh = *nav.GetNavMesh();
+    EXPECT_TRUE(mesh.IsReachable({0, 0, -5}, {0, 0, 5}));
+    EXPECT_TRUE(mesh.IsReachable({-8, 0, -8}, {-8, 0, -8}));
+    EXPECT_FALSE(mesh.IsReachable({0, 0, -5}, {30, 0, 0}));
+    EXPECT_TRUE(mesh.IsReachable({29, 0, 1}, {31, 0, -1}));
+    EXPECT_FALSE(mesh.IsReachable({0, 0, -5}, {0, 0, 60}));
+}
+
 }  // namespace
 }  // namespace engine::nav

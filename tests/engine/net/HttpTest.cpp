@@ -11,12 +11,14 @@
 #include <string>
 #include <thread>
 
-#include "LocalServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "tests/support/LocalServer.h"
 
 namespace engine::net::testing {
 namespace {
+
+using depot::testing::LocalServer;
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -182,6 +184,21 @@ TEST(HttpTest, AForgottenSendRunsToItsEndAndLogsAFailure) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("HTTP POST " + refusing.Url() + " failed: "), std::string::npos)
         << warnings[0];
+}
+
+// Records posted to a collector as the game quits still reach it; a call someone waits for does
+// not hold the close.
+TEST(HttpTest, AClosingClientFinishesItsForgottenSendsButNotItsCalls) {
+    LocalServer server;
+    auto http = std::make_unique<Http>();
+    for (const char* body : {"one", "two", "three"}) {
+        http->SendAndForget(HttpRequest::Post(server.Url("/collect"), body, "text/plain"));
+    }
+    HttpCall waiting = http->Send(HttpRequest::Get(server.Url("/silent")));
+    EXPECT_EQ(http->ForgottenCount(), 3u);
+    http.reset();
+    EXPECT_EQ(server.Posts(3).size(), 3u);
+    EXPECT_EQ(waiting.Response().error, "the HTTP client closed before an answer came");
 }
 
 // The owner of a call may go away, cancel, or move the call; the system may go first.

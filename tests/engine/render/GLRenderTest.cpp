@@ -7,6 +7,7 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine::render {
 namespace {
@@ -245,6 +246,35 @@ TEST_F(GLRenderFixture, ThePreviewShowsWhatIsBehindItThroughItsAlpha) {
 TEST_F(GLRenderFixture, WithoutACameraTheFrameIsSky) {
     RenderAndRead("sky");
     ExpectColor(Pixel(Size.width / 2, Size.height / 2), RenderSystem::SkyColor);
+}
+
+// A sprite shows upright, blended over what is behind by its alpha; without a sprite nothing
+// is drawn.
+TEST_F(GLRenderFixture, ASpriteShowsUprightAndBlendsByItsAlpha) {
+    Camera& camera = AddCamera(*runtime);
+    camera.SetBackgroundColor(Color(0, 0, 1, 1));
+    // Red on top, green below; the right half is see-through.
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            rgba.insert(rgba.end(), {static_cast<uint8_t>(y < 2 ? 255 : 0),
+                                     static_cast<uint8_t>(y < 2 ? 0 : 255), 0,
+                                     static_cast<uint8_t>(x < 2 ? 255 : 0)});
+        }
+    }
+    auto sprite = std::make_shared<const Texture2D>("Sprite", 4, 4, rgba, FilterMode::Point);
+    core::GameObject& object = runtime->CreateGameObject("Sprite");
+    object.GetTransform().SetPosition({0, 0, 1.2f});
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    renderer.SetMaterial(Colored("Depot/Sprite", Color(1, 1, 1, 1)));
+    RenderAndRead("sprite-none");
+    ExpectColor(Pixel(Size.width / 2 - 10, Size.height / 2 - 10), Color(0, 0, 1, 1));
+
+    renderer.SetSprite(sprite);
+    RenderAndRead("sprite");
+    ExpectColor(Pixel(Size.width / 2 - 10, Size.height / 2 - 10), Color(1, 0, 0, 1));
+    ExpectColor(Pixel(Size.width / 2 - 10, Size.height / 2 + 10), Color(0, 1, 0, 1));
+    ExpectColor(Pixel(Size.width / 2 + 10, Size.height / 2 - 10), Color(0, 0, 1, 1));
 }
 
 }  // namespace

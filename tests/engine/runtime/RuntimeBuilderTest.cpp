@@ -120,7 +120,8 @@ TEST_F(RuntimeBuilderTest, AMissingBuildListIsADataErrorNamingTheFile) {
         FAIL() << "built without a build list";
     } catch (const core::DataError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  (_temp / "assets" / "build.json").string() + ": cannot be read");
+                  (_temp / "assets" / "build.json").string() +
+                      ": cannot open: No such file or directory");
     }
 }
 

@@ -180,5 +180,74 @@ TEST_F(SimulationFieldsTest, AnUnknownCapsuleDirectionNamesTheField) {
     }
 }
 
+TEST_F(SimulationFieldsTest, AuthoredValuesBeyondWhatTheSimulationCanRunAreRefused) {
+    struct Case {
+        const char* component;
+        const char* fields;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"NavMeshSettings", R"({"agentRadius": 1e9})",
+         R"(field "agentRadius": expected a number above 0 and at most 10)"},
+        {"NavMeshSettings", R"({"agentHeight": 0})",
+         R"(field "agentHeight": expected a number above 0 and at most 100)"},
+        {"NavMeshAgent", R"({"radius": 1e9})",
+         R"(field "radius": expected a number above 0 and at most 10)"},
+        {"ParticleSystem", R"({"maxParticles": 100000000, "rateOverTime": 1e30})",
+         R"(field "rateOverTime": expected a number from 0 to 100000)"},
+        {"ParticleSystem", R"({"maxParticles": 100000000})",
+         R"(field "maxParticles": expected a number from 0 to 10000)"},
+        {"ParticleSystem", R"({"bursts": [{"time": 0, "count": 100000000}]})",
+         R"(field "bursts[0].count": expected a number from 0 to 10000)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        try {
+            Read(std::string(R"({"name": "Bad", "objects": [{"id": 1, "name": "Thing",
+                 "components": [{"type": ")") +
+                 c.component + R"(", "id": 2, "fields": )" + c.fields + "}]}]}");
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& error) {
+            EXPECT_EQ(error.what(), std::string("test.json: object \"Thing\": component \"") +
+                                        c.component + "\": " + c.message);
+        }
+    }
+}
+
+TEST_F(SimulationFieldsTest, SpeedsScalesAndFieldsOfViewOutsideTheirRangesAreRefused) {
+    struct Case {
+        const char* component;
+        const char* fields;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Camera", R"({"fieldOfView": 1e39})",
+         R"(field "fieldOfView": the number is too large for a float)"},
+        {"Camera", R"({"fieldOfView": 0})",
+         R"(field "fieldOfView": expected a number above 0 and at most 179)"},
+        {"NavMeshAgent", R"({"speed": -1})",
+         R"(field "speed": expected a number above 0 and at most 100)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        try {
+            Read(std::string(R"({"name": "Bad", "objects": [{"id": 1, "name": "Thing",
+                 "components": [{"type": ")") +
+                 c.component + R"(", "id": 2, "fields": )" + c.fields + "}]}]}");
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& error) {
+            EXPECT_EQ(error.what(), std::string("test.json: object \"Thing\": component \"") +
+                                        c.component + "\": " + c.message);
+        }
+    }
+    try {
+        Read(R"({"objects": [{"name": "Flat", "transform": {"scale": [1, 0, 1]}}]})");
+        ADD_FAILURE() << "no error for a zero scale";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "test.json: object \"Flat\": field \"transform.scale\": "
+                                   "expected no zero in [x, y, z]");
+    }
+}
+
 }  // namespace
 }  // namespace engine::runtime

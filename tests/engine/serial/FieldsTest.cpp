@@ -25,6 +25,7 @@ TEST_F(FieldsTest, EveryFieldKindSurvivesWritingAndReading) {
     AllKinds& all = holder.AddComponent<AllKinds>();
     all.flag = true;
     all.count = -42;
+    all.share = 75;
     all.big = int64_t{1} << 40;
     all.ratio = 0.1f;
     all.precise = 0.1;
@@ -69,6 +70,7 @@ TEST_F(FieldsTest, EveryFieldKindSurvivesWritingAndReading) {
     const AllKinds& read = *newHolder->GetComponent<AllKinds>();
     EXPECT_TRUE(read.flag);
     EXPECT_EQ(read.count, -42);
+    EXPECT_EQ(read.share, 75);
     EXPECT_EQ(read.big, int64_t{1} << 40);
     EXPECT_EQ(read.ratio, 0.1f);
     EXPECT_EQ(read.precise, 0.1);
@@ -140,14 +142,19 @@ TEST_F(FieldsTest, BadDataNamesFileObjectAndField) {
         {nullptr, R"({"count": 1.5})", "field \"count\": expected an integer"},
         {nullptr, R"({"count": 3000000000})",
          "field \"count\": expected an integer from -2147483648 to 2147483647"},
+        {nullptr, R"({"share": 101})", "field \"share\": expected a number from 0 to 100"},
+        {nullptr, R"({"share": -1})", "field \"share\": expected a number from 0 to 100"},
+        {nullptr, R"({"v3": [1, -1e39, 0]})", "field \"v3\": the number is too large for a float"},
         {nullptr, R"({"text": 5})", "field \"text\": expected a string"},
+        {nullptr, R"({"ratio": 1e39})", "field \"ratio\": the number is too large for a float"},
+        {nullptr, R"({"v3": [1, -4e38, 0]})",
+         "field \"v3\": the number is too large for a float"},
         {nullptr, R"({"v3": [1, 2]})", "field \"v3\": expected an array of 3 numbers"},
         {nullptr, R"({"turn": [1, "a", 3]})",
          "field \"turn\": expected [x, y, z, w] or Euler degrees [x, y, z]"},
         {nullptr, R"({"color": [1, 1]})", "field \"color\": expected a colour [r, g, b, a]"},
         {nullptr, R"({"tint": [0.5, 1, 1]})", "field \"tint\": expected an integer"},
-        {nullptr, R"({"tint": [1, 1, 256]})",
-         "field \"tint\": expected an integer from 0 to 255"},
+        {nullptr, R"({"tint": [1, 1, 256]})", "field \"tint\": expected an integer from 0 to 255"},
         {nullptr, R"({"tint": [1, 1]})",
          "field \"tint\": expected a colour [r, g, b, a] of integers 0-255"},
         {nullptr, R"({"line": "Purple"})",
@@ -203,6 +210,41 @@ TEST_F(FieldsTest, BadDataNamesFileObjectAndField) {
             ADD_FAILURE() << "no error for " << bus;
         } catch (const core::DataError& error) {
             EXPECT_EQ(error.what(), expected) << bus;
+        }
+    }
+}
+
+TEST_F(FieldsTest, RangedNumbersAreReadAtTheirBoundsAndRefusedBeyondThem) {
+    const std::string bounds = R"({"level": 20, "speed": 10, "size": [5, 0.001],
+                                   "delays": [0, 60]})";
+    core::Scene& scene = Read(R"({"objects": [{"name": "R", "components": [
+        {"type": "Ranged", "fields": )" + bounds + "}]}]}");
+    const Ranged& read = *scene.Find("R")->GetComponent<Ranged>();
+    EXPECT_EQ(read.level, 20);
+    EXPECT_EQ(read.speed, 10.0f);
+    EXPECT_EQ(read.size, math::Vector2(5.0f, 0.001f));
+    EXPECT_EQ(read.delays, (std::vector<float>{0.0f, 60.0f}));
+    const Json written = SceneWriter(registry, &resources).WriteObject(*scene.Find("R"));
+    EXPECT_EQ(written["components"][0]["fields"]["level"], 20);
+    EXPECT_EQ(written["components"][0]["fields"]["delays"], Json::parse("[0.0, 60.0]"));
+
+    const std::string prefix = R"(test.json: object "R": component "Ranged": field )";
+    const std::pair<const char*, std::string> cases[] = {
+        {R"({"level": 0})", R"("level": expected a number from 1 to 20)"},
+        {R"({"level": 21})", R"("level": expected a number from 1 to 20)"},
+        {R"({"speed": 0})", R"("speed": expected a number above 0 and at most 10)"},
+        {R"({"speed": -3})", R"("speed": expected a number above 0 and at most 10)"},
+        {R"({"speed": 1e9})", R"("speed": expected a number above 0 and at most 10)"},
+        {R"({"size": [1, 0]})", R"("size": expected a number above 0 and at most 5)"},
+        {R"({"delays": [1, -0.5]})", R"("delays[1]": expected a number from 0 to 60)"},
+    };
+    for (const auto& [fields, message] : cases) {
+        try {
+            Read(R"({"objects": [{"name": "R", "components": [{"type": "Ranged", "fields": )" +
+                 std::string(fields) + "}]}]}");
+            ADD_FAILURE() << "no error for " << fields;
+        } catch (const core::DataError& error) {
+            EXPECT_EQ(error.what(), prefix + message);
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/math/Math.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/EnumNames.h"
+#include "engine/serial/FieldRange.h"
 
 // Component and data-asset types for the serial tests: one of every field kind.
 namespace engine::serial::testing {
@@ -95,6 +96,7 @@ class AllKinds : public core::Component {
 public:
     bool flag = false;
     int count = 3;
+    int share = 50;  // a percentage: read with a range
     int64_t big = 0;
     float ratio = 0.5f;
     double precise = 0.25;
@@ -123,6 +125,7 @@ public:
     void VisitFields(V& v) {
         v("flag", flag);
         v("count", count);
+        v("share", share, FieldRange::Between(0, 100));
         v("big", big);
         v("ratio", ratio);
         v("precise", precise);
@@ -149,12 +152,30 @@ public:
     }
 };
 
+// Numbers that must lie in ranges.
+class Ranged : public core::Component {
+public:
+    int level = 1;
+    float speed = 1.0f;
+    math::Vector2 size{1.0f};
+    std::vector<float> delays;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("level", level, FieldRange::Between(1, 20));
+        v("speed", speed, FieldRange::Above(0, 10));
+        v("size", size, FieldRange::Above(0, 5));
+        v("delays", delays, FieldRange::Between(0, 60));
+    }
+};
+
 // A component the registry does not know.
 class Unregistered : public core::Component {};
 
 inline void RegisterTestTypes(ComponentRegistry& registry) {
     registry.Register<Mover>("Mover");
     registry.Register<AllKinds>("AllKinds");
+    registry.Register<Ranged>("Ranged");
     registry.RegisterAsset<Definition>("Definition");
     registry.RegisterAsset<Other>("Other");
 }

@@ -5,10 +5,14 @@
 
 #include "UiFixture.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTargetResolver.h"
 
@@ -263,6 +267,51 @@ TEST_F(EventFixture, SliderFollowsThePointerAndStretchesItsFill) {
     runtime.Frame();
     ui.Layout();
     EXPECT_NEAR(fill.ScreenCorners()[2].x, 150.0f, 1e-3f);
+}
+
+// Presses on no graphic go through the camera's physics raycaster to the nearest collider
+// whose object handles pointer events; colliders without handlers let the ray pass, and the
+// UI stays on top.
+TEST_F(EventFixture, PressesOnNoGraphicReachSceneObjectsThroughThePhysicsRaycaster) {
+    runtime.AddSystem(std::make_unique<physics::PhysicsWorld>());
+    core::GameObject& eye = runtime.CreateGameObject("Camera");
+    eye.GetTransform().SetPosition({0.0f, 10.0f, 0.0f});
+    eye.GetTransform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    auto& camera = eye.AddComponent<render::Camera>();
+    camera.SetPixelSize(800, 600);
+    auto& raycaster = eye.AddComponent<PhysicsRaycaster>();
+    core::GameObject& tapBox = runtime.CreateGameObject("TapBox");
+    tapBox.GetTransform().SetPosition({0.0f, 3.0f, 0.0f});
+    tapBox.AddComponent<physics::BoxCollider>().SetSize({4.0f, 1.0f, 4.0f});
+    core::GameObject& worker = runtime.CreateGameObject("Worker");
+    core::GameObject& pick = runtime.CreateGameObject("Pick");
+    pick.GetTransform().SetParent(&worker.GetTransform(), false);
+    pick.AddComponent<physics::BoxCollider>().SetSize({1.0f, 1.0f, 1.0f});
+    auto& recorder = worker.AddComponent<Recorder>();
+
+    // The centre of the screen looks straight down at both.
+    EXPECT_EQ(events.RaycastTarget({400, 300}), &pick);
+    EXPECT_EQ(events.RaycastTarget({40, 40}), nullptr);
+    Play(R"({"t": 0, "type": "tap", "x": 400, "y": 300}
+{"t": 0.1, "type": "down", "x": 400, "y": 300}
+{"t": 0.2, "type": "move", "x": 430, "y": 300}
+{"t": 0.3, "type": "up", "x": 430, "y": 300}
+)");
+    RunScript();
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"down", "up", "click", "down", "begin",
+                                                         "drag", "up", "end"}));
+
+    RectTransform& canvas = MakeCanvas("Canvas");
+    MakeImage("Panel", canvas, {350, 250}, {100, 100});
+    ui.Layout();
+    EXPECT_EQ(events.RaycastTarget({400, 300})->GetName(), "Panel");
+    canvas.GetGameObject().SetActive(false);
+    ui.Layout();
+    raycaster.SetEnabled(false);
+    EXPECT_EQ(events.RaycastTarget({400, 300}), nullptr);
+    raycaster.SetEnabled(true);
+    raycaster.SetEventMask(1u << 5);
+    EXPECT_EQ(events.RaycastTarget({400, 300}), nullptr);
 }
 
 }  // namespace

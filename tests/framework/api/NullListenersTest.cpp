@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "framework/api/addressables/NullAddressablesService.h"
 #include "framework/api/advertising/NullAdvertisingAdapter.h"
 #include "framework/api/advertising/NullAdvertisingService.h"
 #include "framework/api/cheats/NullCheatService.h"
@@ -79,6 +80,7 @@ TEST(NullListenersTest, ListenersAreKeptUntilRemovedAndNeverCalled) {
     tutorial::NullTutorialService tutorials;
     providers::NullEventsProvider appEvents;
     cheats::NullCheatService cheats;
+    addressables::NullAddressablesService addressables;
 
     std::vector<Event> events;
     AddAdvertisingEvents(events, adsService, "NullAdvertisingService");
@@ -131,7 +133,11 @@ TEST(NullListenersTest, ListenersAreKeptUntilRemovedAndNeverCalled) {
     using S = cheats::NullCheatService;
     events.push_back(Of<>("OnShowOnStartChanged", cheats, &S::AddOnShowOnStartChangedListener,
                           &S::RemoveOnShowOnStartChangedListener));
-    ASSERT_EQ(events.size(), 31u);
+    using A = addressables::NullAddressablesService;
+    events.push_back(Of<const A::AssetPtr&>("OnAssetUnloaded", addressables,
+                                            &A::AddOnAssetUnloadedListener,
+                                            &A::RemoveOnAssetUnloadedListener));
+    ASSERT_EQ(events.size(), 32u);
 
     for (const Event& event : events) {
         SCOPED_TRACE(event.name);

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/api/acquisition/NullAcquisition.h"
+#include "framework/api/addressables/NullAddressablesService.h"
 #include "framework/api/advertising/NullAdvertisingAdapter.h"
 #include "framework/api/advertising/NullAdvertisingParameters.h"
 #include "framework/api/advertising/NullAdvertisingService.h"
@@ -539,8 +540,20 @@ TEST_F(NullServicesTest, NotificationRecordStoresWhatItIsGiven) {
 enum class Track { Theme = 1 };
 
 // Every sound operation warns; the play operations answer a new source each time.
+TEST_F(NullServicesTest, AddressablesHoldNothing) {
+    addressables::NullAddressablesService addressables;
+    RunCases({{"NullAddressablesService state",
+               [&] {
+                   EXPECT_TRUE(addressables.LoadedAssets().empty());
+                   EXPECT_EQ(addressables.LoadedAssetsCount(), 0);
+                   EXPECT_EQ(addressables.LoadingAssetsCount(), 0);
+                   EXPECT_EQ(addressables.InstantiatedAssetsCount(), 0);
+               },
+               ""}});
+}
+
 TEST_F(NullServicesTest, SoundPlaysNothingButAlwaysAnswersASource) {
-    using Source = sound::ISoundOperationsService::AudioSourcePtr;
+    using Source = sound::ISoundOperationsService::AudioSource;
     sound::NullSoundOperationsService service;
     sound::ISoundOperationsService& s = service;
     const auto t = sound::SoundEnumValue::Of(Track::Theme);
@@ -594,13 +607,13 @@ TEST_F(NullServicesTest, SoundPlaysNothingButAlwaysAnswersASource) {
     ASSERT_EQ(plays.size() + others.size(), 42u);
 
     LogCapture capture;
-    std::vector<Source> sources;
     for (const auto& play : plays) {
-        sources.push_back(play());
-        EXPECT_NE(sources.back(), nullptr);
-    }
-    for (size_t i = 1; i < sources.size(); ++i) {
-        EXPECT_NE(sources[i], sources[i - 1]);
+        // A source that plays nothing, safe to drive without checking.
+        Source source = play();
+        source.SetVolume(0.5f);
+        source.Play();
+        EXPECT_FALSE(source.IsAttached());
+        EXPECT_FALSE(source.IsPlaying());
     }
     for (const auto& other : others) {
         other();

@@ -5,8 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PhysicsRaycaster.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTargetResolver.h"
@@ -17,6 +22,12 @@ namespace framework::camera {
 namespace {
 
 using engine::math::Vector2;
+
+// Takes presses itself, as a worker the player picks up does.
+class Pickable : public engine::core::Behaviour, public engine::ui::IPointerDownHandler {
+public:
+    void OnPointerDown(const engine::ui::PointerEventData&) override {}
+};
 
 // An 800 by 600 screen with a canvas whose panel covers the lower-left 200 by 100 pixels.
 struct UiCameraBridgeTest : ::testing::Test {
@@ -61,6 +72,24 @@ TEST_F(UiCameraBridgeTest, TheAdapterSaysWhetherAPointIsOverTheUi) {
     EXPECT_TRUE(answer.IsPointerOverUi(Vector2(50, 580)));
     EXPECT_FALSE(answer.IsPointerOverUi(Vector2(50, 20)));
     EXPECT_FALSE(answer.IsPointerOverUi(Vector2(400, 580)));
+}
+
+// A gesture that starts on a scene object taking pointer events is not the camera's either.
+TEST_F(UiCameraBridgeTest, TheAdapterCountsSceneObjectsThatTakePointerEvents) {
+    runtime.AddSystem(std::make_unique<engine::physics::PhysicsWorld>());
+    engine::core::GameObject& eye = runtime.CreateGameObject("Camera");
+    eye.GetTransform().SetPosition({0.0f, 10.0f, 0.0f});
+    eye.GetTransform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    eye.AddComponent<engine::render::Camera>().SetPixelSize(800, 600);
+    eye.AddComponent<engine::ui::PhysicsRaycaster>();
+    engine::core::GameObject& worker = runtime.CreateGameObject("Worker");
+    worker.AddComponent<engine::physics::BoxCollider>().SetSize({1.0f, 1.0f, 1.0f});
+    auto& pickable = worker.AddComponent<Pickable>();
+    auto& adapter = canvas.AddComponent<UiEventSystemAdapter>();
+    EXPECT_TRUE(adapter.IsPointerOverUi(Vector2(400, 300)));
+    EXPECT_FALSE(adapter.IsPointerOverUi(Vector2(600, 100)));
+    pickable.SetEnabled(false);
+    EXPECT_FALSE(adapter.IsPointerOverUi(Vector2(400, 300)));
 }
 
 }  // namespace

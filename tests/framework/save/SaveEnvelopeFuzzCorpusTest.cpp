@@ -20,6 +20,7 @@ TEST(SaveEnvelopeFuzzCorpusTest, HandmadeInputsPassTheFuzzChecks) {
         R"({"BuildVersionData":{"Version":"1.0.0.0.0","BuildNumber":1},"SaveVersion":1})",
         R"([{"name":"Office","level":3}])",
         R"({"savedMoney":5.5})",
+        R"([{"name":"Office","level":3.1e64},{"name":"Garage","level":18446744073709551615}])",
         std::string(50000, '[') + std::string(50000, ']'),
     };
     for (const std::string& input : corpus) {

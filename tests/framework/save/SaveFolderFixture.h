@@ -8,8 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/TempFolder.h"
+#include "engine/core/Application.h"
 #include "framework/save/LocalStorageSaveService.h"
+#include "tests/support/TempFolder.h"
 
 namespace framework::save::testing {
 
@@ -23,7 +24,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(_dataPath); }
 
     std::unique_ptr<LocalStorageSaveService> MakeService() {
-        auto service = std::make_unique<LocalStorageSaveService>(_dataPath);
+        auto service = std::make_unique<LocalStorageSaveService>(_dataPath, _application);
         EXPECT_TRUE(service->Initialize("1.2.3", "42\n"));
         return service;
     }
@@ -39,6 +40,10 @@ protected:
 
     ::depot::testing::TempFolder _temp{"depot-save"};
     std::filesystem::path _dataPath;
+    // Hears of failed saves and of save files the service may not touch.
+    std::shared_ptr<engine::core::Application> _application =
+        std::make_shared<engine::core::Application>(
+            engine::core::Application::Settings{_temp.Path().string(), "1.2.3"});
     std::unique_ptr<LocalStorageSaveService> _service;
 };
 

@@ -70,17 +70,22 @@ TEST_F(ShadingUITest, AnUnclickableOverlayIgnoresTapsUntilMadeClickableAgain) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ShadingUITest, ShowFadesToTheTargetAndHideFadesOutThenDeactivates) {
-    shading->Show();
-    Frames(31);
-    EXPECT_FLOAT_EQ(image->GetOpacity(), 0.5f);
-    shading->Hide();
-    Frames(15);
-    EXPECT_TRUE(Active());
-    EXPECT_GT(image->GetOpacity(), 0.0f);
-    Frames(16);
-    EXPECT_FLOAT_EQ(image->GetOpacity(), 0.0f);
-    EXPECT_FALSE(Active());
+// Like the windows it dims, the overlay fades in real time, also while the game is paused.
+TEST_F(ShadingUITest, ShowFadesToTheTargetAndHideFadesOutThenDeactivatesWhateverTheTimeScale) {
+    for (float scale : {1.0f, 0.0f, 4.0f}) {
+        SCOPED_TRACE(scale);
+        runtime.GetTime().SetTimeScale(scale);
+        shading->Show();
+        Frames(31);
+        EXPECT_FLOAT_EQ(image->GetOpacity(), 0.5f);
+        shading->Hide();
+        Frames(15);
+        EXPECT_TRUE(Active());
+        EXPECT_GT(image->GetOpacity(), 0.0f);
+        Frames(16);
+        EXPECT_FLOAT_EQ(image->GetOpacity(), 0.0f);
+        EXPECT_FALSE(Active());
+    }
 }
 
 TEST_F(ShadingUITest, HideOnAnInactiveOverlayDoesNothingAndShowReplacesARunningHide) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/DataError.h"
+
 #include "framework/windows/IWindowQueueService.h"
 #include "framework/windows/WindowClassName.h"
 #include "framework/windows/WindowsTutorialModel.h"
@@ -33,35 +35,42 @@ TEST_F(WindowServiceTest, BootLogsItsStepsInOrderAndPreloadsOnlyTheListedWindow)
     EXPECT_TRUE(Instances<TestPopupWindow>().empty());
 }
 
-TEST_F(WindowServiceTest, AMissingOrBrokenConfigurationMeansNoPreloadAndWindowsStillOpen) {
+TEST_F(WindowServiceTest, AMissingConfigurationMeansNoPreloadAndWindowsStillOpen) {
+    fs::remove(assets / "Resources/WindowsPackage/windows.json");
+    Start();
+    EXPECT_TRUE(log.Has(LogLevel::Info, "WindowCacheModel initialized"));
+    EXPECT_TRUE(Instances<TestCounterWindow>().empty());
+    auto request = OpenWindowRequest::For<TestCounterWindow>();
+    request->AnimationOptions = AnimationOptions::Instant;
+    Open(request);
+    EXPECT_NE(dynamic_cast<TestCounterWindow*>(OpenWindow(TestLayers::Counter)), nullptr);
+}
+
+TEST_F(WindowServiceTest, AnUnusableConfigurationEndsTheStartNamingFileEntryAndField) {
+    const std::string file = (assets / "Resources/WindowsPackage/windows.json").string();
     struct Case {
-        const char* name;
-        std::optional<std::string> config;
-        const char* warning;
+        const char* config;
+        std::string message;
     };
-    for (const Case& c :
-         {Case{"missing", std::nullopt, nullptr},
-          Case{"invalid", std::string("[{\"Name\": "), "Lost windows json "},
-          Case{"unknown class",
-               std::string(R"([{"Name": "X", "Type": "Nope", "LoadOnStart": true}])"),
-               "Lost windows json unknown window class 'Nope'"}}) {
-        SCOPED_TRACE(c.name);
-        log.Clear();
-        if (c.config) {
-            WriteConfig(*c.config);
-        } else {
-            fs::remove(assets / "Resources/WindowsPackage/windows.json");
+    const Case cases[] = {
+        {R"([{"Name": )", file + ": not valid JSON ([json.exception.parse_error.101]"},
+        {R"({"Name": "X"})", file + ": expected an array of windows"},
+        {R"([{"Name": "X", "Type": "Nope", "LoadOnStart": true}])",
+         file + R"(: entry 0: field "Type": unknown window class "Nope")"},
+        {R"([{"Name": "X", "Type": "TestCounterWindow", "LoadOnStart": true}, {"Name": 1}])",
+         file + R"(: entry 1: field "Name": expected a string)"},
+        {R"([{"Name": "X", "Type": "TestCounterWindow", "LoadOnStart": "yes"}])",
+         file + R"(: entry 0: field "LoadOnStart": expected true or false)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config);
+        WriteConfig(c.config);
+        try {
+            Start();
+            ADD_FAILURE() << "no error";
+        } catch (const engine::core::DataError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
         }
-        Start();
-        EXPECT_TRUE(log.Has(LogLevel::Info, "WindowCacheModel initialized"));
-        if (c.warning != nullptr) {
-            EXPECT_TRUE(log.Contains(c.warning));
-        }
-        EXPECT_TRUE(Instances<TestCounterWindow>().empty());
-        auto request = OpenWindowRequest::For<TestCounterWindow>();
-        request->AnimationOptions = AnimationOptions::Instant;
-        Open(request);
-        EXPECT_NE(dynamic_cast<TestCounterWindow*>(OpenWindow(TestLayers::Counter)), nullptr);
     }
 }
 
@@ -163,6 +172,38 @@ TEST_F(WindowServiceTest, AWindowOrManagerDestroyedWhileOpeningDoesNotHoldUpLate
         Settle();
         EXPECT_EQ(OpenWindow(TestLayers::Popup) != nullptr,
                   std::string(c.destroyed) == "window");
+    }
+}
+
+// A blacklist window whose manager goes while it hides, or that is destroyed while it shows, is
+// closed in the books: its layer and its blacklist no longer refuse later requests.
+TEST_F(WindowServiceTest, AnOpenWindowDestroyedBeforeItClosedNoLongerHoldsItsLayerOrTheBlacklist) {
+    for (const char* destroyed : {"manager while hiding", "window while shown"}) {
+        SCOPED_TRACE(destroyed);
+        Start();
+        auto exclusive = OpenWindowRequest::For<TestOtherPopupWindow>();
+        exclusive->IsBlacklistEnabled = true;
+        Open(exclusive);
+        Settle();
+        TestOtherPopupWindow& popup = *Instances<TestOtherPopupWindow>().at(0);
+        ASSERT_EQ(OpenWindow(TestLayers::Popup), &popup);
+        log.Clear();
+        if (std::string(destroyed) == "manager while hiding") {
+            Close(TestLayers::Popup);
+            Frames(5);
+            runtime->Destroy(*Manager("PopupManager"));
+        } else {
+            runtime->Destroy(popup.GetGameObject());
+        }
+        runtime->Frame();
+        EXPECT_EQ(log.Texts(LogLevel::Warning),
+                  std::vector<std::string>{
+                      "Window TestOtherPopupWindow was destroyed before it closed. WindowService"});
+        EXPECT_EQ(OpenWindow(TestLayers::Popup), nullptr);
+
+        Open(OpenWindowRequest::For<TestCounterWindow>());
+        Settle();
+        EXPECT_NE(OpenWindow(TestLayers::Counter), nullptr);
     }
 }
 

@@ -11,11 +11,15 @@
 #include "app/AppContext.h"
 #include "app/AppRoot.h"
 #include "engine/core/Application.h"
+#include "engine/core/DataError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/runtime/RuntimeBuilder.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/SceneReader.h"
+#include "framework/save/SavePackageInstaller.h"
 #include "game/RegisterTypes.h"
 #include "game/context/AppSceneGuard.h"
 #include "game/context/CoreContext.h"
@@ -25,6 +29,7 @@
 #include "game/context/GameRoot.h"
 #include "game/context/MyInstaller.h"
 #include "game/depot/AddPassengerToBusSignal.h"
+#include "game/depot/BusOnStopClosedSignal.h"
 #include "game/depot/BusOnStopInSignal.h"
 #include "game/depot/BusView.h"
 #include "game/depot/OutPassengersSignal.h"
@@ -261,6 +266,22 @@ TEST_F(GameContextTest, OpeningTheGameSceneFirstWarnsOnceAndSwitchesToTheAppScen
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), std::string(AppSceneGuard::Warning)), 1);
 }
 
+TEST_F(GameContextTest, AGameSceneFirstInTheBuildListIsRefusedInsteadOfReopenedForever) {
+    for (const char* first : {"scenes/Game.json", "scenes/Core.json"}) {
+        SCOPED_TRACE(first);
+        std::ofstream(assets / "build.json")
+            << R"({"scenes": [")" << first << R"(", "scenes/App.json", "scenes/Game.json"]})";
+        try {
+            Start(0);
+            ADD_FAILURE() << "no error";
+        } catch (const engine::core::DataError& error) {
+            EXPECT_EQ(error.what(), (assets / "build.json").string() + ": scene 0 (" + first +
+                                        ") is a game scene; the application scene must come "
+                                        "first");
+        }
+    }
+}
+
 TEST_F(GameContextTest, TheCoreSceneStaysLoadedAndHandsOverToTheGameScene) {
     Start(0);
     RunToGameScene();
@@ -303,6 +324,7 @@ TEST_F(GameContextTest, TheDepotsViewsGetTheirMediatorsOverTheGameContextsSignal
     ioc::InjectionBinder& binder = game->GetInjectionBinder();
     ExpectOneSingleton<depot::RemoveFromQueueSignal>(binder);
     ExpectOneSingleton<depot::OutPassengersSignal>(binder);
+    ExpectOneSingleton<depot::BusOnStopClosedSignal>(binder);
 
     engine::core::Scene& scene = runtime->GetActiveScene();
     auto& bus = scene.CreateGameObject("Bus").AddComponent<depot::BusView>();
@@ -317,6 +339,7 @@ TEST_F(GameContextTest, TheDepotsViewsGetTheirMediatorsOverTheGameContextsSignal
     EXPECT_TRUE(mediation.IsRegistered(passenger));
     EXPECT_TRUE(mediation.IsRegistered(spawner));
 
+    bus.OnBusOnStop.Invoke();  // its door opens at its stop
     binder.GetInstance<depot::AddPassengerToBusSignal>()->Dispatch(
         facilities::FacilityModule::RedBus);
     EXPECT_EQ(bus.currentPassengersCount, 1);

@@ -1,5 +1,5 @@
 // Buses: moving along their path around the controller's callback, the boarding chain at a
-// stop, and the full test that also holds for a bus sent one passenger too many.
+// stop, who may board, and a popup opened at the stop, which leaves the boarding alone.
 
 #include <vector>
 
@@ -104,31 +104,57 @@ TEST_F(BusTest, ACapacityThreeBusBoardsThreePassengersInAChain) {
     ASSERT_GT(RunUntil([&] { return bus.currentPart == PartOfPath::FromStopsToExit; }, 2.0), 0.0);
 }
 
-// A popup opened at the stop makes the bus ask again while a passenger is on the way, so one
-// more than its capacity may board; it still counts as full, closes and leaves.
-TEST_F(BusTest, ABusSentOnePassengerTooManyStillClosesAndLeaves) {
+// Boarding is told apart by colour only, so the bus itself makes sure it takes passengers only
+// while its door is open at its stop, and never more than it seats.
+TEST_F(BusTest, ABusTakesPassengersOnlyWithItsDoorOpenAndNeverBeyondItsSeats) {
+    PathControllerView& controller = MakeController();
+    BusView& bus = MakeBus(controller, "Red", FacilityModule::RedBus, 2);
+    Place(bus, *controller.toExitRedPath, PartOfPath::FromStopsToExit, 0.0f);
+    auto boarded = Signal<depot::AddPassengerToBusSignal>();
+    boarded->Dispatch(FacilityModule::RedBus);  // driving: nobody gets on
+    EXPECT_EQ(bus.currentPassengersCount, 0);
+
+    BusView& atStop = AtRedStop(controller, 2);
+    ListenForRequests();
+    Run(2.0 * Step);
+    ASSERT_EQ(requests.size(), 1u);
+    for (int i = 0; i < 3; ++i) {
+        boarded->Dispatch(FacilityModule::RedBus);  // three arrive in one frame
+    }
+    EXPECT_EQ(atStop.currentPassengersCount, 2);
+    Frame();
+    ASSERT_EQ(Events("door-close").size(), 1u);
+    boarded->Dispatch(FacilityModule::RedBus);  // after the door closed
+    EXPECT_EQ(atStop.currentPassengersCount, 2);
+    EXPECT_EQ(bus.currentPassengersCount, 0);
+    EXPECT_EQ(Events("passenger-boarded").size(), 2u);
+}
+
+// The popup holds a bus only on its lift: opened at the stop it neither asks for passengers a
+// second time nor opens the roof, and the bus leaves once full as it would without it.
+TEST_F(BusTest, APopupOpenedAtTheStopLeavesTheBoardingAlone) {
     PathControllerView& controller = MakeController();
     BusView& bus = AtRedStop(controller, 2);
     ListenForRequests();
     Run(2.0 * Step);
     ASSERT_EQ(requests.size(), 1u);
-    facilities::FacilityClass redSeat{facilities::FacilityModule::RedBus,
-                                      facilities::FacilityType::Seat, 0};
+    facilities::FacilityClass redSeat{FacilityModule::RedBus, facilities::FacilityType::Seat, 0};
     Signal<facilities::UpdateFacilityUpgradePopupSignal>()->Dispatch(&redSeat);
-    Frame();
-    EXPECT_EQ(requests.size(), 2u);  // asked again
+    Run(2.0 * Step);
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(bus.isClicked);
+    EXPECT_TRUE(bus.roof->ActiveSelf());
+    EXPECT_TRUE(bus.ticking);  // the door stays open
+    EXPECT_EQ(Events("door-open").size(), 1u);
 
-    auto boarded = Signal<depot::AddPassengerToBusSignal>();
-    boarded->Dispatch(
-        facilities::FacilityModule::RedBus);  // the first passenger; a third is asked for
-    boarded->Dispatch(facilities::FacilityModule::RedBus);
+    auto boarded = Signal<AddPassengerToBusSignal>();
+    boarded->Dispatch(FacilityModule::RedBus);
     Frame();
-    boarded->Dispatch(facilities::FacilityModule::RedBus);
-    EXPECT_EQ(bus.currentPassengersCount, 3);
+    boarded->Dispatch(FacilityModule::RedBus);
+    EXPECT_EQ(requests.size(), 2u);
     Signal<facilities::OnCloseFacilityUpgradePopupSignal>()->Dispatch(&redSeat);
-    Frame();
-    EXPECT_TRUE(bus.isFull);
     ASSERT_GT(RunUntil([&] { return bus.currentPart == PartOfPath::FromStopsToExit; }, 3.0), 0.0);
+    EXPECT_EQ(bus.currentPassengersCount, 2);
 }
 
 TEST_F(BusTest, AnEmptyFullBusOfCapacityZeroNeverOpensNorLeaves) {

@@ -36,6 +36,7 @@
 #include "game/RegisterTypes.h"
 #include "game/depot/AddPassengerToBusSignal.h"
 #include "game/depot/BusMediator.h"
+#include "game/depot/BusOnStopClosedSignal.h"
 #include "game/depot/BusOnStopInSignal.h"
 #include "game/depot/BusView.h"
 #include "game/depot/OutPassengersSignal.h"
@@ -73,6 +74,7 @@ protected:
         binder.Bind<facilities::OnCloseFacilityUpgradePopupSignal>().ToSingleton();
         binder.Bind<depot::AddPassengerToBusSignal>().ToSingleton();
         binder.Bind<depot::BusOnStopInSignal>().ToSingleton();
+        binder.Bind<BusOnStopClosedSignal>().ToSingleton();
         binder.Bind<RemoveFromQueueSignal>().ToSingleton();
         binder.Bind<OutPassengersSignal>().ToSingleton();
         ioc::MediationBinder& mediation = GetMediationBinder();

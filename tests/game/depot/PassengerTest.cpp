@@ -139,6 +139,48 @@ TEST_F(PassengerTest, ARequestThatFindsTheLineEmptyIsAnsweredByTheNextSpawn) {
     EXPECT_EQ(queue.currentPassengersCount, 1);
 }
 
+// A bus that closes its door while its passenger is still on the way (here it is filled from
+// elsewhere) lets the queue take that passenger back to the head of the line, uncalled, and
+// withdraws a request that is still waiting for a spawn.
+TEST_F(PassengerTest, PassengersOnTheirWayToABusThatClosedItsDoorGoBackToTheLine) {
+    PassengerManagerView& queue = MakeQueue(FacilityModule::RedBus, 3, 1.0f);
+    ASSERT_GT(RunUntil([&] { return queue.currentPassengersCount == 2; }, 1.5), 0.0);
+    PassengerView* first = queue.passengers[0].Get();
+    PathControllerView& controller = MakeController();
+    BusView& bus = MakeBus(controller, "Red", FacilityModule::RedBus, 3);
+    Place(bus, *controller.toStopRedPath, PartOfPath::ToStops);
+    controller.busOnRedStop = {&bus};
+    controller.busesOnStops = {&bus};
+    Run(2.0 * Step);
+    ASSERT_EQ(first->destinationPoint, queue.toBusPoint);
+    EXPECT_TRUE(first->calledToBus);
+    EXPECT_EQ(queue.currentPassengersCount, 1);
+
+    bus.currentPassengersCount = 3;
+    Run(2.0 * Step);
+    ASSERT_EQ(Events("door-close").size(), 1u);
+    ASSERT_EQ(queue.passengers.size(), 2u);
+    EXPECT_EQ(queue.passengers[0].Get(), first);
+    EXPECT_EQ(first->destinationPoint, queue.queuePoints[0]);
+    EXPECT_FALSE(first->calledToBus);
+    EXPECT_EQ(queue.currentPassengersCount, 2);
+
+    // The next bus's request goes to the same passenger first; with the line emptied, a third
+    // request waits for a spawn until the door closes.
+    PassengerView* second = queue.passengers[1].Get();
+    auto request = Signal<depot::BusOnStopInSignal>();
+    request->Dispatch(FacilityModule::RedBus);
+    EXPECT_EQ(first->destinationPoint, queue.toBusPoint);
+    request->Dispatch(FacilityModule::RedBus);
+    request->Dispatch(FacilityModule::RedBus);
+    Signal<BusOnStopClosedSignal>()->Dispatch(FacilityModule::RedBus);
+    ASSERT_EQ(queue.passengers.size(), 2u);
+    EXPECT_EQ(queue.passengers[0].Get(), first);
+    EXPECT_EQ(queue.passengers[1].Get(), second);
+    ASSERT_GT(RunUntil([&] { return queue.currentPassengersCount == 3; }, 1.5), 0.0);
+    EXPECT_EQ(queue.passengers[2]->destinationPoint, queue.queuePoints[2]);
+}
+
 TEST_F(PassengerTest, ATemplateWithoutAPassengerSpawnsNothing) {
     engine::core::LogCapture log;
     PassengerManagerView& queue = MakeQueue(facilities::FacilityModule::RedBus, 3, 1.0f);
@@ -228,8 +270,10 @@ TEST_F(PassengerTest, ADriverNeverWalksAndAPassengerThatCannotMoveStillTurnsOnIt
 }
 
 struct VolumeCase {
+    const char* name;
     const char* tag;
     bool justDestroy;
+    bool calledToBus;
     bool removed;
     bool boarded;
 };
@@ -237,6 +281,7 @@ struct VolumeCase {
 class PassengerVolumeTest : public PassengerTest,
                             public ::testing::WithParamInterface<VolumeCase> {};
 
+// A boarding volume seats only a character its queue called to the bus.
 TEST_P(PassengerVolumeTest, AVolumeSeatsOrRemovesCharactersOnly) {
     const VolumeCase& volumeCase = GetParam();
     GameObject& volume = MakeObject("Volume");
@@ -245,7 +290,8 @@ TEST_P(PassengerVolumeTest, AVolumeSeatsOrRemovesCharactersOnly) {
     box.SetIsTrigger(true);
     volume.AddComponent<PassengerTriggerView>().justDestroy = volumeCase.justDestroy;
     PassengerView& passenger = Spawn({0, 0, 0}, nullptr);
-    passenger.color = facilities::FacilityModule::BlueBus;
+    passenger.color = FacilityModule::BlueBus;
+    passenger.calledToBus = volumeCase.calledToBus;
     passenger.GetGameObject().SetTag(volumeCase.tag);
     std::vector<facilities::FacilityModule> boarded;
     Signal<depot::AddPassengerToBusSignal>()->AddListener(
@@ -259,15 +305,14 @@ TEST_P(PassengerVolumeTest, AVolumeSeatsOrRemovesCharactersOnly) {
                   : std::vector<facilities::FacilityModule>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Volumes, PassengerVolumeTest,
-                         ::testing::Values(VolumeCase{"Character", false, true, true},
-                                           VolumeCase{"Character", true, true, false},
-                                           VolumeCase{"Untagged", false, false, false},
-                                           VolumeCase{"Untagged", true, false, false}),
-                         [](const auto& info) {
-                             return std::string(info.param.tag) +
-                                    (info.param.justDestroy ? "Removal" : "Boarding");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, PassengerVolumeTest,
+    ::testing::Values(VolumeCase{"CharacterBoarding", "Character", false, true, true, true},
+                      VolumeCase{"UncalledBoarding", "Character", false, false, false, false},
+                      VolumeCase{"CharacterRemoval", "Character", true, false, true, false},
+                      VolumeCase{"UntaggedBoarding", "Untagged", false, true, false, false},
+                      VolumeCase{"UntaggedRemoval", "Untagged", true, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::depot::testing

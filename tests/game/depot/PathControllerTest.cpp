@@ -283,6 +283,31 @@ TEST_F(PathControllerTest, AnOpenPopupOfItsColourKeepsTheHoldUntilItCloses) {
     EXPECT_TRUE(controller.toChargePath->isBusy);
 }
 
+// A popup opened during the lift ride does not hold the bus: the hold takes its 10 s, and
+// closing the popup in the middle of it leaves the triggers the hold has shown.
+TEST_F(PathControllerTest, APopupOpenedBeforeTheHoldNeitherHoldsTheBusNorHidesItsTriggers) {
+    PathControllerView& controller = MakeController();
+    BusView& bus = MakeBus(controller, "Red", FacilityModule::RedBus);
+    Place(bus, *controller.toElevatorRedPath, PartOfPath::ToElevator);
+    controller.toWashRedPath->isBusy = true;
+    Frame();
+    ASSERT_FALSE(bus.onPath);  // riding
+    facilities::FacilityClass redSeat{FacilityModule::RedBus, facilities::FacilityType::Seat, 0};
+    Signal<facilities::UpdateFacilityUpgradePopupSignal>()->Dispatch(&redSeat);
+    EXPECT_FALSE(bus.isClicked);
+    EXPECT_TRUE(bus.roof->ActiveSelf());
+
+    const double resumed =
+        RunUntil([&] { return bus.currentPart == PartOfPath::ToColorCharge; }, 6.0);
+    ASSERT_GT(resumed, 0.0);
+    Run(5.0);
+    Signal<facilities::OnCloseFacilityUpgradePopupSignal>()->Dispatch(&redSeat);
+    EXPECT_TRUE(bus.facilitiesTriggers[0]->ActiveSelf());
+    EXPECT_TRUE(bus.crystal->ActiveSelf());
+    const double left = RunUntil([&] { return bus.currentPart == PartOfPath::ToCharge; }, 6.0);
+    EXPECT_NEAR(left - resumed, 10.0, Frame2);
+}
+
 TEST_F(PathControllerTest, TheLiftRideIgnoresFurtherCallsAndResumesAfterFiveAndAHalfSeconds) {
     PathControllerView& controller = MakeController();
     BusView& bus = MakeBus(controller, "Red", facilities::FacilityModule::RedBus);

@@ -19,14 +19,14 @@
 #include "game/RegisterTypes.h"
 #include "game/facilities/FacilityScriptable.h"
 #include "game/facilities/GameDataModel.h"
-#include "tests/game/facilities/EconomyFixture.h"
 #include "tools/balance/BalanceSimulation.h"
+#include "tools/balance/GameAssets.h"
+#include "tools/balance/Summary.h"
 
 namespace game::facilities {
 namespace {
 
 namespace fs = std::filesystem;
-using tools::balance::BalanceSimulation;
 
 const fs::path kResources = fs::path(DEPOT_SOURCE_DIR) / "assets" / "Resources";
 
@@ -158,73 +158,33 @@ TEST(AuthoredFacilitiesTest, DefinitionsAreUsableByThePopupAndTheBalance) {
     }
 }
 
-TEST(AuthoredFacilitiesTest, ANewGameStartsAtOnceAndKeepsThePlayerBuying) {
-    BalanceSimulation simulation(ShippedResources());
-    ASSERT_EQ(simulation.GameData()->Money(), GameDataModel::StartMoney);
-    simulation.Run(30.0f * 60.0f);
+// The shipped definitions played by the balance tool's cheapest-first player.
+tools::balance::RunRecord ShippedRun(double hours) {
+    static const tools::balance::GameAssets assets(fs::path(DEPOT_SOURCE_DIR) / "assets");
+    static const tools::balance::FacilitySet facilities = assets.Load();
+    return tools::balance::BalanceSimulation(facilities, {.seconds = hours * 3600.0}).Run();
+}
 
-    ASSERT_FALSE(simulation.IsDeadEnd());
-    ASSERT_FALSE(simulation.Purchases().empty());
-    // The starting money buys something that earns before the first income tick.
-    const auto& first = simulation.Purchases().front();
-    EXPECT_EQ(first.time, 0.0f);
-    EXPECT_GT(first.facility->currentIncome(), 0.0f);
-    EXPECT_GT(simulation.IncomePerTick(), 0.0f);
+TEST(AuthoredFacilitiesTest, ANewGameStartsAtOnceAndKeepsThePlayerBuying) {
+    const tools::balance::RunRecord record = ShippedRun(0.5);
+    ASSERT_FALSE(record.deadEnd);
+    ASSERT_FALSE(record.purchases.empty());
+    // The starting money buys something at once, and the depot earns from the start.
+    const auto& first = record.purchases.front();
+    EXPECT_EQ(first.time, 0.0);
+    EXPECT_GT(first.incomePerTick, 0.0f);
     // About one purchase every one to two minutes over the first half hour.
-    EXPECT_LE(simulation.LongestWait(30.0f * 60.0f), 150.0f);
-    EXPECT_GE(simulation.PurchasesBetween(0.0f, 30.0f * 60.0f), 15);
-    EXPECT_LE(simulation.PurchasesBetween(0.0f, 30.0f * 60.0f), 45);
+    const auto summary = tools::balance::Summary::Of(record, 150.0);
+    ASSERT_TRUE(summary.longestWait);
+    EXPECT_LE(summary.longestWait->seconds, 150.0);
+    EXPECT_GE(summary.purchases, 15u);
+    EXPECT_LE(summary.purchases, 45u);
 }
 
 TEST(AuthoredFacilitiesTest, EveryFacilityCanReachItsMaximum) {
-    BalanceSimulation simulation(ShippedResources());
-    simulation.Run(48.0f * 3600.0f);
-    EXPECT_FALSE(simulation.IsDeadEnd());
-    EXPECT_TRUE(simulation.EverythingAtMax());
-}
-
-// The simulation itself, over small hand-made folders.
-using BalanceSimulationTest = testing::EconomyFixture;
-
-TEST_F(BalanceSimulationTest, ReportsADeadEndWhenNothingEarnsAndNothingIsAffordable) {
-    Define("Dear", R"({"facilityClass": {"module": 7, "type": 7}, "BuyCost": 2001})");
-    Start();
-    BalanceSimulation simulation(resources);
-    simulation.Run(3600.0f);
-    EXPECT_TRUE(simulation.IsDeadEnd());
-    EXPECT_TRUE(simulation.Purchases().empty());
-    EXPECT_EQ(simulation.Time(), 0.0f);
-}
-
-TEST_F(BalanceSimulationTest, PaysEveryTickAndBuysTheCheapestAllowedPurchaseAtOnce) {
-    // The seat is cheapest but waits for its master; the bus pays 10 per tick, then 15.
-    Define("Bus", R"({"facilityClass": {"module": 1, "type": 0}, "BuyCost": 2000,
-                      "PassiveEarn": 10, "PassiveEarnFactor": 5, "UpgradeCost": 100,
-                      "UpgradeCostFactor": 2, "MaxLevel": 2})");
-    Define("Seat", R"({"facilityClass": {"module": 1, "type": 1}, "BuyCost": 50,
-                       "PassiveEarn": 1, "MaxLevel": 1, "masterScriptable": "Facilities/Bus"})");
-    Start();
-    BalanceSimulation simulation(resources);
-    simulation.Run(3600.0f);
-    const auto& purchases = simulation.Purchases();
-    ASSERT_EQ(purchases.size(), 3u);
-    EXPECT_EQ(simulation.PathOf(*purchases[0].facility), "Facilities/Bus");
-    EXPECT_EQ(purchases[0].time, 0.0f);
-    EXPECT_EQ(purchases[0].incomePerTick, 10.0f);
-    // 50 after five ticks of 10.
-    EXPECT_EQ(simulation.PathOf(*purchases[1].facility), "Facilities/Seat");
-    EXPECT_EQ(purchases[1].time, 100.0f);
-    // The upgrade for 100 after ten more ticks of 11.
-    EXPECT_EQ(simulation.PathOf(*purchases[2].facility), "Facilities/Bus");
-    EXPECT_EQ(purchases[2].level, 2);
-    EXPECT_EQ(purchases[2].price, 100.0f);
-    EXPECT_EQ(purchases[2].time, 300.0f);
-    EXPECT_EQ(purchases[2].incomePerTick, 16.0f);
-    EXPECT_TRUE(simulation.EverythingAtMax());
-    EXPECT_FALSE(simulation.IsDeadEnd());
-    EXPECT_EQ(simulation.LongestWait(3600.0f), 200.0f);
-    EXPECT_EQ(simulation.LongestWait(50.0f), 100.0f);
-    EXPECT_EQ(simulation.PurchasesBetween(0.0f, 100.0f), 1);
+    const tools::balance::RunRecord record = ShippedRun(48.0);
+    EXPECT_FALSE(record.deadEnd);
+    EXPECT_TRUE(record.everythingAtMax);
 }
 
 }  // namespace

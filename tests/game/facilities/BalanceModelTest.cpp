@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DataError.h"
 #include "tests/game/facilities/EconomyFixture.h"
 
 namespace game::facilities {
@@ -33,9 +34,9 @@ TEST_F(BalanceModelTest, ModelsFollowTheTypeSortedDefinitionsAndStartAtTheirAuth
     EXPECT_TRUE(balance->GetModelsByType(FacilityModule::Garage).empty());
 }
 
-TEST_F(BalanceModelTest, FacilitiesWithEqualClassValuesRemainTwoFacilities) {
+TEST_F(BalanceModelTest, FacilitiesAreKnownByTheirDefinitionsClassObjectNotItsValues) {
     Define("A", R"({"facilityClass": {"module": 8, "type": 5}, "CurrentLevel": 1})");
-    Define("B", R"({"facilityClass": {"module": 8, "type": 5}, "CurrentLevel": 3})");
+    Define("B", R"({"facilityClass": {"module": 8, "type": 5, "index": 1}, "CurrentLevel": 3})");
     Start();
     const auto& list = gameData->FacilityScriptableList();
     ASSERT_EQ(list.size(), 2u);
@@ -45,6 +46,20 @@ TEST_F(BalanceModelTest, FacilitiesWithEqualClassValuesRemainTwoFacilities) {
     // A copy with the same values is not a facility of the map.
     const FacilityClass copy = list[0]->facilityClass;
     EXPECT_THROW(balance->GetCurrentLevel(copy), std::out_of_range);
+}
+
+TEST_F(BalanceModelTest, TwoDefinitionsWithTheSameClassValuesAreUnusableData) {
+    // A save records levels by these values, so the two could not be told apart.
+    Define("A", R"({"facilityClass": {"module": 8, "type": 5}, "CurrentLevel": 1})");
+    Define("B", R"({"facilityClass": {"module": 8, "type": 5}, "CurrentLevel": 3})");
+    try {
+        Start();
+        ADD_FAILURE() << "no error";
+    } catch (const engine::core::DataError& error) {
+        const std::string folder = (resources->Root() / "Facilities").string();
+        EXPECT_EQ(error.what(), folder + "/B.json: field \"facilityClass\": the same module, "
+                                         "type and index as " + folder + "/A.json");
+    }
 }
 
 TEST_F(BalanceModelTest, ModuleProgressCountsLevelsAboveOneOverTheLevelsThatCanBeGained) {

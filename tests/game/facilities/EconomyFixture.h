@@ -13,10 +13,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "framework/save/LocalStorageSaveService.h"
+#include "framework/utilities/FrameRoutineProvider.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/GameDataModel.h"
+#include "ioc/Context.h"
+#include "ioc/SceneContextRoot.h"
 #include "ioc/Signal.h"
 #include "tests/support/TempFolder.h"
 
@@ -69,10 +73,15 @@ public:
 };
 
 // A temporary resource folder of facility definitions, a save folder, and the game data and
-// balance models wired by hand the way the game context wires them.
+// balance models wired by hand the way the game context wires them. Their routines run on an
+// application root of a runtime whose frames last a quarter of a second.
 class EconomyFixture : public ::testing::Test {
 protected:
-    EconomyFixture() { _registry.RegisterAsset<FacilityScriptable>("FacilityScriptable"); }
+    EconomyFixture() {
+        _registry.RegisterAsset<FacilityScriptable>("FacilityScriptable");
+        runtime.GetTime().SetFixedDeltaTime(0.25f);
+        routines->PostConstruct();
+    }
 
     void SetUp() override {
         _root = _temp.Path();
@@ -97,6 +106,7 @@ protected:
         balance = std::make_shared<BalanceModel>();
         gameData->SaveService = saveService;
         gameData->EventsProvider = events;
+        gameData->RoutineProvider = routines;
         gameData->Balance = balance;
         gameData->ResetSignal = resetSignal;
         gameData->MoneySignal = moneySignal;
@@ -119,6 +129,19 @@ protected:
         std::ofstream(SaveFile(), std::ios::binary) << text;
     }
 
+    // Advances the runtime by the given number of frames.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            runtime.Frame();
+        }
+    }
+
+    engine::core::Runtime runtime;
+    engine::core::GameObject& appRoot = runtime.CreateGameObject("AppRoot");
+    std::unique_ptr<ioc::Context> appContext = ioc::Context::Create<ioc::Context>(
+        ioc::ContextStartup::ManualLaunch, std::make_unique<ioc::SceneContextRoot>(appRoot));
+    std::shared_ptr<framework::utilities::FrameRoutineProvider> routines =
+        std::make_shared<framework::utilities::FrameRoutineProvider>();
     std::shared_ptr<QuitEventsProvider> events = std::make_shared<QuitEventsProvider>();
     std::shared_ptr<GameResetSignal> resetSignal = std::make_shared<GameResetSignal>();
     std::shared_ptr<ChangeMoneySignal> moneySignal = std::make_shared<ChangeMoneySignal>();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,15 @@ TEST(FacilityModelTest, LevelDataIsAccumulatedStepByStepInSinglePrecision) {
         EXPECT_EQ(model.currentIncome(), c.income) << "level " << c.level;
         EXPECT_EQ(model.NextPrice(), c.nextPrice) << "level " << c.level;
     }
+}
+
+// However a level past MaxLevel reaches the model, its price and income are MaxLevel's, found
+// without a step per level.
+TEST(FacilityModelTest, LevelsPastMaxLevelCostWhatMaxLevelCosts) {
+    FacilityModel model(std::make_shared<FacilityScriptable>(), {}, {});
+    model.CalculateCurrentData(std::numeric_limits<int>::max());
+    EXPECT_EQ(model.currentUpgradeCost(), 711.58844f);
+    EXPECT_EQ(model.currentIncome(), 3.8500011f);
 }
 
 TEST(FacilityModelTest, GetNextLevelStopsAtMaxLevel) {

@@ -188,9 +188,10 @@ TEST_F(UpgradeFacilityPopupTest, AListItemSelectsAFacilityWithoutAStartedViewAnd
 }
 
 TEST_F(UpgradeFacilityPopupTest, ModuleProgressCountsLevelsAboveOneOverThoseThatCanBeGained) {
-    for (const char* seat : {"RedBusSeat1", "RedBusSeat2", "RedBusSeat3"}) {
-        Define(seat, R"({"facilityClass": {"module": "RedBus", "type": "Seat", "index": 0},
-                         "FacilityName": "Seat", "MaxLevel": 20})");
+    for (int index = 0; index < 3; ++index) {
+        Define("RedBusSeat" + std::to_string(index + 1),
+               R"({"facilityClass": {"module": "RedBus", "type": "Seat", "index": )" +
+                   std::to_string(index) + R"(}, "FacilityName": "Seat", "MaxLevel": 20})");
     }
     Start();
     struct Case {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Resources.h"
+#include "framework/save/ISaveService.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/GameDataModel.h"
+
+namespace tools::balance {
+
+// The game's economy models wired the way a start of the game scene wires them: the game data
+// model loads the save (or begins a new game) and the balance model builds the facility models
+// from its levels.
+class Economy {
+public:
+    // Without a save folder every launch is a new game and a quit keeps nothing.
+    Economy(std::shared_ptr<engine::core::Resources> resources,
+            const std::filesystem::path& saveFolder);
+
+    // A start of the game: fresh models over the same resources and save.
+    void Launch();
+    // A quit of the game: the game data model writes its save, as it does when the
+    // application quits.
+    void Quit();
+
+    game::facilities::GameDataModel& GameData() const { return *_gameData; }
+    game::facilities::BalanceModel& Balance() const { return *_balance; }
+
+private:
+    std::shared_ptr<engine::core::Resources> _resources;
+    std::shared_ptr<framework::save::ISaveService> _saveService;
+    std::shared_ptr<game::facilities::GameDataModel> _gameData;
+    std::shared_ptr<game::facilities::BalanceModel> _balance;
+};
+
+}  // namespace tools::balance
