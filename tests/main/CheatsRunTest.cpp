@@ -95,6 +95,25 @@ TEST_F(CheatsRunTest, AHeldRightButtonOpensTheMenuWhoseCheatsChangeMoneyAndProgr
     EXPECT_EQ((*FacilityIn(again, "Facilities/RedStopBench1"))["level"], 0);
 }
 
+TEST_F(CheatsRunTest, AnOverlaySwitchIsKeptForTheNextStart) {
+    // The menu shows at start on a first run, and both overlays are on.
+    const fs::path script = Script("switch", R"({"t": 0.5, "type": "tap-ui", "cheat": "ui_toggle", "class": "PerfMonitor"}
+)");
+    const auto stored = [this] {
+        return Json::parse(Read(folder / "data/prefs.json"))["PerfMonitorEnabled"]["value"];
+    };
+    ASSERT_EQ(Run("first", "--cheats --seconds 1 --input " + script.string()), 0)
+        << Read(folder / "first.err");
+    EXPECT_EQ(stored(), 0);
+    // The next start reads it off, so the same tap turns it on again.
+    ASSERT_EQ(Run("second", "--cheats --seconds 1 --input " + script.string()), 0)
+        << Read(folder / "second.err");
+    EXPECT_EQ(stored(), 1);
+    for (const char* run : {"first", "second"}) {
+        EXPECT_EQ(CheatEvents(run).at(0), "cheat-screen shown") << run;
+    }
+}
+
 TEST_F(CheatsRunTest, ACheatThatIsNotOnTheMenuEndsTheRunWithStatusTwo) {
     const fs::path script =
         Script("missing", R"({"t": 1.0, "type": "tap-ui", "cheat": "win_the_game"}

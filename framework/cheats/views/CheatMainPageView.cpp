@@ -74,7 +74,8 @@ void CheatMainPageView::AddButton(const std::shared_ptr<CheatClassReference>& ch
 }
 
 void CheatMainPageView::RemoveButtons(const api::cheats::CheatGroupsMap& cheats) {
-    for (const auto& [cheatClass, groups] : cheats) {
+    for (const auto& removed : cheats) {
+        const std::shared_ptr<CheatClassReference>& cheatClass = removed.first;
         const auto found =
             std::find_if(_cheatViews.begin(), _cheatViews.end(),
                          [&](const auto& entry) { return entry.first == cheatClass; });

@@ -66,7 +66,8 @@ void CheatScreenView::DisplayCheats(const api::cheats::CheatGroupsMap& cheats) {
 }
 
 void CheatScreenView::HideCheats(const api::cheats::CheatGroupsMap& cheats) {
-    for (const auto& [cheatClass, groups] : cheats) {
+    for (const auto& hidden : cheats) {
+        const std::shared_ptr<CheatClassReference>& cheatClass = hidden.first;
         std::erase_if(_cheatRegister,
                       [&](const auto& displayed) { return displayed.first == cheatClass; });
         const auto page = std::find_if(_pages.begin(), _pages.end(),

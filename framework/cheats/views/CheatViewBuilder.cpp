@@ -14,7 +14,8 @@ namespace {
 
 bool IsOfClass(const engine::serial::Template& view, std::type_index type) {
     for (const auto& component : view.Root().Components()) {
-        if (std::type_index(typeid(*component)) == type) {
+        const engine::core::Component& made = *component;
+        if (std::type_index(typeid(made)) == type) {
             return true;
         }
     }
@@ -94,8 +95,9 @@ CheatViewBase* CheatViewBuilder::Build(std::type_index type, engine::ui::RectTra
     engine::core::GameObject& object = _reader.Instantiate(*view, &root.GetTransform());
     CheatViewBase* built = nullptr;
     for (const auto& component : object.Components()) {
-        if (std::type_index(typeid(*component)) == type) {
-            built = dynamic_cast<CheatViewBase*>(component.get());
+        engine::core::Component& made = *component;
+        if (std::type_index(typeid(made)) == type) {
+            built = dynamic_cast<CheatViewBase*>(&made);
         }
     }
     if (built == nullptr) {
