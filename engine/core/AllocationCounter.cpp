@@ -4,6 +4,19 @@
 #include <cstdlib>
 #include <new>
 
+// The address sanitizer keeps its own operator new, which shared libraries (Mesa's LLVM) come to
+// call as well; a replacement beside it mixes the two allocators. Its builds count nothing.
+#if defined(__SANITIZE_ADDRESS__)
+#define DEPOT_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DEPOT_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef DEPOT_COUNT_ALLOCATIONS
+#define DEPOT_COUNT_ALLOCATIONS 1
+#endif
+
 namespace engine::core {
 
 namespace {
@@ -16,7 +29,13 @@ uint64_t AllocationCounter::Count() {
     return allocations.load(std::memory_order_relaxed);
 }
 
+bool AllocationCounter::IsCounting() {
+    return DEPOT_COUNT_ALLOCATIONS != 0;
+}
+
 }  // namespace engine::core
+
+#if DEPOT_COUNT_ALLOCATIONS
 
 // The replacements. The nothrow forms of the standard library forward to these, and aligned
 // new keeps its own allocator.
@@ -56,3 +75,5 @@ void operator delete[](void* memory, std::size_t) noexcept {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+
+#endif  // DEPOT_COUNT_ALLOCATIONS

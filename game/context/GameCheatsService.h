@@ -15,7 +15,8 @@ namespace game::context {
 
 // The game's cheat class ("Game Cheats", context "GameContext"): adds or clears money, resets
 // all progress, reloads the game scene and opens the bus popup. It acts only through the game's
-// shared signals and the scene manager, so the game models know nothing of cheats.
+// shared signals and the scene manager, so the game models know nothing of cheats. A service
+// that does not inject its instances leaves it without them: its cheats then do nothing.
 class GameCheatsService {
 public:
     static constexpr std::string_view ContextKey = "GameContext";

@@ -7,9 +7,6 @@
 namespace game::context {
 
 void InitializeGameCheatsCommand::Execute() {
-    if (Service == nullptr || CheatView == nullptr) {
-        return;
-    }
     const std::string key(GameCheatsService::ContextKey);
     CheatView->HideCheats(Service->UnregisterCheats(key));
     CheatView->DisplayCheats(Service->RegisterCheats(key));

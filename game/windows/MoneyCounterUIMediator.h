@@ -24,7 +24,8 @@ public:
     void Inject(ioc::Injector& in) {
         in(GDModel);
         in(BalanceModel);
-        in(CheatConfiguration);
+        // Bound by the cheat package, which an application scene may leave out.
+        in.Optional(CheatConfiguration);
     }
 
     void OnRegister() override;

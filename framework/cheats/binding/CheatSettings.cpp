@@ -27,33 +27,35 @@ CheatClassDeclarations CheatSettings::DeclareCheats() {
 }
 
 CheatSettings::~CheatSettings() {
-    if (CheatService != nullptr) {
+    if (const auto service = CheatService.lock()) {
         for (const auto& [callback, id] : _listeners) {
-            CheatService->RemoveOnShowOnStartChangedListener(id);
+            service->RemoveOnShowOnStartChangedListener(id);
         }
     }
 }
 
 void CheatSettings::ToggleShowOnStart() {
-    if (CheatService != nullptr) {
-        CheatService->ShowOnStart(!CheatService->ShowOnStart());
+    if (const auto service = CheatService.lock()) {
+        service->ShowOnStart(!service->ShowOnStart());
     }
 }
 
 bool CheatSettings::GetShowOnStart() const {
-    return CheatService != nullptr && CheatService->ShowOnStart();
+    const auto service = CheatService.lock();
+    return service != nullptr && service->ShowOnStart();
 }
 
 void CheatSettings::ShowOnStartHandler(CheatCallback callback, bool subscribe) {
-    if (CheatService == nullptr || !callback) {
+    const auto service = CheatService.lock();
+    if (service == nullptr || !callback) {
         return;
     }
     const auto known = std::find_if(_listeners.begin(), _listeners.end(),
                                     [&](const auto& entry) { return entry.first == callback; });
     if (subscribe && known == _listeners.end()) {
-        _listeners.emplace_back(callback, CheatService->AddOnShowOnStartChangedListener(callback));
+        _listeners.emplace_back(callback, service->AddOnShowOnStartChangedListener(callback));
     } else if (!subscribe && known != _listeners.end()) {
-        CheatService->RemoveOnShowOnStartChangedListener(known->second);
+        service->RemoveOnShowOnStartChangedListener(known->second);
         _listeners.erase(known);
     }
 }

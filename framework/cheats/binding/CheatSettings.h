@@ -30,7 +30,8 @@ public:
     // Subscribes the callback to the service's show-on-start changes, or takes it back.
     void ShowOnStartHandler(CheatCallback callback, bool subscribe);
 
-    std::shared_ptr<api::cheats::ICheatService> CheatService;
+    // Weak: the service's registers hold this instance.
+    std::weak_ptr<api::cheats::ICheatService> CheatService;
 
 private:
     std::vector<std::pair<CheatCallback, api::ListenerId>> _listeners;

@@ -3,8 +3,7 @@
 namespace framework::cheats::binding {
 
 void InitializeCheatsCommand::Execute() {
-    if (Configuration == nullptr || !Configuration->MenuEnabled() || Service == nullptr ||
-        CheatView == nullptr) {
+    if (!Configuration->MenuEnabled()) {
         return;
     }
     CheatView->DisplayCheats(Service->RegisterCheats(std::nullopt));

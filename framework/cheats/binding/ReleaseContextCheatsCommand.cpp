@@ -3,9 +3,6 @@
 namespace framework::cheats::binding {
 
 void ReleaseContextCheatsCommand::Execute() {
-    if (Service == nullptr || CheatView == nullptr) {
-        return;
-    }
     CheatView->HideCheats(Service->UnregisterCheats(std::get<0>(Payload())));
 }
 

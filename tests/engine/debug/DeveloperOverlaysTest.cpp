@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -83,7 +84,9 @@ TEST_F(OverlayFixture, TheMonitorMeasuresTheLastFramesStagesAllocationsAndDrawCa
         runtime.Frame();
     }
     const PerfMonitor::Sample& last = monitor.Last();
-    EXPECT_GE(last.allocations, 5u);
+    if (core::AllocationCounter::IsCounting()) {
+        EXPECT_GE(last.allocations, 5u);
+    }
     EXPECT_GT(last.frameMs, 0.0f);
     EXPECT_GT(last.profile.Total(), 0.0);
     EXPECT_GE(last.drawCalls, 0);
