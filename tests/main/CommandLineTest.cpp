@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/ReadmeOptions.h"
 #include "tests/support/TempFolder.h"
 
 namespace depot {
@@ -153,37 +154,9 @@ TEST(CommandLineTest, DefaultsToAWindowedGameAt1280x720) {
     EXPECT_TRUE(Parse({"-h"}, error)->help);
 }
 
-// The rows "| `--name VALUE` | meaning |" of the README's command-line section.
-std::vector<std::pair<std::string, std::string>> ReadmeOptionRows() {
-    std::ifstream file(fs::path(DEPOT_SOURCE_DIR) / "README.md");
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string readme = text.str();
-    const size_t start = readme.find("\n## The command line\n");
-    const size_t end = readme.find("\n## ", start + 1);
-    std::istringstream section(readme.substr(start, end - start));
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (std::string line; std::getline(section, line);) {
-        if (line.rfind("| `-", 0) != 0) {
-            continue;
-        }
-        const size_t close = line.find("` | ");
-        const size_t last = line.rfind(" |");
-        rows.emplace_back(line.substr(3, close - 3), line.substr(close + 4, last - close - 4));
-    }
-    return rows;
-}
-
 TEST(CommandLineTest, TheReadmeListsTheOptionsOfTheTable) {
-    std::vector<std::pair<std::string, std::string>> table;
-    for (const CommandLineOption& option : OptionTable()) {
-        std::string name(option.name);
-        if (!option.value.empty()) {
-            name += " " + std::string(option.value);
-        }
-        table.emplace_back(name, std::string(option.meaning));
-    }
-    EXPECT_EQ(ReadmeOptionRows(), table);
+    const ::depot::testing::OptionRows table = ::depot::testing::TableOptionRows(OptionTable());
+    EXPECT_EQ(::depot::testing::ReadmeOptionRows("## The command line"), table);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/OptionTable.h"
 #include "tools/balance/Sessions.h"
 #include "tools/balance/Strategy.h"
 #include "tools/balance/Sweep.h"
@@ -29,43 +30,9 @@ struct Options {
     std::string note;
 };
 
-// How an option's value is read and checked.
-enum class ValueKind {
-    None,         // a switch
-    Number,       // a finite number above min, up to max
-    WholeNumber,  // a whole number from min to max
-    InputFolder,  // a folder that exists
-    InputFile,    // a file that exists
-    OutputFile,   // a file the run writes: its folder exists and may be written in
-    TableFile,    // an output file ending in .csv or .jsonl
-    Strategy,     // cheapest, payback, order:FILE or module
-    Sessions,     // continuous, or a pattern of play and away times
-    Sweep,        // FACILITY.FIELD=FROM:TO:STEP
-};
-
-// A value as read, before it is stored in the options.
-struct OptionValue {
-    double number = 0.0;
-    int64_t whole = 0;
-    std::string text;
-    std::optional<Strategy> strategy;
-    std::optional<Sessions> sessions;
-    std::optional<Sweep> sweep;
-};
-
 // One row of the option table, which drives parsing, the range and file checks and --help.
 // The README's table of the tool's options lists the same rows.
-struct CommandLineOption {
-    std::string_view name{};     // "--hours"
-    std::string_view value{};    // what follows the name in --help ("H"); empty for a switch
-    std::string_view meaning{};  // the --help text
-    ValueKind kind = ValueKind::None;
-    double min = 0.0;
-    double max = 0.0;
-    // What a bad value is told the option wants ("a number of hours above 0").
-    std::string_view wants{};
-    void (*store)(Options& options, OptionValue& value) = nullptr;
-};
+using CommandLineOption = engine::core::OptionRow<Options>;
 
 // Every option, in the order --help and the README list them.
 const std::vector<CommandLineOption>& OptionTable();

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/ReadmeOptions.h"
 #include "tests/support/TempFolder.h"
 
 namespace tools::balance {
@@ -102,39 +103,13 @@ TEST(BalanceCommandLineTest, RejectsBadArgumentsWithOneClearLine) {
     EXPECT_TRUE(ParseCommandLine({"--note", folder + "/NOTE.md", "--help"}, error)->help);
 }
 
-// The rows "| `--name VALUE` | meaning |" of the README's section on the balance tool.
-std::vector<std::pair<std::string, std::string>> ReadmeOptionRows() {
-    std::ifstream file(fs::path(DEPOT_SOURCE_DIR) / "README.md");
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string readme = text.str();
-    const size_t start = readme.find("\n## The balance tool\n");
-    const size_t end = readme.find("\n## ", start + 1);
-    std::istringstream section(readme.substr(start, end - start));
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (std::string line; std::getline(section, line);) {
-        if (line.rfind("| `-", 0) != 0) {
-            continue;
-        }
-        const size_t close = line.find("` | ");
-        const size_t last = line.rfind(" |");
-        rows.emplace_back(line.substr(3, close - 3), line.substr(close + 4, last - close - 4));
-    }
-    return rows;
-}
-
 TEST(BalanceCommandLineTest, TheReadmeAndHelpListTheOptionsOfTheTable) {
-    std::vector<std::pair<std::string, std::string>> table;
+    const ::depot::testing::OptionRows table = ::depot::testing::TableOptionRows(OptionTable());
     const std::string usage = Usage();
     for (const CommandLineOption& option : OptionTable()) {
-        std::string name(option.name);
-        if (!option.value.empty()) {
-            name += " " + std::string(option.value);
-        }
-        table.emplace_back(name, std::string(option.meaning));
-        EXPECT_NE(usage.find(std::string(option.meaning)), std::string::npos) << name;
+        EXPECT_NE(usage.find(std::string(option.meaning)), std::string::npos) << option.name;
     }
-    EXPECT_EQ(ReadmeOptionRows(), table);
+    EXPECT_EQ(::depot::testing::ReadmeOptionRows("## The balance tool"), table);
 }
 
 }  // namespace
