@@ -1,5 +1,5 @@
-// The entry views of the fixture's classes, used through the UI: operations and their inputs,
-// toggles, sliders, values, messages and images.
+// The entry views of the fixture's classes, used through the UI by touch and by mouse:
+// operations and their inputs, toggles, sliders, values, messages and images.
 
 #include <SDL.h>
 
@@ -122,7 +122,7 @@ TEST_F(CheatEntryViewsTest, ASwitchRedrawsWhenItsListenerReportsTheChange) {
         return Shown(&flip.TapTarget().GetTransform().Find("On")->GetGameObject());
     };
     EXPECT_FALSE(on());
-    Tap(flip.TapTarget());
+    Click(flip.TapTarget());
     EXPECT_TRUE(toggles.on);
     EXPECT_FALSE(on());  // not told yet
     toggles.Tell();
@@ -144,7 +144,7 @@ TEST_F(CheatEntryViewsTest, ASliderPassesItsChangesAndShowsItsGetter) {
     ASSERT_NE(slider, nullptr);
     EXPECT_FLOAT_EQ(slider->GetValue(), 0.25f);
     EXPECT_TRUE(toggles.levels.empty());  // showing the getter's value passes nothing back
-    Tap(level.TapTarget());
+    Click(level.TapTarget());
     ASSERT_EQ(toggles.levels.size(), 1u);
     EXPECT_NEAR(toggles.levels[0], 0.5f, 0.02f);
     EXPECT_TRUE(

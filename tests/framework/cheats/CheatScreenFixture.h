@@ -1,8 +1,8 @@
 #pragma once
 
 // A runtime with the framework's types and the shipped view templates, a cheat screen built
-// under a root rectangle, a cheat service over the fixture's classes, and taps and typing that
-// go through the input and the UI as a person's would.
+// under a root rectangle, a cheat service over the fixture's classes, and taps, clicks and
+// typing that go through the input and the UI as a person's would.
 
 #include <gtest/gtest.h>
 
@@ -111,6 +111,20 @@ protected:
         Frames(1);
         Push(SDL_FINGERUP, 0, point->x, point->y);
         Frames(1);
+    }
+    // A left click on the centre of the object, as the screen shows it now.
+    void Click(const engine::core::GameObject& object) {
+        const auto point = runtime->GetSystem<engine::ui::UiSystem>()->ScreenPointOf(object);
+        ASSERT_TRUE(point) << object.GetName() << " is not on screen";
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<Sint32>(point->x);
+            event.button.y = static_cast<Sint32>(point->y);
+            Input().PushEvent(event);
+            Frames(1);
+        }
     }
     void Type(const char* text) {
         SDL_Event event{};
