@@ -7,6 +7,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/debug/ImGuiLayer.h"
+#include "engine/debug/PerfMonitor.h"
 
 namespace engine::debug {
 
@@ -70,8 +71,13 @@ std::string LogConsole::ShownText() const {
 }
 
 void LogConsole::DrawPanel(float width, float height) {
-    ImGui::SetNextWindowPos(ImVec2(width * 0.2f, height * 0.55f), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(width * 0.6f, height * 0.4f), ImGuiCond_FirstUseEver);
+    // It opens in the lower part of the screen, right of the performance monitor's corner and
+    // short of the right edge, where the cheat menu's buttons are, and may be moved.
+    constexpr float margin = 8.0f;
+    const float left = std::min(std::max(width * 0.2f, PerfMonitor::CornerWidth), width * 0.5f);
+    const float wide = std::min(width * 0.6f, width - left - margin);
+    ImGui::SetNextWindowPos(ImVec2(left, height * 0.55f), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(wide, height * 0.4f), ImGuiCond_FirstUseEver);
     if (!ImGui::Begin("Log console", nullptr, ImGuiWindowFlags_NoSavedSettings)) {
         ImGui::End();
         return;

@@ -17,6 +17,9 @@ class PerfMonitor : public core::Behaviour, public DebugPanel {
 public:
     // About five seconds at 60 frames per second.
     static constexpr size_t HistoryFrames = 300;
+    // The width of the bottom left corner the panel takes, its margins included, so that other
+    // panels can open clear of it.
+    static constexpr float CornerWidth = 292.0f;
 
     // What the monitor measured of the last whole frame.
     struct Sample {
