@@ -11,6 +11,10 @@
 //   Geolocation/inFlight:1  a depot frame (not rendered) while the privacy-law request waits for
 //                         an endpoint that never answers: median and p99 of 1,000 frames
 //   Geolocation/inFlight:0  the same frames with no request (the law forced, nothing to ask)
+//   Sound/on:1            a depot frame (not rendered) with the sound service mixing the depot's
+//                         sounds and music (to SDL's dummy device): median and p99 of 3,000
+//   Sound/on:0            the same frames with the do-nothing sound service (an application
+//                         scene without the sound installer)
 //
 // Frames also count heap allocations: "allocFrames" is the share of frames that allocate at all
 // (spawning passengers does), "allocsPerFrame" their mean.
@@ -23,11 +27,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "bench/SilentPort.h"
 #include "engine/core/AllocationCounter.h"
@@ -273,6 +282,76 @@ void Geolocation(benchmark::State& state) {
     state.counters["p99_ms"] = Percentile(frameMs, 0.99);
 }
 
+// The shipped assets with an application scene that lists no sound installer, in a folder of
+// its own (the rest linked), so the game runs on the do-nothing sound service.
+class SilentAssets {
+public:
+    SilentAssets() {
+        namespace fs = std::filesystem;
+        const fs::path source = fs::path(DEPOT_SOURCE_DIR) / "assets";
+        for (const auto& entry : fs::directory_iterator(source)) {
+            if (entry.path().filename() != "scenes") {
+                fs::create_directory_symlink(entry.path(), Root() / entry.path().filename());
+            }
+        }
+        fs::create_directories(Root() / "scenes");
+        for (const auto& entry : fs::directory_iterator(source / "scenes")) {
+            if (entry.path().filename() != "App.json") {
+                fs::create_symlink(entry.path(), Root() / "scenes" / entry.path().filename());
+            }
+        }
+        std::ifstream in(source / "scenes/App.json");
+        nlohmann::ordered_json app = nlohmann::ordered_json::parse(in);
+        nlohmann::ordered_json& root = app["objects"][0];
+        auto& children = root["children"];
+        for (auto child = children.begin(); child != children.end(); ++child) {
+            if ((*child)["name"] == "SoundPackageInstaller") {
+                const int id = (*child)["components"][0]["id"];
+                auto& installers = root["components"][0]["fields"]["Installers"];
+                installers.erase(std::find(installers.begin(), installers.end(), id));
+                children.erase(child);
+                break;
+            }
+        }
+        std::ofstream(Root() / "scenes/App.json") << app.dump(1);
+    }
+    std::filesystem::path Root() const { return _folder.Path(); }
+
+private:
+    depot::testing::TempFolder _folder{"depot-silent-assets"};
+};
+
+void Sound(benchmark::State& state) {
+    const bool on = state.range(0) != 0;
+    std::optional<SilentAssets> silent;
+    if (!on) {
+        silent.emplace();
+    }
+    Game game(on ? std::string(DEPOT_SOURCE_DIR) + "/assets" : silent->Root().string(), false);
+    if (!game.IsOpen()) {
+        state.SkipWithError("the game did not open");
+        return;
+    }
+    for (int i = 0; i < WarmUpFrames; ++i) {
+        game.Frame();
+    }
+    std::vector<double> frameMs;
+    for (auto _ : state) {
+        double seconds = 0.0;
+        for (int i = 0; i < 3000; ++i) {
+            const auto start = Clock::now();
+            game.Frame();
+            const double frame = std::chrono::duration<double>(Clock::now() - start).count();
+            seconds += frame;
+            frameMs.push_back(frame * 1000.0);
+        }
+        state.SetIterationTime(seconds / 3000);
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["median_ms"] = Percentile(frameMs, 0.5);
+    state.counters["p99_ms"] = Percentile(frameMs, 0.99);
+}
+
 void RegisterDepotFrames() {
     const std::vector<std::string> folders = AssetFolders();
     for (size_t i = 0; i < folders.size(); ++i) {
@@ -306,7 +385,17 @@ BENCHMARK(Geolocation)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK(Sound)
+    ->ArgName("on")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv) {
+    // Sound goes to a device that plays it nowhere, as in a headless run.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     RegisterDepotFrames();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -158,6 +158,10 @@
 #include "framework/sdk/service/ISDKInitialization.h"
 #include "framework/sdk/service/SDKBundleLiteService.h"
 #include "framework/sdk/service/SDKBundlePackageInstaller.h"
+#include "framework/sound/ButtonClickSound.h"
+#include "framework/sound/MusicPlayer.h"
+#include "framework/sound/SoundOperationsService.h"
+#include "framework/sound/SoundPackageInstaller.h"
 #include "framework/tutorial/TutorialCharacterView.h"
 #include "framework/tutorial/TutorialPointerView.h"
 #include "framework/tutorial/TutorialScreenShadingView.h"
@@ -301,9 +305,9 @@ void RegisterContractNames() {
         "Core.Api.StorageService.Adapter.ICloudStorageAdapter");
     ioc::RegisterTypeName<storage::NullCloudStorageAdapter>(
         "Core.Api.StorageService.Adapter.NullCloudStorageAdapter");
-    ioc::RegisterTypeName<sound::ISoundOperationsService>(
+    ioc::RegisterTypeName<api::sound::ISoundOperationsService>(
         "Core.Api.SoundService.ISoundOperationsService");
-    ioc::RegisterTypeName<sound::NullSoundOperationsService>(
+    ioc::RegisterTypeName<api::sound::NullSoundOperationsService>(
         "Core.Api.SoundService.NullSoundOperationsService");
     ioc::RegisterTypeName<api::tutorial::ITutorialService>(
         "Core.Api.TutorialSystem.ITutorialService");
@@ -433,6 +437,9 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.Register<utilities::AppEventBehavior>("AppEventBehavior");
     registry.Register<windows::WindowsPackageInstaller>("WindowsPackageInstaller");
     registry.Register<camera::CameraManagerInstaller>("CameraManagerInstaller");
+    registry.Register<sound::SoundPackageInstaller>("SoundPackageInstaller");
+    registry.Register<sound::MusicPlayer>("MusicPlayer");
+    registry.Register<sound::ButtonClickSound>("ButtonClickSound");
     registry.Register<camera::CameraInput>("CameraInput");
     registry.Register<camera::ClickSender>("ClickSender");
     registry.Register<camera::CameraViewBounds>("CameraViewBounds");
@@ -469,6 +476,12 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
         "Core.Camera.Installer.CameraManagerInstaller");
     ioc::RegisterTypeName<ioc::InjectCommand<api::camera::ICameraManager>>(
         "Core.Installers.InjectCommand<Core.Camera.ICameraManager>");
+    ioc::RegisterTypeName<sound::SoundPackageInstaller>(
+        "Core.SoundService.Installer.SoundPackageInstaller");
+    ioc::RegisterTypeName<sound::SoundOperationsService>(
+        "Core.SoundService.SoundOperationsService");
+    ioc::RegisterTypeName<ioc::InjectCommand<api::sound::ISoundOperationsService>>(
+        "Core.Installers.InjectCommand<Core.Api.SoundService.ISoundOperationsService>");
 
     RegisterSdkTypes(runtime, registry);
 

@@ -51,6 +51,8 @@
 #include "game/windows/GameWindowLayers.h"
 #include "game/windows/MoneyCounterManager.h"
 #include "game/windows/MoneyCounterUIView.h"
+#include "game/windows/SettingsPopupManager.h"
+#include "game/windows/SettingsPopupView.h"
 #include "game/windows/SomeView.h"
 #include "game/windows/UpgradeFacilitiesPopupManager.h"
 #include "game/windows/UpgradeFacilityPopupView.h"
@@ -72,6 +74,8 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.Register<windows::UpgradeFacilitiesPopupManager>("UpgradeFacilitiesPopupManager");
     registry.Register<windows::BuyBusPopupManager>("BuyBusPopupManager");
     registry.Register<windows::MoneyCounterManager>("MoneyCounterManager");
+    registry.Register<windows::SettingsPopupManager>("SettingsPopupManager");
+    registry.Register<windows::SettingsPopupView>("SettingsPopupView");
     registry.Register<windows::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
     registry.Register<windows::BusBuyPopupView>("BusBuyPopupView");
     registry.Register<windows::MoneyCounterUIView>("MoneyCounterUIView");
@@ -109,6 +113,7 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     windowClasses.Register<windows::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
     windowClasses.Register<windows::BusBuyPopupView>("BusBuyPopupView");
     windowClasses.Register<windows::MoneyCounterUIView>("MoneyCounterUIView");
+    windowClasses.Register<windows::SettingsPopupView>("SettingsPopupView");
 
     ioc::RegisterTypeName<context::WindowsInstaller>("Game.Context.WindowsInstaller");
     ioc::RegisterTypeName<context::MyInstaller>("Game.Context.MyInstaller");

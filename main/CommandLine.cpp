@@ -41,7 +41,7 @@ const std::vector<CommandLineOption> Table = {
      .store = [](Options& o, const OptionValue& v) { o.frames = v.whole; }},
     {.name = "--seconds",
      .value = "T",
-     .meaning = "end after T seconds of game time, as a normal quit",
+     .meaning = "end after T seconds of game time (time paused counts), as a normal quit",
      .kind = OptionKind::Number,
      .min = 0,
      .max = Unbounded,

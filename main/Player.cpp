@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -122,6 +123,10 @@ bool Player::Open() {
         Fail(error);
         return false;
     }
+    if (_options.headless && std::getenv("SDL_AUDIODRIVER") == nullptr) {
+        // A headless run's sounds go nowhere: it must not take the machine's speakers.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
     if (!_options.headless) {
         _window = std::make_unique<GameWindow>();
         if (!_window->Open(_options.width, _options.height, error)) {
@@ -143,8 +148,9 @@ bool Player::LimitReached() const {
     if (_options.frames && time.FrameCount() >= *_options.frames) {
         return true;
     }
-    // A hair under the limit counts: game time is a sum of float steps.
-    return _options.seconds && time.GameTime() >= *_options.seconds - 1e-9;
+    // A hair under the limit counts: the timeline is a sum of float steps. It goes on while the
+    // game is paused, so a run that pauses still ends.
+    return _options.seconds && time.Timeline() >= *_options.seconds - 1e-9;
 }
 
 void Player::Finish() {

@@ -1981,24 +1981,33 @@ def stretched(scene, *extra):
         list(extra)
 
 
+def popup_manager(scene, manager):
+    """A popup layer: its windows above a dimming that closes them when tapped, and the whoosh
+    each one opens with."""
+    container = scene.obj("Windows", comps=stretched(scene))
+    shading_comp = scene.comp("ShadingUI")
+    shading = scene.obj("Shading", comps=stretched(
+        scene, scene.comp("Image", color=[0, 0, 0, 0]), shading_comp))
+    return scene.obj(manager, comps=stretched(
+        scene, scene.comp("SafeArea"), scene.comp(
+            manager, _container=container["id"], _shading=shading_comp["id"],
+            _showSound="Sounds/Popup")),
+        children=[container, shading])
+
+
 def canvas(scene):
-    managers = []
-    for manager in ("UpgradeFacilitiesPopupManager", "BuyBusPopupManager"):
-        container = scene.obj("Windows", comps=stretched(scene))
-        shading_comp = scene.comp("ShadingUI")
-        shading = scene.obj("Shading", comps=stretched(
-            scene, scene.comp("Image", color=[0, 0, 0, 0]), shading_comp))
-        managers.append(scene.obj(manager, comps=stretched(
-            scene, scene.comp("SafeArea"), scene.comp(
-                manager, _container=container["id"], _shading=shading_comp["id"])),
-            children=[container, shading]))
-    # Last, so the money stays readable above a popup's dimming.
+    managers = [popup_manager(scene, manager)
+                for manager in ("UpgradeFacilitiesPopupManager", "BuyBusPopupManager")]
+    # After the popups, so the money stays readable above a popup's dimming.
     managers.append(scene.obj("MoneyCounterManager", comps=stretched(
         scene, scene.comp("SafeArea"), scene.comp("MoneyCounterManager"))))
+    # Last: the settings dim and hold everything, the money included.
+    managers.append(popup_manager(scene, "SettingsPopupManager"))
     return scene.obj("Canvas", comps=[
         scene.comp("RectTransform"), scene.comp("Canvas", sortOrder=0),
         scene.comp("CanvasScaler", referenceResolution=[1280, 720], matchWidthOrHeight=0.5),
-        scene.comp("UiEventSystemAdapter")], children=managers)
+        scene.comp("UiEventSystemAdapter"), scene.comp("ButtonClickSound", sound="Sounds/Click")],
+        children=managers)
 
 
 # ----------------------------------------------------------------------------------------------
@@ -2035,7 +2044,9 @@ def build_scene(copies=1, context_per_copy=False):
     # Roots start in file order: the window managers must be there before the game root's boot
     # opens the money counter.
     objects = lighting(scene) + camera_rig(scene) + [canvas(scene), root] + [
-        scene.obj("SomeView", comps=[scene.comp("SomeView")]), depot]
+        scene.obj("SomeView", comps=[scene.comp("SomeView")]),
+        scene.obj("Music", comps=[scene.comp("MusicPlayer", track="Sounds/DepotTheme",
+                                             fadeTime=2.0)]), depot]
     if copies > 1:
         objects += scaled_copies(scene, tracks, copies, context_per_copy)
     return {"name": "Game", "objects": objects}, tracks

@@ -7,6 +7,8 @@
 #include <SDL.h>
 
 #include "engine/core/DataError.h"
+#include "engine/core/FileIO.h"
+#include "engine/core/Resources.h"
 
 namespace engine::audio {
 
@@ -26,11 +28,18 @@ float AudioClip::Length() const {
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& file,
                                                     std::string name) {
-    // SDL decodes WAV without an audio device; the samples are converted to float in place.
+    // Clips are resource files and have their size limit; SDL decodes WAV without an audio
+    // device, and the samples are converted to float in place.
+    std::string wav;
+    std::string error;
+    if (!core::ReadFile(file.string(), core::Resources::MaxFileBytes, wav, error)) {
+        throw core::DataError(file.string() + ": " + error);
+    }
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec,
+                       &buffer, &length) == nullptr) {
         throw core::DataError(file.string() + ": not a readable WAV file (" + SDL_GetError() + ")");
     }
     SDL_AudioCVT convert;

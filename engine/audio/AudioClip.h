@@ -16,7 +16,8 @@ public:
     // leaves the clip empty.
     AudioClip(std::string name, int frequency, int channels, std::vector<float> samples);
 
-    // Reads and decodes a WAV file; throws core::DataError naming the file and the reason.
+    // Reads and decodes a WAV file of at most Resources::MaxFileBytes; throws core::DataError
+    // naming the file and the reason.
     static std::shared_ptr<const AudioClip> LoadWav(const std::filesystem::path& file,
                                                     std::string name);
 

@@ -1,8 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioVoices.h"
 
 namespace engine::audio {
@@ -82,10 +84,44 @@ void AudioSource::SetPosition(const math::Vector3& position) {
     }
 }
 
+float AudioSource::GetGain() const {
+    const Voice* voice = Live();
+    return voice ? voice->gain : Voice{}.gain;
+}
+
+float AudioSource::GetTime() const {
+    const Voice* voice = Live();
+    if (voice == nullptr || !voice->clip || voice->clip->Frequency() <= 0) {
+        return 0.0f;
+    }
+    return static_cast<float>(voice->cursor / voice->clip->Frequency());
+}
+
+void AudioSource::SetTime(float seconds) {
+    Voice* voice = Live();
+    if (voice != nullptr && voice->clip) {
+        SetTimeSamples(static_cast<int>(std::lround(seconds * voice->clip->Frequency())));
+    }
+}
+
+int AudioSource::GetTimeSamples() const {
+    const Voice* voice = Live();
+    return voice ? static_cast<int>(voice->cursor) : 0;
+}
+
+void AudioSource::SetTimeSamples(int frames) {
+    Voice* voice = Live();
+    if (voice != nullptr && voice->clip) {
+        voice->cursor = std::clamp(static_cast<double>(frames), 0.0,
+                                   static_cast<double>(voice->clip->SampleFrames()));
+    }
+}
+
 void AudioSource::Play() {
     if (Voice* voice = Live()) {
         voice->playing = true;
         voice->paused = false;
+        voice->cursor = 0.0;
     }
 }
 

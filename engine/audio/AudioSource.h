@@ -28,11 +28,27 @@ public:
         math::Vector3 position{0.0f};
         bool playing = false;
         bool paused = false;
+        // The playing service's share of the loudness (channel volume, fade, distance to the
+        // listener): the mixer plays volume times gain.
+        float gain = 1.0f;
+        // Seconds into the clip: a looping voice wraps from end back to loopStart, another one
+        // stops at end; an end of 0 is the clip's end.
+        float loopStart = 0.0f;
+        float end = 0.0f;
+        // Where the mixer is, in sample frames of the clip, and the gain it mixed last (below 0
+        // before the first mix, so a voice starts at its gain rather than sliding up to it).
+        double cursor = 0.0;
+        float mixedGain = -1.0f;
     };
 
     AudioSource() = default;
 
     bool IsAttached() const;
+    // Whether both name the same voice (two unattached handles made by default are equal).
+    friend bool operator==(const AudioSource& a, const AudioSource& b) {
+        return !a._voices.owner_before(b._voices) && !b._voices.owner_before(a._voices) &&
+               a._slot == b._slot && a._generation == b._generation;
+    }
 
     std::shared_ptr<const AudioClip> GetClip() const;
     void SetClip(std::shared_ptr<const AudioClip> clip);
@@ -48,6 +64,14 @@ public:
     void SetPriority(int priority);
     math::Vector3 GetPosition() const;
     void SetPosition(const math::Vector3& position);
+    // The gain the playing service gives the voice; 1 for an unattached source.
+    float GetGain() const;
+    // Seconds into the clip, where the voice plays.
+    float GetTime() const;
+    void SetTime(float seconds);
+    // The same in sample frames of the clip.
+    int GetTimeSamples() const;
+    void SetTimeSamples(int frames);
 
     // Plays the clip from its start.
     void Play();

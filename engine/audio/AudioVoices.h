@@ -29,6 +29,16 @@ public:
     // The state of a live voice, or null.
     AudioSource::Voice* Find(const AudioSource& source);
 
+    // Calls visit(voice) for every live voice, in slot order.
+    template <class F>
+    void ForEachLive(F&& visit) {
+        for (Slot& slot : _slots) {
+            if (slot.live) {
+                visit(slot.voice);
+            }
+        }
+    }
+
 private:
     struct Slot {
         uint32_t generation = 0;

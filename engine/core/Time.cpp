@@ -40,9 +40,10 @@ void Time::BeginFrame() {
         step = 0.0f;
     }
     _unscaledDeltaTime = step;
-    _deltaTime = step * _timeScale;
+    _deltaTime = step * TimeScale();
     _unscaledTime += step;
     _time += _deltaTime;
+    _timeline += _paused ? step : _deltaTime;
     ++_frameCount;
 }
 

@@ -27,8 +27,9 @@ void Trace::Emit(std::string_view event, const nlohmann::ordered_json& fields) {
         return;
     }
     nlohmann::ordered_json line;
-    // Game seconds rounded to the microsecond keep lines short and comparable.
-    line["t"] = std::round(_time.GameTime() * 1e6) / 1e6;
+    // Seconds of the timeline (game time, going on through a pause) rounded to the microsecond
+    // keep lines short and comparable.
+    line["t"] = std::round(_time.Timeline() * 1e6) / 1e6;
     line["event"] = event;
     if (fields.is_object()) {
         for (const auto& [key, value] : fields.items()) {

@@ -12,7 +12,7 @@ void InputSystem::Step(core::FramePhase phase) {
         return;
     }
     if (_script) {
-        _script->Poll(_time.GameTime(), _input);
+        _script->Poll(_time.Timeline(), _input);
     }
     _input.BeginFrame();
     if (_application == nullptr) {

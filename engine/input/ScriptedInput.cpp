@@ -311,7 +311,7 @@ ScriptedInput::Event ScriptedInput::ParseLine(std::string_view text, std::string
     return event;
 }
 
-void ScriptedInput::Poll(double gameTime, Input& input) {
+void ScriptedInput::Poll(double timeline, Input& input) {
     ++_polls;
     std::size_t kept = 0;
     for (Later& later : _later) {
@@ -333,7 +333,7 @@ void ScriptedInput::Poll(double gameTime, Input& input) {
         }
     }
 
-    while (_next < _events.size() && _events[_next].time <= gameTime + kTimeTolerance) {
+    while (_next < _events.size() && _events[_next].time <= timeline + kTimeTolerance) {
         Fire(_events[_next], input);
         ++_next;
     }

@@ -61,9 +61,10 @@ public:
     void SetResolver(ScriptedTargetResolver* resolver) { _resolver = resolver; }
 
     // Call once per frame, before input.BeginFrame(): queues the follow-ups of earlier events,
-    // then every event whose time is at or before `gameTime`. Throws ScriptedInputError when a
-    // cheat tap finds no way to its cheat.
-    void Poll(double gameTime, Input& input);
+    // then every event whose time is at or before `timeline` (Time::Timeline: game seconds
+    // that go on through a pause). Throws ScriptedInputError when a cheat tap finds no way to
+    // its cheat.
+    void Poll(double timeline, Input& input);
 
     std::size_t EventCount() const { return _events.size(); }
     // Every event and every follow-up has been queued.

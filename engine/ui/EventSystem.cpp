@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
@@ -153,8 +154,14 @@ void EventSystem::Release(const PointerEventData& data) {
     Send<IPointerUpHandler>(_downHandler, [&](auto& handler) { handler.OnPointerUp(_data); });
     core::Component* clickHere = FindHandler<IPointerClickHandler>(RaycastTarget(data.position));
     if (clickHere != nullptr && _clickHandler == clickHere) {
+        auto* button = dynamic_cast<Button*>(clickHere);
+        const bool taken = button != nullptr && button->IsActiveAndEnabled() &&
+                           button->IsInteractableInHierarchy();
         Send<IPointerClickHandler>(_clickHandler,
                                    [&](auto& handler) { handler.OnPointerClick(_data); });
+        if (taken) {
+            _buttonClicked.Invoke(*button);
+        }
     }
     if (_dragging) {
         Send<IEndDragHandler>(_dragHandler, [&](auto& handler) { handler.OnEndDrag(_data); });

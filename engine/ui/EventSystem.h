@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Sink.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine::input {
@@ -13,6 +15,7 @@ class Input;
 
 namespace engine::ui {
 
+class Button;
 class Graphic;
 class PhysicsRaycaster;
 class UiSystem;
@@ -41,6 +44,10 @@ public:
     Graphic* Raycast(math::Vector2 point) const;
     // Every graphic under the point, topmost first.
     void RaycastAll(math::Vector2 point, std::vector<Graphic*>& hits) const;
+    // Each click a button takes (interactable as it was clicked), after the button's own
+    // listeners: for what every button shares, such as a click sound.
+    core::Sink<Button&> ButtonClicked() { return _buttonClicked; }
+
     // The object a press at the point (pixels from the bottom left) would go to: the topmost
     // graphic's, or else the nearest scene object with a pointer handler; null over neither.
     core::GameObject* RaycastTarget(math::Vector2 point);
@@ -77,6 +84,7 @@ private:
     core::Ref<core::Component> _downHandler;
     core::Ref<core::Component> _clickHandler;
     core::Ref<core::Component> _dragHandler;
+    core::Event<Button&> _buttonClicked;
 };
 
 }  // namespace engine::ui

@@ -12,9 +12,13 @@ using engine::math::Vector4;
 
 namespace {
 
-// The implicit step of the spring, the same for every value type.
+// The implicit step of the spring, the same for every value type. A step of no time (the game
+// paused or at time scale 0, where omega is infinite) leaves the value where it is.
 template <class T>
 T SpringStep(const T& current, const T& target, T& velocity, float omega, float deltaTime) {
+    if (deltaTime <= 0.0f) {
+        return current;
+    }
     const float damping = 1.0f + omega * deltaTime;
     velocity = (velocity - (current - target) * (omega * omega * deltaTime)) / (damping * damping);
     return current + velocity * deltaTime;

@@ -72,6 +72,9 @@ engine::core::Transform& BaseWindowManager::Container() {
 void BaseWindowManager::ShowWindow(WindowRef window, std::function<void()> onShowEvent,
                                    bool isShading) {
     Shading(isShading);
+    if (_showSound != nullptr && SoundService != nullptr) {
+        SoundService->PlaySound(_showSound);
+    }
     ShowAnimation(std::move(window), std::move(onShowEvent));
 }
 

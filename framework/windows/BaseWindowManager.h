@@ -5,6 +5,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "framework/api/sound/ISoundOperationsService.h"
+#include "framework/api/sound/SoundFileObject.h"
 #include "framework/api/windows/IWindowManagerService.h"
 #include "framework/api/windows/IWindowsModel.h"
 #include "framework/ui/ShadingUI.h"
@@ -26,6 +28,7 @@ public:
         in(WindowManagerService);
         in(Signal);
         in(CloseWindowSignal);
+        in.Optional(SoundService);
     }
 
     engine::core::Transform& Container() final;
@@ -43,12 +46,15 @@ public:
         v("_container", _container);
         v("_tweenDuration", _tweenDuration);
         v("_shading", _shading);
+        v("_showSound", _showSound);
     }
 
     std::shared_ptr<api::windows::IWindowsModel> WindowsModel;
     std::shared_ptr<api::windows::IWindowManagerService> WindowManagerService;
     std::shared_ptr<WindowServiceInitializedSignal> Signal;
     std::shared_ptr<::framework::windows::CloseWindowSignal> CloseWindowSignal;
+    // Plays the manager's show sound, when it has one.
+    std::shared_ptr<api::sound::ISoundOperationsService> SoundService;
 
 protected:
     void Start() override;
@@ -64,6 +70,8 @@ protected:
     engine::core::Ref<engine::core::Transform> _container;
     float _tweenDuration = 0.35f;
     engine::core::Ref<ui::ShadingUI> _shading;
+    // Played as each window of the layer starts to show; none by default.
+    std::shared_ptr<const api::sound::SoundFileObject> _showSound;
 
 private:
     void Register();

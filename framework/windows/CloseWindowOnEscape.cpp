@@ -7,15 +7,17 @@
 namespace framework::windows {
 
 void CloseWindowOnEscape::SetServices(std::shared_ptr<api::windows::IWindowsModel> windowsModel,
-                                      std::shared_ptr<CloseWindowSignal> closeWindowSignal) {
+                                      std::shared_ptr<CloseWindowSignal> closeWindowSignal,
+                                      std::shared_ptr<BackPressedSignal> backPressedSignal) {
     _windowsModel = std::move(windowsModel);
     _closeWindowSignal = std::move(closeWindowSignal);
+    _backPressedSignal = std::move(backPressedSignal);
 }
 
 void CloseWindowOnEscape::Update() {
     auto* input = GetRuntime().GetSystem<engine::input::InputSystem>();
     if (input == nullptr || _windowsModel == nullptr || _closeWindowSignal == nullptr ||
-        !input->GetInput().GetKeyDown("Escape")) {
+        (!input->GetInput().GetKeyDown("Escape") && !input->GetInput().GetKeyDown("AC Back"))) {
         return;
     }
     std::optional<WindowLayers> top;
@@ -29,6 +31,8 @@ void CloseWindowOnEscape::Update() {
     }
     if (top) {
         _closeWindowSignal->Dispatch(*top);
+    } else if (_backPressedSignal != nullptr) {
+        _backPressedSignal->Dispatch();
     }
 }
 

@@ -23,5 +23,8 @@ class HandleOpenWindowSignal : public ioc::Signal<WindowRef> {};
 class HandleCloseWindowSignal : public ioc::Signal<WindowRef> {};
 // The window service is initialised and the templates are loaded: managers may register.
 class WindowServiceInitializedSignal : public ioc::Signal<> {};
+// Esc or the back button was pressed while no window was open to close it: what that does
+// (a pause or settings window, say) is the game's.
+class BackPressedSignal : public ioc::Signal<> {};
 
 }  // namespace framework::windows

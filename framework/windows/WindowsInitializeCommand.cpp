@@ -25,7 +25,7 @@ void WindowsInitializeCommand::AddDesktopSupport() {
         if (escape == nullptr) {
             escape = &object->AddComponent<CloseWindowOnEscape>();
         }
-        escape->SetServices(_windowsModel, _closeWindowSignal);
+        escape->SetServices(_windowsModel, _closeWindowSignal, _backPressedSignal);
     }
     if (_stateReport != nullptr) {
         std::weak_ptr<api::windows::IWindowsModel> model = _windowsModel;

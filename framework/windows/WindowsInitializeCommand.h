@@ -26,6 +26,7 @@ public:
         in(_windowCacheModel);
         in(_windowsModel);
         in(_closeWindowSignal);
+        in(_backPressedSignal);
         in(_stateReport);
         in(_root, ioc::ContextViewKey);
     }
@@ -42,6 +43,7 @@ private:
     std::shared_ptr<IWindowCacheModel> _windowCacheModel;
     std::shared_ptr<api::windows::IWindowsModel> _windowsModel;
     std::shared_ptr<CloseWindowSignal> _closeWindowSignal;
+    std::shared_ptr<BackPressedSignal> _backPressedSignal;
     std::shared_ptr<engine::core::StateReport> _stateReport;
     std::shared_ptr<ioc::IContextRoot> _root;
 };

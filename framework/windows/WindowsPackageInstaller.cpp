@@ -46,6 +46,7 @@ void WindowsPackageInstaller::MapInjections() {
     BindSignal<HandleOpenWindowSignal>(binder);
     BindSignal<HandleCloseWindowSignal>(binder);
     BindSignal<WindowServiceInitializedSignal>(binder);
+    BindSignal<BackPressedSignal>(binder);
     BindService<api::windows::IWindowService, WindowService>(binder);
     BindService<IWindowQueueService, WindowQueueService>(binder);
     BindService<api::windows::IWindowManagerService, WindowManagerService>(binder);

@@ -46,10 +46,9 @@ void GameCheatsService::ResetMoney() {
 
 void GameCheatsService::ResetProgress() {
     views::Cheats::ClosePanel();
-    if (GameResetSignal != nullptr) {
-        GameResetSignal->Dispatch();
+    if (ResetProgressSignal != nullptr) {
+        ResetProgressSignal->Dispatch();
     }
-    LoadGameScene();
 }
 
 void GameCheatsService::GoToScene1() {

@@ -6,8 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "framework/cheats/CheatClassDeclarations.h"
 #include "game/facilities/ChangeMoneySignal.h"
-#include "game/facilities/GameResetSignal.h"
 #include "game/facilities/GrowAllPlantsSignal.h"
+#include "game/facilities/ResetProgressSignal.h"
 #include "game/facilities/SwitchSignaturesSignal.h"
 #include "ioc/Injector.h"
 
@@ -26,7 +26,7 @@ public:
     static framework::cheats::CheatClassDeclarations DeclareCheats();
 
     void Inject(ioc::Injector& in) {
-        in(GameResetSignal);
+        in(ResetProgressSignal);
         in(ChangeMoneySignal);
         in(SwitchSignaturesSignal);
         in(GrowAllPlantsSignal);
@@ -35,13 +35,13 @@ public:
 
     void AddMoney();
     void ResetMoney();
-    // Closes the cheat panel, resets the saved game, then reloads the game scene, which reads
-    // the reset record.
+    // Closes the cheat panel and starts the game over the one way every reset goes
+    // (ResetProgressCommand: the saved game is reset, then the game scene reloads and reads it).
     void ResetProgress();
     void GoToScene1();
     void GetOpenBusBuyPopup();
 
-    std::shared_ptr<facilities::GameResetSignal> GameResetSignal;
+    std::shared_ptr<facilities::ResetProgressSignal> ResetProgressSignal;
     std::shared_ptr<facilities::ChangeMoneySignal> ChangeMoneySignal;
     // No cheat uses it.
     std::shared_ptr<facilities::SwitchSignaturesSignal> SwitchSignaturesSignal;

@@ -13,6 +13,8 @@
 #include "game/context/InitializeBalanceCommand.h"
 #include "game/context/InitializeGameCheatsCommand.h"
 #include "game/context/InitializeGameDataCommand.h"
+#include "game/context/OpenSettingsCommand.h"
+#include "game/context/ResetProgressCommand.h"
 #include "game/depot/AddPassengerToBusSignal.h"
 #include "game/depot/BusMediator.h"
 #include "game/depot/BusOnStopClosedSignal.h"
@@ -44,8 +46,10 @@
 #include "game/facilities/HideObjectView.h"
 #include "game/facilities/OnCloseFacilityUpgradePopupSignal.h"
 #include "game/facilities/OnUpgradeFacilitySignal.h"
+#include "game/facilities/ResetProgressSignal.h"
 #include "game/facilities/SetStatusUnboughtFacilitySignal.h"
 #include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
+#include "game/sound/SettingsModel.h"
 #include "game/windows/SomeMediator.h"
 #include "game/windows/UpgradePopupRequestFactory.h"
 
@@ -59,6 +63,8 @@ void GameContext::mapBindings() {
     BindInjections();
     BindCommands();
     BindMediators();
+    // The player's sound settings apply before the scene's music starts.
+    GetInjectionBinder().GetInstance<sound::SettingsModel>();
     GetInjectionBinder().GetInstance<GameContextStartSignal>()->Dispatch();
     AddStateReport();
 }
@@ -92,6 +98,7 @@ void GameContext::BindInjections() {
     binder.Bind<depot::BusOnStopClosedSignal>().ToSingleton();
     binder.Bind<depot::RemoveFromQueueSignal>().ToSingleton();
     binder.Bind<depot::OutPassengersSignal>().ToSingleton();
+    binder.Bind<sound::SettingsModel>().ToSingleton();
 }
 
 bool GameContext::HasCheatMenu() {
@@ -101,17 +108,19 @@ bool GameContext::HasCheatMenu() {
 }
 
 void GameContext::BindCommands() {
-    auto start = GetCommandBinder().Bind<GameContextStartSignal>();
+    ioc::CommandBinder& commands = GetCommandBinder();
+    auto start = commands.Bind<GameContextStartSignal>();
     start.To<InitializeGameDataCommand>().To<InitializeBalanceCommand>();
     // With the cheat menu the game's cheats join it once the models are loaded, and leave it
     // with the context.
     if (HasCheatMenu()) {
         start.To<InitializeGameCheatsCommand>();
-        GetCommandBinder()
-            .Bind<framework::cheats::binding::ReleaseContextCheatsSignal>()
+        commands.Bind<framework::cheats::binding::ReleaseContextCheatsSignal>()
             .To<framework::cheats::binding::ReleaseContextCheatsCommand>();
     }
     start.InSequence();
+    commands.Bind<framework::windows::BackPressedSignal>().To<OpenSettingsCommand>();
+    commands.Bind<facilities::ResetProgressSignal>().To<ResetProgressCommand>();
 }
 
 void GameContext::Release() {
@@ -132,6 +141,16 @@ void GameContext::AddStateReport() {
         EconomyStateReport::AddSections(*report, runtime,
                                         binder.GetInstance<facilities::GameDataModel>(),
                                         binder.GetInstance<facilities::BalanceModel>());
+        std::weak_ptr<sound::SettingsModel> settings = binder.GetInstance<sound::SettingsModel>();
+        report->AddSection("settings", [settings] {
+            nlohmann::ordered_json section = nlohmann::ordered_json::object();
+            if (auto model = settings.lock()) {
+                section["musicVolume"] = model->MusicVolume();
+                section["soundVolume"] = model->SoundVolume();
+                section["mute"] = model->Mute();
+            }
+            return section;
+        });
     }
 }
 

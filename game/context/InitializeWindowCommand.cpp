@@ -8,6 +8,7 @@
 #include "game/windows/BusBuyPopupView.h"
 #include "game/windows/MoneyCounterUIOptions.h"
 #include "game/windows/MoneyCounterUIView.h"
+#include "game/windows/SettingsPopupView.h"
 #include "game/windows/UpgradeFacilityPopupView.h"
 #include "ioc/TypeName.h"
 
@@ -21,9 +22,9 @@ void InitializeWindowCommand::Execute() {
 }
 
 void InitializeWindowCommand::CheckTemplates() const {
-    const std::type_index needed[] = {typeid(windows::MoneyCounterUIView),
-                                      typeid(windows::UpgradeFacilityPopupView),
-                                      typeid(windows::BusBuyPopupView)};
+    const std::type_index needed[] = {
+        typeid(windows::MoneyCounterUIView), typeid(windows::UpgradeFacilityPopupView),
+        typeid(windows::BusBuyPopupView), typeid(windows::SettingsPopupView)};
     for (std::type_index window : needed) {
         framework::windows::WindowRef found;
         if (!WindowCacheService->TryGetWindow(window, found)) {

@@ -3,6 +3,7 @@
 #include "game/facilities/ChangeMoneySignal.h"
 #include "game/facilities/GameResetSignal.h"
 #include "game/facilities/GrowAllPlantsSignal.h"
+#include "game/facilities/ResetProgressSignal.h"
 #include "game/facilities/SwitchSignaturesSignal.h"
 #include "ioc/InjectionBinder.h"
 
@@ -11,6 +12,7 @@ namespace game::context {
 void MyInstaller::MapInjections() {
     injectionBinder->Rebind<facilities::ChangeMoneySignal>().ToSingleton().CrossContext();
     injectionBinder->Rebind<facilities::GameResetSignal>().ToSingleton().CrossContext();
+    injectionBinder->Rebind<facilities::ResetProgressSignal>().ToSingleton().CrossContext();
     injectionBinder->Rebind<facilities::SwitchSignaturesSignal>().ToSingleton().CrossContext();
     injectionBinder->Rebind<facilities::GrowAllPlantsSignal>().ToSingleton().CrossContext();
 }

@@ -7,7 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/path/VertexPath.h"
+#include "framework/sound/ContextSoundService.h"
 #include "game/depot/PathControllerView.h"
+#include "game/sound/GameSound.h"
 
 namespace game::depot {
 
@@ -54,6 +56,7 @@ void BusView::ReportStep() {
 
 void BusView::Start() {
     View::Start();
+    _sounds = framework::sound::ContextSoundService(GetGameObject());
     EnableAllTriggers(false);
 }
 
@@ -77,12 +80,27 @@ void BusView::Update() {
     }
     inPoint = atPoint;
     ReportStep();
+    SoundEngine(onPath && !atPoint);
     if (!onPath || !currentPath) {
         return;
     }
     currentPointOfPath =
         engine::math::MoveTowards(currentPointOfPath, targetPointOfPath, speed * deltaTime);
     MoveBus();
+}
+
+void BusView::SoundEngine(bool driving) {
+    if (driving == _driving || _sounds == nullptr) {
+        return;
+    }
+    _driving = driving;
+    const auto engine = framework::api::sound::SoundEnumValue::Of(sound::GameSound::Engine);
+    const engine::core::Ref<engine::core::Transform> here(&GetTransform());
+    if (driving) {
+        _sounds->PlaySound(engine, here).SetLoop(true);
+    } else {
+        _sounds->StopSoundLoop(engine, here, false);
+    }
 }
 
 void BusView::MoveBus() {

@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/serial/FieldRange.h"
+#include "framework/api/sound/ISoundOperationsService.h"
 #include "game/depot/PartOfPath.h"
 #include "game/depot/PathView.h"
 #include "game/facilities/FacilityModule.h"
@@ -89,9 +90,13 @@ private:
     // Traces the bus's step and path when they changed since they were last traced, so every
     // change (by the route controller, its delayed calls or its start-up) is traced once.
     void ReportStep();
+    // The engine's hum follows the bus while it drives and fades when it stands.
+    void SoundEngine(bool driving);
 
     PartOfPath _reportedPart = PartOfPath::AtStart;
     const PathView* _reportedPath = nullptr;
+    std::shared_ptr<framework::api::sound::ISoundOperationsService> _sounds;
+    bool _driving = false;
 };
 
 }  // namespace game::depot

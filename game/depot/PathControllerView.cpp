@@ -11,6 +11,7 @@
 #include "engine/core/Trace.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/sound/ContextSoundService.h"
 
 namespace game::depot {
 
@@ -68,6 +69,7 @@ void SetActive(engine::core::GameObject* object, bool active) {
 
 void PathControllerView::Start() {
     View::Start();
+    _sounds = framework::sound::ContextSoundService(GetGameObject());
     // The lists never hold more buses than the depot has, so they never grow while it runs.
     for (BusList* list : {&busesAtStart, &busesUnload, &busesInQueueToStops, &busOnRedStop,
                           &busOnBlueStop, &busOnYellowStop, &busesOnStops}) {
@@ -284,8 +286,14 @@ void PathControllerView::BusFix(BusView& bus) {
             ride(lane.elevatorPlatform->GetTransform(), false, PlatformUp, PlatformDown);
         }
     }
+    PlaySoundAt(sound::GameSound::Lift, bus.GetGameObject());
     Ref<BusView> riding(&bus);
     Ref<PathControllerView> controller(this);
+    After(LiftMove + LiftHold, bus.GetGameObject(), [riding, controller] {
+        if (BusView* target = riding.Get(); target != nullptr && controller) {
+            controller->PlaySoundAt(sound::GameSound::Lift, target->GetGameObject());
+        }
+    });
     After(LiftRide, bus.GetGameObject(), [riding, controller] {
         BusView* target = riding.Get();
         PathControllerView* self = controller.Get();
@@ -404,6 +412,7 @@ void PathControllerView::BusFromStopToExit(BusView& bus) {
         return;
     }
     bus.currentPath = Ref<PathView>(lane.exit);
+    PlaySoundAt(sound::GameSound::Horn, bus.GetGameObject());
     if (lane.stop != nullptr) {
         lane.stop->isBusy = false;
     }
@@ -525,6 +534,7 @@ void PathControllerView::PlayDoor(BusView& bus, bool open) {
     if (bus.busAnimator) {
         bus.busAnimator->Play(open ? "DoorOpen" : "DoorClose", 0, 0.0f);
     }
+    PlaySoundAt(sound::GameSound::Door, bus.GetGameObject());
     if (auto* trace = GetRuntime().GetSystem<engine::core::Trace>(); trace && trace->IsOpen()) {
         trace->Emit(open ? "door-open" : "door-close", {{"bus", bus.GetGameObject().GetName()}});
     }
@@ -535,8 +545,19 @@ void PathControllerView::RotateBarrier(float degreesZ) {
     if (tweens == nullptr || !inBarrier) {
         return;
     }
+    if (degreesZ != _barrierAngle) {
+        _barrierAngle = degreesZ;
+        PlaySoundAt(sound::GameSound::Barrier, *inBarrier);
+    }
     tweens->LocalEulerAngles(inBarrier->GetTransform(), engine::math::Vector3(0.0f, 0.0f, degreesZ),
                              BarrierTurn);
+}
+
+void PathControllerView::PlaySoundAt(sound::GameSound sound, engine::core::GameObject& at) {
+    if (_sounds != nullptr) {
+        _sounds->PlaySound(framework::api::sound::SoundEnumValue::Of(sound),
+                           engine::core::Ref<engine::core::Transform>(&at.GetTransform()));
+    }
 }
 
 void PathControllerView::After(float seconds, const engine::core::Object& owner,

@@ -11,9 +11,11 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Math.h"
 #include "engine/serial/FieldRange.h"
+#include "framework/api/sound/ISoundOperationsService.h"
 #include "game/depot/BusView.h"
 #include "game/depot/PathView.h"
 #include "game/facilities/FacilityModule.h"
+#include "game/sound/GameSound.h"
 #include "ioc/View.h"
 
 namespace engine::tween {
@@ -150,7 +152,10 @@ private:
     // A colour without its path waits (logged once per bus and step).
     bool Require(const PathView* path, const BusView& bus, std::string_view what);
     void PlayDoor(BusView& bus, bool open);
+    // Turns the barrier, with its sound when it turns to a new angle.
     void RotateBarrier(float degreesZ);
+    // The sound placed at the object, following it.
+    void PlaySoundAt(sound::GameSound sound, engine::core::GameObject& at);
     // A call after this many seconds, ignoring the time scale, that dies with the owner.
     void After(float seconds, const engine::core::Object& owner, std::function<void()> call);
     engine::tween::TweenManager* Tweens();
@@ -160,6 +165,8 @@ private:
     engine::tween::TweenManager* _tweens = nullptr;
     bool _warnedTweens = false;
     std::vector<const BusView*> _warnedBuses;
+    std::shared_ptr<framework::api::sound::ISoundOperationsService> _sounds;
+    float _barrierAngle = 0.0f;
 };
 
 template <class F>

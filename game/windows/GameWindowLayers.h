@@ -13,6 +13,8 @@ struct GameWindowLayers {
     static constexpr framework::windows::WindowLayers MoneyCounter{3};
     // The bus purchase popup (BusBuyPopupView).
     static constexpr framework::windows::WindowLayers BusBuyPopup{4};
+    // The settings window (SettingsPopupView), above the others.
+    static constexpr framework::windows::WindowLayers SettingsPopup{5};
 
     // Names the layers for log lines, traces and the state report; called once at start.
     static void RegisterNames();

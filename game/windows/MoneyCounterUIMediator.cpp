@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "framework/utilities/StringFormatter.h"
+#include "game/sound/GameSound.h"
 
 namespace game::windows {
 
@@ -72,8 +73,14 @@ engine::core::Routine MoneyCounterUIMediator::KeyRoutine() {
 }
 
 void MoneyCounterUIMediator::PayIncome() {
-    if (BalanceModel != nullptr) {
-        BalanceModel->PayIncome(View->facilityForMoney);
+    if (BalanceModel == nullptr) {
+        return;
+    }
+    const float before = GDModel->Money();
+    BalanceModel->PayIncome(View->facilityForMoney);
+    if (GDModel->Money() > before) {
+        Sounds->PlaySound(framework::api::sound::SoundEnumValue::Of(sound::GameSound::Coins),
+                          nullptr);
     }
 }
 

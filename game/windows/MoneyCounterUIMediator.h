@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "framework/api/sound/ISoundOperationsService.h"
 #include "framework/cheats/binding/CheatConfiguration.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/GameDataModel.h"
@@ -14,8 +15,9 @@
 namespace game::windows {
 
 // Shows the money in short form and pays the depot's passive income: every 20 seconds of
-// scaled game time each bought facility on the counter's list adds its income. In development
-// builds and with the cheat menu the M key adds 100.
+// scaled game time each bought facility on the counter's list adds its income, with the
+// clink of coins when anything came in. In development builds and with the cheat menu the M
+// key adds 100.
 class MoneyCounterUIMediator final : public ioc::ViewMediator<MoneyCounterUIView> {
 public:
     static constexpr float IncomePeriod = 20.0f;
@@ -24,6 +26,7 @@ public:
     void Inject(ioc::Injector& in) {
         in(GDModel);
         in(BalanceModel);
+        in(Sounds);
         // Bound by the cheat package, which an application scene may leave out.
         in.Optional(CheatConfiguration);
     }
@@ -38,6 +41,7 @@ public:
 
     std::shared_ptr<facilities::GameDataModel> GDModel;
     std::shared_ptr<facilities::BalanceModel> BalanceModel;
+    std::shared_ptr<framework::api::sound::ISoundOperationsService> Sounds;
     std::shared_ptr<framework::cheats::binding::CheatConfiguration> CheatConfiguration;
 
 private:

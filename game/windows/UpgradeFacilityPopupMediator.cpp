@@ -8,6 +8,7 @@
 #include "engine/serial/SceneReader.h"
 #include "framework/utilities/StringFormatter.h"
 #include "game/facilities/FacilityPresentation.h"
+#include "game/sound/GameSound.h"
 
 namespace game::windows {
 
@@ -175,6 +176,8 @@ void UpgradeFacilityPopupMediator::OnUpgradeButton() {
         return;
     }
     EmitPurchase(*model, isBuy, price);
+    Sounds->PlaySound(framework::api::sound::SoundEnumValue::Of(sound::GameSound::Purchase),
+                      nullptr);
     const facilities::FacilityClass* facilityClass = &model->facilityScriptable()->facilityClass;
     OnUpgradeFacilitySignal->Dispatch(facilityClass);
     if (isBuy) {

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Trace.h"
+#include "framework/api/sound/ISoundOperationsService.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/FacilityBuildAnimationSignal.h"
 #include "game/facilities/GameDataModel.h"
@@ -31,6 +32,7 @@ public:
         in(OnCloseFacilityUpgradePopupSignal);
         in(FacilityBuildAnimationSignal);
         in(Trace);
+        in(Sounds);
     }
 
     void OnRegister() override;
@@ -44,6 +46,7 @@ public:
         OnCloseFacilityUpgradePopupSignal;
     std::shared_ptr<facilities::FacilityBuildAnimationSignal> FacilityBuildAnimationSignal;
     std::shared_ptr<engine::core::Trace> Trace;
+    std::shared_ptr<framework::api::sound::ISoundOperationsService> Sounds;
 
 private:
     // Each opening: the panel for the facility of the options, and the module's list.

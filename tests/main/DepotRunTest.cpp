@@ -182,6 +182,8 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   "(Core.WindowsManager.Installer.WindowsPackageInstaller)",
                   "[CONTEXT::Binding] CameraManagerInstaller "
                   "(Core.Camera.Installer.CameraManagerInstaller)",
+                  "[CONTEXT::Binding] SoundPackageInstaller "
+                  "(Core.SoundService.Installer.SoundPackageInstaller)",
                   "[CONTEXT::Binding] CheatPackageInstaller "
                   "(Core.Cheats.Installer.CheatPackageInstaller)",
                   "[CONTEXT::Binding] GeneralConfigInstaller "
@@ -205,6 +207,11 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   " - Nms",
                   "[CONTEXT::Execute] Core.Installers.InjectCommand<Core.Camera.ICameraManager>",
                   "[CONTEXT::Release] Core.Installers.InjectCommand<Core.Camera.ICameraManager>"
+                  " - Nms",
+                  "[CONTEXT::Execute] "
+                  "Core.Installers.InjectCommand<Core.Api.SoundService.ISoundOperationsService>",
+                  "[CONTEXT::Release] "
+                  "Core.Installers.InjectCommand<Core.Api.SoundService.ISoundOperationsService>"
                   " - Nms",
                   "[CONTEXT::Execute] "
                   "Core.Installers.InjectCommand<Core.SDKBundleProvider.ISDKInitialization>",

@@ -47,16 +47,21 @@ TEST(AudioClipTest, WavFilesDecodeToFloatSamplesAtTheirOwnRateAndChannels) {
     EXPECT_EQ(resources.Load<AudioClip>("Sounds/Horn"), horn);
 }
 
-TEST(AudioClipTest, AFileThatIsNoWavIsRefusedNamingIt) {
+TEST(AudioClipTest, AFileThatIsNoWavOrTooLargeForAResourceIsRefusedNamingIt) {
     depot::testing::TempFolder folder("depot-audio");
     std::ofstream(folder / "Broken.wav") << "not a sound";
-    try {
-        AudioClip::LoadWav(folder / "Broken.wav", "Broken");
-        FAIL() << "a text file loaded as a clip";
-    } catch (const core::DataError& error) {
-        EXPECT_NE(std::string(error.what()).find((folder / "Broken.wav").string()),
-                  std::string::npos)
-            << error.what();
+    // Sparse: the size is checked before anything is read.
+    std::ofstream(folder / "Huge.wav").close();
+    std::filesystem::resize_file(folder / "Huge.wav", core::Resources::MaxFileBytes + 1);
+    for (const char* name : {"Broken.wav", "Huge.wav"}) {
+        try {
+            AudioClip::LoadWav(folder / name, name);
+            ADD_FAILURE() << name << " loaded as a clip";
+        } catch (const core::DataError& error) {
+            EXPECT_NE(std::string(error.what()).find((folder / name).string() + ": "),
+                      std::string::npos)
+                << error.what();
+        }
     }
 }
 

@@ -41,6 +41,18 @@ TEST(DTweenTest, ARigAtRestOneUnitAwayArrivesOnThe39thFrameWithoutOvershoot) {
     EXPECT_EQ(arrivedFrame, 39);
 }
 
+// The controllers divide their smoothness by the time scale: while the game is paused the
+// spring gets an infinite omega and no time, and must stay where it is rather than turn NaN.
+TEST(DTweenTest, AStepOfNoTimeLeavesValueAndVelocityAsTheyWere) {
+    float velocity = 0.5f;
+    const float omega = 11.0f / 0.0f;
+    EXPECT_EQ(DTween::Step(1.0f, 0.0f, velocity, omega, 0.0f), 1.0f);
+    EXPECT_EQ(velocity, 0.5f);
+    Vector3 velocity3(0.0f);
+    EXPECT_EQ(DTween::Step(Vector3(1, 2, 3), Vector3(0.0f), velocity3, omega, 0.0f),
+              Vector3(1, 2, 3));
+}
+
 TEST(DTweenTest, RotationsTakeTheShorterWayAndStayUnit) {
     DTweenQuaternion spring{engine::math::Quaternion(1, 0, 0, 0), engine::math::Vector4(0.0f),
                             11.0f};

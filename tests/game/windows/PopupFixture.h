@@ -48,7 +48,8 @@ protected:
                  fs::copy_options::recursive);
         fs::copy(source / "tests/data/economy/build.json", assets / "build.json");
         fs::create_directory_symlink(source / "assets/shaders", assets / "shaders");
-        for (const char* folder : {"UI", "Icons", "BuildPipeline", "Primitives", "Materials"}) {
+        for (const char* folder :
+             {"UI", "Icons", "BuildPipeline", "Primitives", "Materials", "Sounds"}) {
             fs::create_directory_symlink(source / "assets/Resources" / folder,
                                          assets / "Resources" / folder);
         }
