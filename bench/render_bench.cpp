@@ -1,12 +1,27 @@
 // Headless rendering on Mesa: the frame time of a lit 300-object scene at 1280x720 against a
-// clear-only frame (reported as the "ratio" counter), and the draw calls of the demo scene.
+// clear-only frame (reported as the "ratio" counter), the draw calls of the demo scene, and
+// the cost of the render features in the depot:
+//
+//   DepotRenderFeatures/selected:0  the depot grown to level 6 everywhere (so every lamp has its
+//                        light pool) in the opening view, at 1280x720: the median whole frame
+//                        (simulation, drawing and the wait for the GPU) with the features off,
+//                        all on, and each one alone, taken in interleaved rounds so that the
+//                        machine's load falls on all alike; the *_ratio counters divide by the
+//                        frame without features, the *_allocs counters are allocations a frame
+//   DepotRenderFeatures/selected:1  the same with the red stop selected in the upgrade popup, so
+//                        that its outline is drawn
 #include <epoxy/gl.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -18,7 +33,19 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/runtime/RuntimeBuilder.h"
+#include "engine/core/Scene.h"
 #include "game/RegisterTypes.h"
+#include "game/context/GameRoot.h"
+#include "game/facilities/BalanceModel.h"
+#include "game/facilities/FacilityModel.h"
+#include "game/facilities/GameDataModel.h"
+#include "game/facilities/OnCloseFacilityUpgradePopupSignal.h"
+#include "game/facilities/FacilityScriptable.h"
+#include "game/facilities/FocusAtFacilitySignal.h"
+#include "game/facilities/OnUpgradeFacilitySignal.h"
+#include "framework/render/TimeOfDayFeature.h"
+#include "framework/render/ZorvFoamOutlineFeature.h"
+#include "framework/render/ZorvOutlineFeature.h"
 #include "main/RegisterDemoTypes.h"
 #include "tests/support/TempFolder.h"
 
@@ -135,5 +162,161 @@ void DemoSceneDrawCalls(benchmark::State& state) {
         runtime.GetSystem<render::RenderSystem>()->GetBackend().Stats().drawCalls;
 }
 BENCHMARK(DemoSceneDrawCalls)->Unit(benchmark::kMillisecond);
+
+// The game's depot on an offscreen 1280x720 target, grown and with a facility selected.
+class GrownDepot {
+public:
+    explicit GrownDepot(bool select) {
+        const std::string assets = std::string(DEPOT_SOURCE_DIR) + "/assets";
+        std::string error;
+        _host = render::RenderHost::Create({nullptr, true, Size, assets + "/shaders"}, error);
+        if (!_host) {
+            return;
+        }
+        _runtime = runtime::RuntimeBuilder({.assets = assets,
+                                            .dataPath = _data.Path().string(),
+                                            .fixedStep = 1.0f / 60.0f,
+                                            .seed = 1,
+                                            .render = _host.get()})
+                       .Register(game::RegisterTypes)
+                       .Build();
+        _runtime->GetSystem<core::SceneManager>()->LoadScene(0);
+        for (int i = 0; i < 120 && Binder() == nullptr; ++i) {
+            _runtime->Frame();
+        }
+        if (Binder() == nullptr) {
+            return;
+        }
+        auto balance = Binder()->GetInstance<game::facilities::BalanceModel>();
+        auto upgraded = Binder()->GetInstance<game::facilities::OnUpgradeFacilitySignal>();
+        for (const auto& [facility, model] : balance->FacilityModels()) {
+            model->CalculateCurrentData(std::min(6, model->facilityScriptable()->MaxLevel));
+            upgraded->Dispatch(facility);
+        }
+        const game::facilities::FacilityClass* stop = nullptr;
+        for (const auto& [facility, model] : balance->FacilityModels()) {
+            if (model->facilityScriptable()->FacilityName == "Red Stop") {
+                stop = facility;
+            }
+        }
+        // Each upgrade selects its facility, as a purchase in the popup does.
+        if (select) {
+            Binder()->GetInstance<game::facilities::FocusAtFacilitySignal>()->Dispatch(stop);
+        } else {
+            Binder()->GetInstance<game::facilities::OnCloseFacilityUpgradePopupSignal>()->Dispatch(
+                stop);
+        }
+        // The camera glides to the stop and the popup opens; the buses start.
+        for (int i = 0; i < 240; ++i) {
+            _runtime->Frame();
+        }
+        _open = stop != nullptr;
+    }
+    ~GrownDepot() {
+        _runtime.reset();
+        _host.reset();
+    }
+
+    bool IsOpen() const { return _open; }
+    render::ScriptableRenderer& Pipeline() {
+        return _runtime->GetSystem<render::RenderSystem>()->GetRenderer();
+    }
+    // Milliseconds of each frame, waited for until the GPU is done; returns the allocations
+    // the frames made.
+    size_t TimeFrames(int count, std::vector<double>& milliseconds) {
+        size_t allocations = 0;
+        for (int i = 0; i < count; ++i) {
+            const size_t before = depot::bench::AllocationCount();
+            const auto start = std::chrono::steady_clock::now();
+            _runtime->Frame();
+            glFinish();
+            const auto end = std::chrono::steady_clock::now();
+            allocations += depot::bench::AllocationCount() - before;
+            milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        }
+        return allocations;
+    }
+
+private:
+    ioc::InjectionBinder* Binder() {
+        core::GameObject* root = _runtime->GetActiveScene().Find("GameRoot");
+        auto* view = root != nullptr ? root->GetComponent<game::context::GameRoot>() : nullptr;
+        return view != nullptr && view->GetContext() != nullptr
+                   ? &view->GetContext()->GetInjectionBinder()
+                   : nullptr;
+    }
+
+    depot::testing::TempFolder _data{"depot-render-bench"};
+    std::unique_ptr<render::RenderHost> _host;
+    std::unique_ptr<core::Runtime> _runtime;
+    bool _open = false;
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void DepotRenderFeatures(benchmark::State& state) {
+    GrownDepot depot(state.range(0) != 0);
+    if (!depot.IsOpen()) {
+        state.SkipWithError("the depot did not open");
+        return;
+    }
+    render::ScriptableRenderer& pipeline = depot.Pipeline();
+    // Which features run in each variant: none, all, then one at a time.
+    struct Variant {
+        const char* name;
+        bool outline;
+        bool foam;
+        bool timeOfDay;
+    };
+    const Variant variants[] = {{"off", false, false, false},
+                                {"all", true, true, true},
+                                {"outline", true, false, false},
+                                {"foam", false, true, false},
+                                {"timeofday", false, false, true}};
+    std::vector<std::vector<double>> frames(std::size(variants));
+    std::vector<size_t> allocations(std::size(variants), 0);
+    auto apply = [&](const Variant& variant) {
+        pipeline.SetFeaturesEnabled(variant.outline || variant.foam || variant.timeOfDay);
+        for (const auto& feature : pipeline.Features()) {
+            if (dynamic_cast<framework::render::ZorvOutlineFeature*>(feature.get())) {
+                feature->SetActive(variant.outline);
+            } else if (dynamic_cast<framework::render::ZorvFoamOutlineFeature*>(feature.get())) {
+                feature->SetActive(variant.foam);
+            } else if (dynamic_cast<framework::render::TimeOfDayFeature*>(feature.get())) {
+                feature->SetActive(variant.timeOfDay);
+            }
+        }
+    };
+    for (auto _ : state) {
+        for (int round = 0; round < 20; ++round) {
+            for (size_t v = 0; v < std::size(variants); ++v) {
+                apply(variants[v]);
+                std::vector<double> warm;
+                depot.TimeFrames(3, warm);
+                allocations[v] += depot.TimeFrames(30, frames[v]);
+            }
+        }
+    }
+    const double off = Median(frames[0]);
+    for (size_t v = 0; v < std::size(variants); ++v) {
+        const double median = Median(frames[v]);
+        state.counters[std::string(variants[v].name) + "_ms"] = median;
+        // Allocations per frame: the features' own are the difference to "off".
+        state.counters[std::string(variants[v].name) + "_allocs"] =
+            static_cast<double>(allocations[v]) / static_cast<double>(frames[v].size());
+        if (v > 0) {
+            state.counters[std::string(variants[v].name) + "_ratio"] = median / off;
+        }
+    }
+}
+BENCHMARK(DepotRenderFeatures)
+    ->ArgName("selected")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

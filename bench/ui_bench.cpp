@@ -45,7 +45,8 @@ struct FacilityListUi {
     FacilityListUi() {
         runtime.AddSystem(std::make_unique<engine::render::ShaderLibrary>(
             std::string(DEPOT_SOURCE_DIR) + "/assets/shaders"));
-        runtime.AddSystem(std::make_unique<engine::render::RenderSystem>(backend));
+        runtime.AddSystem(
+            std::make_unique<engine::render::RenderSystem>(backend, runtime.GetTime()));
         ui = &UiSystem::Install(runtime);
         RectTransform& canvas = Make(runtime, "Canvas", nullptr, {0, 0});
         canvas.GetGameObject().AddComponent<Canvas>();

@@ -4,6 +4,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/StateReport.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "framework/api/acquisition/IAcquisition.h"
 #include "framework/api/acquisition/NullAcquisition.h"
@@ -134,6 +136,14 @@
 #include "framework/cheats/views/CheatTextInputView.h"
 #include "framework/cheats/views/CheatToggleView.h"
 #include "framework/cheats/views/CheatViewConfig.h"
+#include "framework/render/FoamOutlineBehaviour.h"
+#include "framework/render/LightingBehaviour.h"
+#include "framework/render/OutlineBehaviour.h"
+#include "framework/render/RenderFeatureSettings.h"
+#include "framework/render/ShadowBehaviour.h"
+#include "framework/render/TimeOfDayFeature.h"
+#include "framework/render/ZorvFoamOutlineFeature.h"
+#include "framework/render/ZorvOutlineFeature.h"
 #include "framework/save/SavePackageInstaller.h"
 #include "framework/sdk/acquisition/AcquisitionModule.h"
 #include "framework/sdk/acquisition/TenjinSDK.h"
@@ -460,6 +470,20 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.RegisterAsset<utilities::DirectivesList>("DirectivesList");
     registry.RegisterAsset<api::sound::SoundFileObject>("SoundFileObject");
     registry.RegisterAsset<api::sound::SoundFileMusicObject>("SoundFileMusicObject");
+    registry.Register<render::OutlineBehaviour>("OutlineBehaviour");
+    registry.Register<render::FoamOutlineBehaviour>("FoamOutlineBehaviour");
+    registry.Register<render::ShadowBehaviour>("ShadowBehaviour");
+    registry.Register<render::LightingBehaviour>("LightingBehaviour");
+    registry.Register<render::RenderFeatureSettings>("RenderFeatureSettings");
+    // The pipeline's screen-space features: objects register with them from any scene, and a
+    // scene's RenderFeatureSettings sets them up.
+    if (auto* system = runtime.GetSystem<engine::render::RenderSystem>()) {
+        auto& shaders = *runtime.GetSystem<engine::render::ShaderLibrary>();
+        auto& pipeline = system->GetRenderer();
+        pipeline.AddFeature(std::make_unique<render::ZorvOutlineFeature>(shaders));
+        pipeline.AddFeature(std::make_unique<render::ZorvFoamOutlineFeature>(shaders));
+        pipeline.AddFeature(std::make_unique<render::TimeOfDayFeature>(shaders));
+    }
     // Layers above register their window classes here.
     windows::WindowClassRegistry::Of(runtime);
     RegisterCheats(runtime, registry);

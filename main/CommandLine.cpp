@@ -176,6 +176,15 @@ const std::vector<CommandLineOption> Table = {
          o.analyticsCollector = text;
          return true;
      }},
+    {.name = "--render-features",
+     .value = "on|off",
+     .meaning = "the screen-space render features (outline, foam, time of day); default on",
+     .kind = OptionKind::Custom,
+     .wants = "on or off",
+     .parse = [](Options& o, const std::string& text, std::string&) {
+         o.renderFeatures = text == "on";
+         return text == "on" || text == "off";
+     }},
 };
 
 }  // namespace

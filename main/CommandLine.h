@@ -39,6 +39,8 @@ struct Options {
     std::string geolocationUrl;
     std::optional<framework::sdk::bundle::LawBehaviour> forcedLaw;
     std::string analyticsCollector;
+    // The screen-space render features (outline, foam, time of day); off for slow machines.
+    bool renderFeatures = true;
 };
 
 // One row of the option table, which drives parsing, the range and file checks and --help.

@@ -72,6 +72,7 @@ bool GameRuntime::Open(const Options& options, const fs::path& assets, SDL_Windo
     settings.seed = options.seed.value_or(std::random_device{}());
     settings.tracePath = options.trace;
     settings.render = _render.get();
+    settings.renderFeatures = options.renderFeatures;
     try {
         _runtime = engine::runtime::RuntimeBuilder(settings)
                        .Register(game::RegisterTypes)

@@ -51,7 +51,8 @@ LIFT_MIN_SCALE, LIFT_COLUMN_HEIGHT = 0.2, 3.25
 LIFT_COLUMN_Y = 0.19 - LIFT_MIN_SCALE * LIFT_COLUMN_HEIGHT
 PLATFORM_REST_Y = 0.19
 
-# Engine component types; everything else is game code that the preview leaves out.
+# Engine component types (and the framework's that draw without the game); everything else is
+# game code that the preview leaves out.
 ENGINE_TYPES = {
     "Camera", "DirectionalLight", "MeshRenderer", "SkinnedMeshRenderer", "ParticleRenderer",
     "RenderSettings", "Animator", "ParticleSystem", "CameraInput", "ClickSender",
@@ -59,7 +60,8 @@ ENGINE_TYPES = {
     "SphereCollider", "CapsuleCollider", "NavMeshSurface", "NavMeshObstacle", "NavMeshAgent",
     "NavMeshSettings", "RectTransform", "Canvas", "CanvasScaler", "CanvasGroup", "Image",
     "Text", "Button", "UiEventSystemAdapter", "SafeArea", "ShadingUI", "SpriteRenderer",
-    "PhysicsRaycaster",
+    "PhysicsRaycaster", "RenderFeatureSettings", "OutlineBehaviour", "FoamOutlineBehaviour",
+    "ShadowBehaviour", "LightingBehaviour",
 }
 
 # Component fields that name facility definitions (one path or a list of them).
@@ -102,6 +104,8 @@ MATERIALS = {
     "Hair": lit(0.3, 0.2, 0.14),
     "Water": {"shader": "Depot/LitTransparent",
               "properties": {"_BaseColor": [0.45, 0.75, 0.95, 0.6]}},
+    "PoolFloor": lit(0.16, 0.42, 0.52),
+    "Stone": lit(0.72, 0.7, 0.66),
     "Fence": lit(0.98, 0.55, 0.12),
     "Barrier": lit(0.92, 0.16, 0.14),
     "ChargeSpark": {"shader": "Depot/Particle", "properties": {"_BaseColor": [0.7, 0.95, 1.0, 1]}},
@@ -685,6 +689,123 @@ def dashes(scene, track, material, y, name, dash=1.6, gap=1.4, width=0.18, later
 
 
 # ----------------------------------------------------------------------------------------------
+# Time of day: painted shadows and light pools. They are flat planes with no materials of their
+# own, so only the time-of-day feature's masks show them, shaped by a texture from
+# tools/make_masks.py.
+
+# How far a shadow falls from its object per metre of the object's height: towards the
+# north-west, away from the sun, but only a fifth as far as the sun would cast it, so that it
+# stays under the object where the camera (from the south-east) sees it.
+SHADOW_FALL = (-0.09, 0.13)
+LAMP_LIGHT = [1.0, 0.76, 0.42, 0.35]
+
+
+def painted_shadow(scene, size, height, pos=(0, 0, 0), shape="Box", strength=0.7):
+    """A shadow of size (x, z) metres under an object of the given height standing at pos (in
+    its parent's frame, which must not turn)."""
+    dx, dz = SHADOW_FALL[0] * height, SHADOW_FALL[1] * height
+    return scene.obj("Shadow", (pos[0] + dx, pos[1] + 0.05, pos[2] + dz),
+                     scale=(size[0] / 10.0, 1, size[1] / 10.0), comps=[
+                         scene.comp("MeshRenderer", mesh="Primitives/Plane", materials=[]),
+                         scene.comp("ShadowBehaviour", _mainTexture="Textures/Shadow" + shape,
+                                    _shadowStrength=strength, _shadowPower=1.5)])
+
+
+def light_pool(scene, radius, pos=(0, 0, 0)):
+    """A warm pool of light on the ground, radius metres around pos."""
+    return scene.obj("LightPool", (pos[0], pos[1] + 0.06, pos[2]),
+                     scale=(radius / 5.0, 1, radius / 5.0), comps=[
+                         scene.comp("MeshRenderer", mesh="Primitives/Plane", materials=[]),
+                         scene.comp("LightingBehaviour", _mainTexture="Textures/LightPool",
+                                    _mainColor=LAMP_LIGHT)])
+
+
+# ----------------------------------------------------------------------------------------------
+# The fountain in the green, and the foam where its water meets the stone. Foam rims lie outside
+# the shapes that carry them, so the shapes are flat discs at the water line, one round the
+# column and one per stone, drawn as one (a layer of their own each would cost a set of passes
+# each).
+
+FOUNTAIN_X, FOUNTAIN_Z = 22.0, -10.0
+POOL_RADIUS, RIM_WIDTH, WATER_Y = 3.4, 0.45, 0.34
+
+
+def foam_line(scene, name, radius, pos=(0, 0, 0)):
+    return scene.obj(name, (pos[0], WATER_Y + 0.01, pos[2]), scale=(radius * 2, 0.005, radius * 2),
+                     comps=[scene.comp("MeshRenderer", mesh="Primitives/Cylinder", materials=[]),
+                            scene.comp("FoamOutlineBehaviour", _layerName="Water")])
+
+
+def fountain(scene):
+    segments = 12
+    rim = []
+    outer = POOL_RADIUS + RIM_WIDTH / 2
+    length = 2 * outer * math.tan(math.pi / segments) + 0.05
+    for i in range(segments):
+        a = 2 * math.pi * i / segments
+        rim.append(scene.box("Rim%d" % i, (outer * math.sin(a), 0.25, outer * math.cos(a)),
+                             (length, 0.5, RIM_WIDTH), "Stone", yaw=math.degrees(a)))
+    pool = [
+        scene.box("Floor", (0, 0.06, 0), (POOL_RADIUS * 2, 0.06, POOL_RADIUS * 2), "PoolFloor",
+                  mesh="Primitives/Cylinder"),
+        scene.box("Water", (0, WATER_Y - 0.02, 0), (POOL_RADIUS * 2 + 0.1, 0.02,
+                                                    POOL_RADIUS * 2 + 0.1), "Water",
+                  mesh="Primitives/Cylinder"),
+    ]
+    column = [
+        scene.box("Column", (0, 0.9, 0), (0.6, 0.9, 0.6), "Stone", mesh="Primitives/Cylinder"),
+        scene.box("Bowl", (0, 1.85, 0), (2.0, 0.12, 2.0), "Stone", mesh="Primitives/Cylinder"),
+        scene.box("BowlWater", (0, 1.98, 0), (1.7, 0.02, 1.7), "Water",
+                  mesh="Primitives/Cylinder"),
+        scene.box("Spout", (0, 2.3, 0), (0.25, 0.3, 0.25), "Stone", mesh="Primitives/Cylinder"),
+    ]
+    stones = [((1.9, -1.2), 0.7), ((-1.6, 1.7), 0.55), ((-2.1, -1.4), 0.45)]
+    rocks = [scene.box("Stone", (x, WATER_Y - 0.05, z), (d, d * 0.55, d * 0.8), "Stone",
+                       mesh="Primitives/Sphere") for (x, z), d in stones]
+    foam = [foam_line(scene, "ColumnFoam", 0.36)]
+    foam += [foam_line(scene, "StoneFoam", d * 0.42, (x, 0, z)) for (x, z), d in stones]
+    shadow = painted_shadow(scene, (POOL_RADIUS * 2 + 1.5, POOL_RADIUS * 2 + 1.5), 0.5,
+                            shape="Round", strength=0.35)
+    return scene.obj("Fountain", (FOUNTAIN_X, 0, FOUNTAIN_Z),
+                     comps=[scene.comp("NavMeshObstacle", center=[0, 0.5, 0],
+                                       size=[outer * 2, 1, outer * 2])],
+                     children=[shadow] + rim + pool + column + rocks + foam)
+
+
+# ----------------------------------------------------------------------------------------------
+# The set-up of the render features for the depot: the selection's outline, the foam of the
+# fountain, and the time of day's light mood.
+
+# A bright amber glow: it differs from the white glow and the green preview of the selection in
+# brightness as well as in colour, and stands out on the grass, the asphalt and every line's
+# colour. No inner outline: it would cost two more passes a frame.
+SELECTION_OUTLINE = {
+    "DrawOutline": True, "OutlineColor": [1.0, 0.72, 0.12, 1.0], "OutlineWidth": 8,
+    "OutlineIntensity": 3.0, "DrawInvertedOutline": False, "DrawFillColor": False,
+    "OutlineRenderMode": 3,
+}
+WATER_FOAM = {
+    "FoamColor": [0.96, 0.99, 1.0, 0.95], "FoamDistance": 12, "FoamThickness": 3.0,
+    "LineWidth": 12.0, "FoamSpeed": 120.0, "RenderingSpace": "ScreenSpace",
+    "FoamOutlineRenderMode": 3,
+}
+TIME_OF_DAY = {"Intensity": 0.9, "EnableDepthTesting": True, "UseSoftBlur": True,
+               "BlurWidth": 6, "BlurIntensity": 2.25}
+
+
+def render_features(scene):
+    # Shadows go over the water; the outline goes over the shadows.
+    return scene.obj("Render Features", comps=[scene.comp(
+        "RenderFeatureSettings",
+        outlineRenderPassEvent=501,
+        outlineLayers=[{"Name": "Selection", "Settings": SELECTION_OUTLINE}],
+        foamOutlineRenderPassEvent="AfterRenderingTransparents",
+        foamOutlineLayers=[{"Name": "Water", "Settings": WATER_FOAM}],
+        timeOfDayRenderPassEvent="AfterRenderingTransparents",
+        timeOfDaySettings=TIME_OF_DAY)])
+
+
+# ----------------------------------------------------------------------------------------------
 # Scenery pieces.
 
 def tree(scene, x, z, size=1.0, owner=None, name="Tree"):
@@ -694,6 +815,7 @@ def tree(scene, x, z, size=1.0, owner=None, name="Tree"):
         scene.box("Trunk", (0, 0.6, 0), (0.35, 0.6, 0.35), "Trunk", mesh="Primitives/Cylinder"),
         scene.box("Crown", (0, 2.3, 0), (2.0, 2.6, 2.0), crown_mat, mesh="Primitives/Cone",
                   comps=crown_comps),
+        painted_shadow(scene, (3.8, 3.8), 3.6, shape="Round"),
     ])
 
 
@@ -712,6 +834,7 @@ def lamp(scene, x, z, owner, name="Lamp", height=4.0):
               owner, mesh="Primitives/Cylinder"),
         built(scene, "Head", (0, height + 0.1, 0), (0.5, 0.3, 0.5), "FacilityDefaultLamp", owner,
               mesh="Primitives/Sphere"),
+        light_pool(scene, 3.2),
     ])
 
 
@@ -814,7 +937,9 @@ def bus(scene, colour, controller_id):
                      children=parts + seats)
     driver = passenger_object(scene, "Driver", colour, driver=True, pos=(-0.65, floor - 0.2, 4.2))
     bus_crystal = crystal(scene, "Crystal", colour, (0, floor + 3.6, 0), 1.1)
-    bus_obj = scene.obj(colour + "Bus", (0, 0, 0), children=[body, driver, bus_crystal])
+    # Right under the bus, which turns as it drives.
+    shadow = painted_shadow(scene, (3.6, 11.4), 0.0, pos=(0, -BUS_Y, 0))
+    bus_obj = scene.obj(colour + "Bus", (0, 0, 0), children=[body, driver, bus_crystal, shadow])
     animator = scene.comp("Animator", controller="Animators/BusDoor")
     body["components"].append(facility_view(scene, owner, bus_obj, 16.0))
     for s, seat in zip(range(3), seats):
@@ -957,6 +1082,7 @@ def office(scene):
               "Office"),
         built(scene, "Door", (3.8, 1.1, -4.03), (1.4, 2.2, 0.06), "FacilityDefaultWood", "Office"),
         word(scene, "Sign", "OFFICE", (-1.5, 5.0, -3.6), 0.9, "Dark"),
+        painted_shadow(scene, (13.0, 9.0), 4.4),
     ], pos=(x, 0, z))
     main["components"].append(scene.comp("NavMeshObstacle", center=[0, 2, 0], size=[12, 4, 8]))
     upper = switcher(scene, "UpperFloor", "Office", 10, [
@@ -964,6 +1090,7 @@ def office(scene):
         built(scene, "Roof", (-2.0, 6.85, 0.5), (7.6, 0.3, 6.6), "FacilityDefaultRoof", "Office"),
         built(scene, "Windows", (-2.0, 5.5, -2.53), (6.0, 1.1, 0.05), "FacilityDefaultGlass",
               "Office"),
+        painted_shadow(scene, (8.0, 7.0), 7.0, pos=(-2.0, 0, 0.5)),
     ], pos=(x, 0, z))
     garden = switcher(scene, "Garden", "Office", 3, [
         bush(scene, -5.5, -5.5, "Office"), bush(scene, -3.5, -5.5, "Office"),
@@ -983,6 +1110,7 @@ def office(scene):
                   "OfficeChillRoom"),
             built(scene, "Window", (0, 1.7, -2.52), (4.6, 1.4, 0.05), "FacilityDefaultGlass",
                   "OfficeChillRoom"),
+            painted_shadow(scene, (6.8, 5.8), 3.3),
         ]),
         switcher(scene, "Terrace", "OfficeChillRoom", 5, [
             bench(scene, "OfficeChillRoom", "Sofa", (-1.2, 0, -3.6), 180),
@@ -1002,6 +1130,7 @@ def office(scene):
             built(scene, "Door", (1.0, 1.0, -1.52), (0.9, 2.0, 0.05), "FacilityDefaultBlue",
                   "OfficeToilet"),
             word(scene, "Sign", "WC", (-0.6, 1.9, -1.58), 0.55, "Dark"),
+            painted_shadow(scene, (4.7, 3.7), 2.9),
         ]),
         construction(scene, "UnderConstruction", 4.6, 3.6),
         toilet_focus,
@@ -1035,6 +1164,7 @@ def garage(scene):
         walls.append(scene.box("Wall%d" % i, (wx, 2.6, zc), (0.5, 5.2, depth), "Concrete",
                                comps=[scene.comp("NavMeshObstacle", center=[0, 0, 0],
                                                  size=[1, 1, 1])]))
+        walls.append(painted_shadow(scene, (1.4, depth + 0.6), 5.2, pos=(wx, 0.04, zc)))
     # Roof beams across the bays leave the inside in view.
     for i, bz in enumerate([GARAGE_Z0 + 0.3, GARAGE_Z1 - 0.3]):
         walls.append(scene.box("Beam%d" % i, ((x0 + x1) / 2, 5.4, bz), (x1 - x0 + 0.5, 0.4, 0.5),
@@ -1189,6 +1319,7 @@ def charging_station(scene):
     unit = switcher(scene, "Charger", owner, 1, [
         built(scene, "Cabinet", (0, 1.3, 0), (1.4, 2.6, 2.2), "FacilityDefaultCharger", owner),
         built(scene, "Cap", (0, 2.7, 0), (1.6, 0.2, 2.4), "FacilityDefaultMetal", owner),
+        painted_shadow(scene, (2.4, 3.2), 2.8, pos=(0, 0.06, 0)),
         word(scene, "BoltSouth", "!", (0, 1.5, -1.15), 1.8, "Hazard"),
         word(scene, "BoltWest", "!", (-0.75, 1.5, 0), 1.8, "Hazard", facing=270),
         built(scene, "PostEast", (0, 2.6, 2.2), (0.35, 5.2, 0.35), "FacilityDefaultMetal", owner),
@@ -1244,6 +1375,7 @@ def stop(scene, colour):
         built(scene, "Roof", (0.55, 2.5, 0), (1.4, 0.15, 6.6), "FacilityDefault" + colour, owner),
         built(scene, "PostN", (0, 1.25, 3.1), (0.15, 2.5, 0.15), "FacilityDefaultMetal", owner),
         built(scene, "PostS", (0, 1.25, -3.1), (0.15, 2.5, 0.15), "FacilityDefaultMetal", owner),
+        painted_shadow(scene, (2.2, 7.2), 2.6, pos=(0.55, 0, 0)),
     ], pos=(px0 + 0.35, top, STOP_Z + 2.0))
     shelter["components"].append(scene.comp("NavMeshObstacle", center=[0, 1.3, 0],
                                             size=[0.4, 2.2, 6.2]))
@@ -2043,8 +2175,8 @@ def build_scene(copies=1, context_per_copy=False):
 
     # Roots start in file order: the window managers must be there before the game root's boot
     # opens the money counter.
-    objects = lighting(scene) + camera_rig(scene) + [canvas(scene), root] + [
-        scene.obj("SomeView", comps=[scene.comp("SomeView")]),
+    objects = lighting(scene) + [render_features(scene)] + camera_rig(scene) + [
+        canvas(scene), root, scene.obj("SomeView", comps=[scene.comp("SomeView")]),
         scene.obj("Music", comps=[scene.comp("MusicPlayer", track="Sounds/DepotTheme",
                                              fadeTime=2.0)]), depot]
     if copies > 1:
@@ -2136,6 +2268,7 @@ def build_depot(scene, tracks):
         office(scene), garage_obj, station, barrier_obj,
         scene.obj("Stops", children=[stop(scene, c) for c in COLOURS]),
         unload_point(scene), circuit, scene.obj("Buses", children=buses), workers(scene),
+        fountain(scene),
         scene.obj("Navigation", comps=[scene.comp(
             "NavMeshSettings", agentRadius=0.28, agentHeight=1.7, agentMaxClimb=0.3,
             agentMaxSlope=40)]),
@@ -2146,7 +2279,7 @@ def build_depot(scene, tracks):
         greenTransparentMaterial=mat("FacilityGreenTransparent"),
         whiteGlowColor=[1.0, 1.0, 1.0, 1.0], intensityChangeSpeed=1.2, intensityLimits=[1.0, 0.6],
         greenTransparentColor=[70, 230, 110, 150], alphaChangeSpeed=160.0,
-        alphaLimits=[70.0, 110.0])]
+        alphaLimits=[70.0, 110.0], outlineLayer="Selection")]
     return scene.obj("Depot", comps=[scene.comp("FacilityEnvManagerView")], children=[world])
 
 

@@ -1,6 +1,7 @@
 #include "engine/render/CommandBuffer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
 
 namespace engine::render {
@@ -16,8 +17,18 @@ void CommandBuffer::SetRenderTarget(RenderTargetId target, RenderBufferLoadActio
 
 void CommandBuffer::SetRenderTargetWithCameraDepth(RenderTargetId color,
                                                    RenderBufferLoadAction load,
-                                                   RenderBufferStoreAction store) {
-    _commands.emplace_back(SetRenderTargetCommand{color, load, store, true});
+                                                   RenderBufferStoreAction store,
+                                                   RenderBufferLoadAction depthLoad,
+                                                   RenderBufferStoreAction depthStore) {
+    _commands.emplace_back(SetRenderTargetCommand{color, load, store, true, depthLoad, depthStore});
+}
+
+void CommandBuffer::EnableScissorRect(const PixelRect& rect) {
+    _commands.emplace_back(SetScissorCommand{true, rect});
+}
+
+void CommandBuffer::DisableScissorRect() {
+    _commands.emplace_back(SetScissorCommand{false, {}});
 }
 
 void CommandBuffer::GetTemporaryRT(int32_t id, const RenderTextureDescriptor& descriptor,
@@ -30,8 +41,10 @@ void CommandBuffer::ReleaseTemporaryRT(int32_t id) {
 }
 
 void CommandBuffer::DrawMesh(const Mesh& mesh, const math::Matrix4& matrix,
-                             const Material& material, int subMesh, int pass) {
-    _commands.emplace_back(DrawMeshCommand{&mesh, matrix, &material, subMesh, pass});
+                             const Material& material, int subMesh, int pass,
+                             const MaterialPropertyBlock* properties) {
+    _commands.emplace_back(
+        DrawMeshCommand{&mesh, matrix, &material, subMesh, pass, CopyProperties(properties)});
 }
 
 void CommandBuffer::DrawRenderer(const Renderer& renderer, const Material& material,
@@ -42,8 +55,10 @@ void CommandBuffer::DrawRenderer(const Renderer& renderer, const Material& mater
 }
 
 void CommandBuffer::DrawProcedural(const math::Matrix4& matrix, const Material& material, int pass,
-                                   MeshTopology topology, int vertexCount) {
-    _commands.emplace_back(DrawProceduralCommand{matrix, &material, pass, topology, vertexCount});
+                                   MeshTopology topology, int vertexCount, int instanceCount,
+                                   const MaterialPropertyBlock* properties) {
+    _commands.emplace_back(DrawProceduralCommand{matrix, &material, pass, topology, vertexCount,
+                                                 instanceCount, CopyProperties(properties)});
 }
 
 void CommandBuffer::Blit(RenderTargetId source, RenderTargetId destination,
@@ -103,9 +118,21 @@ std::string_view CommandBuffer::Intern(std::string_view name) {
     return *found;
 }
 
+PropertyRange CommandBuffer::CopyProperties(const MaterialPropertyBlock* properties) {
+    if (properties == nullptr) {
+        return {};
+    }
+    const PropertyRange range{_properties.size(), properties->Properties().size()};
+    for (const NamedProperty& property : properties->Properties()) {
+        _properties.push_back({Intern(property.name), property.value});
+    }
+    return range;
+}
+
 void CommandBuffer::Clear() {
     _commands.clear();
     _floats.clear();
+    _properties.clear();
 }
 
 }  // namespace engine::render

@@ -18,6 +18,7 @@ namespace engine::render {
 using math::Color;
 
 class Material;
+class MaterialPropertyBlock;
 class Mesh;
 class Renderer;
 class Shader;
@@ -30,9 +31,8 @@ struct UiVertex {
     Color color{1.0f};
 };
 
-// What happens to a target's contents when it is bound: kept, cleared to transparent black
-// (colour, and the camera depth when bound with it), or left undefined for a pass that covers
-// every pixel.
+// What happens to a target's contents when it is bound: kept, cleared (colour to transparent
+// black, depth to the far plane), or left undefined for a pass that covers every pixel.
 enum class RenderBufferLoadAction { Load, Clear, DontCare };
 // Whether later passes need what was drawn. GL keeps contents either way; tile-based drivers
 // may drop them.
@@ -48,12 +48,45 @@ struct ClearCommand {
 };
 
 // Binds a render target for the commands after it; a temporary colour target may share the
-// camera target's depth.
+// camera target's depth, with load and store actions of its own. Binding the camera target
+// with a Clear load clears its depth too.
 struct SetRenderTargetCommand {
     RenderTargetId target = RenderTargetId::CameraTarget();
     RenderBufferLoadAction load = RenderBufferLoadAction::Load;
     RenderBufferStoreAction store = RenderBufferStoreAction::Store;
     bool withCameraDepth = false;
+    RenderBufferLoadAction depthLoad = RenderBufferLoadAction::Load;
+    RenderBufferStoreAction depthStore = RenderBufferStoreAction::Store;
+};
+
+// A rectangle of a render target in pixels from its bottom left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// Limits the draws, blits and clears after it to a rectangle of the bound target, or lifts the
+// limit. The limit ends with its buffer.
+struct SetScissorCommand {
+    bool enabled = false;
+    PixelRect rect;
+};
+
+// A property value of a recorded draw; the name points into its buffer's name table.
+struct DrawProperty {
+    std::string_view name;
+    PropertyValue value;
+};
+
+// Where a draw's property block was copied to in its buffer (see CommandBuffer::Properties).
+struct PropertyRange {
+    size_t offset = 0;
+    size_t count = 0;
 };
 
 // Draws one sub-mesh with one pass of a material's shader. Mesh and material are borrowed: they
@@ -64,15 +97,19 @@ struct DrawMeshCommand {
     const Material* material = nullptr;
     int subMesh = 0;
     int pass = 0;
+    PropertyRange properties;
 };
 
-// Draws vertexCount vertices with no vertex buffer; the shader builds them from gl_VertexID.
+// Draws vertexCount vertices, instanceCount times, with no vertex buffer; the shader builds
+// them from gl_VertexID (and gl_InstanceID).
 struct DrawProceduralCommand {
     math::Matrix4 matrix{1.0f};
     const Material* material = nullptr;
     int pass = 0;
     MeshTopology topology = MeshTopology::Triangles;
     int vertexCount = 0;
+    int instanceCount = 1;
+    PropertyRange properties;
 };
 
 // Copies source to destination; with a material, by drawing its pass over the whole
@@ -144,10 +181,10 @@ struct DrawExternalCommand {
 };
 
 using RenderCommand =
-    std::variant<ClearCommand, SetRenderTargetCommand, DrawMeshCommand, DrawProceduralCommand,
-                 BlitCommand, SetGlobalCommand, SetGlobalFloatArrayCommand, GetTemporaryRTCommand,
-                 ReleaseTemporaryRTCommand, BeginSampleCommand, EndSampleCommand, DrawUiCommand,
-                 DrawExternalCommand>;
+    std::variant<ClearCommand, SetRenderTargetCommand, SetScissorCommand, DrawMeshCommand,
+                 DrawProceduralCommand, BlitCommand, SetGlobalCommand, SetGlobalFloatArrayCommand,
+                 GetTemporaryRTCommand, ReleaseTemporaryRTCommand, BeginSampleCommand,
+                 EndSampleCommand, DrawUiCommand, DrawExternalCommand>;
 
 // A named list of typed rendering commands. Recording only stores data; a RenderBackend
 // executes the buffer later. Clear keeps the storage and the names seen, so a buffer reused each
@@ -167,20 +204,27 @@ public:
                          RenderBufferLoadAction load = RenderBufferLoadAction::Load,
                          RenderBufferStoreAction store = RenderBufferStoreAction::Store);
     // A colour target drawn with the camera target's depth, so draws are hidden behind the scene.
-    void SetRenderTargetWithCameraDepth(RenderTargetId color, RenderBufferLoadAction load,
-                                        RenderBufferStoreAction store);
+    void SetRenderTargetWithCameraDepth(
+        RenderTargetId color, RenderBufferLoadAction load, RenderBufferStoreAction store,
+        RenderBufferLoadAction depthLoad = RenderBufferLoadAction::Load,
+        RenderBufferStoreAction depthStore = RenderBufferStoreAction::Store);
+    void EnableScissorRect(const PixelRect& rect);
+    void DisableScissorRect();
     void GetTemporaryRT(int32_t id, const RenderTextureDescriptor& descriptor,
                         FilterMode filter = FilterMode::Bilinear);
     void ReleaseTemporaryRT(int32_t id);
 
+    // With a property block, its values as they are now override the material's.
     void DrawMesh(const Mesh& mesh, const math::Matrix4& matrix, const Material& material,
-                  int subMesh = 0, int pass = 0);
+                  int subMesh = 0, int pass = 0,
+                  const MaterialPropertyBlock* properties = nullptr);
     // A renderer's sub-mesh where its object is now, with another material; nothing for a
     // renderer without a mesh.
     void DrawRenderer(const Renderer& renderer, const Material& material, int subMesh = 0,
                       int pass = 0);
     void DrawProcedural(const math::Matrix4& matrix, const Material& material, int pass,
-                        MeshTopology topology, int vertexCount);
+                        MeshTopology topology, int vertexCount, int instanceCount = 1,
+                        const MaterialPropertyBlock* properties = nullptr);
     // Without a material, a plain copy (stretched with bilinear filtering).
     void Blit(RenderTargetId source, RenderTargetId destination, const Material* material = nullptr,
               int pass = 0);
@@ -206,15 +250,21 @@ public:
     std::span<const float> FloatArray(const SetGlobalFloatArrayCommand& command) const {
         return std::span<const float>(_floats).subspan(command.offset, command.count);
     }
+    // The property block values a draw was recorded with.
+    std::span<const DrawProperty> Properties(const PropertyRange& range) const {
+        return std::span<const DrawProperty>(_properties).subspan(range.offset, range.count);
+    }
 
 private:
     // The stored copy of a property or sample name; the same name is stored once.
     std::string_view Intern(std::string_view name);
+    PropertyRange CopyProperties(const MaterialPropertyBlock* properties);
 
     std::string _name;
     std::set<std::string, std::less<>> _names;
     std::vector<RenderCommand> _commands;
     std::vector<float> _floats;
+    std::vector<DrawProperty> _properties;
 };
 
 }  // namespace engine::render

@@ -25,4 +25,21 @@ private:
     std::vector<CommandBuffer*> _free;
 };
 
+// A buffer of the pool for one scope: it goes back to the pool when the scope ends, also by an
+// exception.
+class PooledCommandBuffer {
+public:
+    PooledCommandBuffer(CommandBufferPool& pool, std::string_view name)
+        : _pool(pool), _buffer(pool.Get(name)) {}
+    ~PooledCommandBuffer() { _pool.Release(_buffer); }
+    PooledCommandBuffer(const PooledCommandBuffer&) = delete;
+    PooledCommandBuffer& operator=(const PooledCommandBuffer&) = delete;
+
+    CommandBuffer& Get() const { return _buffer; }
+
+private:
+    CommandBufferPool& _pool;
+    CommandBuffer& _buffer;
+};
+
 }  // namespace engine::render

@@ -51,7 +51,7 @@ void GLBackend::BeginFrame() {
     ReleaseOrphans();
     _device.BeginFrame();
     _stats = {};
-    _samples.clear();
+    _sampleCount = 0;
     _openSamples.clear();
     // Pooled targets of another size than the camera target's (after a resize) go.
     const TargetSize camera = _device.CameraTargetSize();
@@ -73,8 +73,13 @@ void GLBackend::Execute(const CommandBuffer& buffer) {
                     _device.Clear(clear.depth, clear.color, clear.backgroundColor);
                 },
                 [&](const SetRenderTargetCommand& target) { BindTarget(target); },
-                [&](const DrawMeshCommand& draw) { Draw(draw); },
-                [&](const DrawProceduralCommand& draw) { DrawProcedural(draw); },
+                [&](const SetScissorCommand& scissor) {
+                    _device.SetScissor(scissor.enabled, scissor.rect);
+                },
+                [&](const DrawMeshCommand& draw) { Draw(draw, buffer.Properties(draw.properties)); },
+                [&](const DrawProceduralCommand& draw) {
+                    DrawProcedural(draw, buffer.Properties(draw.properties));
+                },
                 [&](const BlitCommand& blit) { Blit(blit); },
                 [&](const DrawUiCommand& draw) { DrawUi(draw); },
                 [&](const DrawExternalCommand& draw) {
@@ -88,8 +93,13 @@ void GLBackend::Execute(const CommandBuffer& buffer) {
                 [&](const GetTemporaryRTCommand& temporary) { GetTemporary(temporary); },
                 [&](const ReleaseTemporaryRTCommand& release) { ReleaseTemporary(release.id); },
                 [&](const BeginSampleCommand& begin) {
-                    _openSamples.push_back({_samples.size(), NowMilliseconds()});
-                    _samples.push_back({std::string(begin.name), 0.0});
+                    _openSamples.push_back({_sampleCount, NowMilliseconds()});
+                    if (_sampleCount == _samples.size()) {
+                        _samples.emplace_back();
+                    }
+                    _samples[_sampleCount].name.assign(begin.name);
+                    _samples[_sampleCount].milliseconds = 0.0;
+                    ++_sampleCount;
                 },
                 [&](const EndSampleCommand& end) {
                     if (_openSamples.empty() ||
@@ -105,9 +115,11 @@ void GLBackend::Execute(const CommandBuffer& buffer) {
             },
             command);
     }
+    _device.SetScissor(false, {});
 }
 
-bool GLBackend::Prepare(const Material& material, int pass, const math::Matrix4& matrix) {
+bool GLBackend::Prepare(const Material& material, int pass, const math::Matrix4& matrix,
+                        std::span<const DrawProperty> properties) {
     const Shader* shader = material.GetShader().get();
     if (shader == nullptr || pass < 0 || pass >= static_cast<int>(shader->Passes().size())) {
         return false;
@@ -120,36 +132,39 @@ bool GLBackend::Prepare(const Material& material, int pass, const math::Matrix4&
     _device.ApplyState(shader->Passes()[static_cast<size_t>(pass)].state);
     _device.ResetTextureUnits();
     for (const NamedProperty& global : _globals) {
-        SetProperty(global);
+        SetProperty(global.name, global.value);
     }
     for (const GlobalArray& array : _globalArrays) {
         _device.SetUniformArray(array.name, array.values);
     }
     for (const NamedProperty& property : material.Properties()) {
-        SetProperty(property);
+        SetProperty(property.name, property.value);
+    }
+    for (const DrawProperty& property : properties) {
+        SetProperty(property.name, property.value);
     }
     _device.SetUniform("_ObjectToWorld", matrix);
     return true;
 }
 
-void GLBackend::SetProperty(const NamedProperty& property) {
-    if (const auto* texture = std::get_if<std::shared_ptr<const Texture2D>>(&property.value)) {
+void GLBackend::SetProperty(std::string_view name, const PropertyValue& value) {
+    if (const auto* texture = std::get_if<std::shared_ptr<const Texture2D>>(&value)) {
         if (*texture && (*texture)->Width() > 0) {
-            _device.SetTexture(property.name, Texture(**texture));
+            _device.SetTexture(name, Texture(**texture));
         }
-    } else if (const auto* target = std::get_if<RenderTargetId>(&property.value)) {
+    } else if (const auto* target = std::get_if<RenderTargetId>(&value)) {
         RenderTargetHandle handle;
         if (Resolve(*target, handle)) {
-            _device.SetTexture(property.name, _device.RenderTargetTexture(handle));
+            _device.SetTexture(name, _device.RenderTargetTexture(handle));
         }
     } else {
-        _device.SetUniform(property.name, property.value);
+        _device.SetUniform(name, value);
     }
 }
 
-void GLBackend::Draw(const DrawMeshCommand& draw) {
+void GLBackend::Draw(const DrawMeshCommand& draw, std::span<const DrawProperty> properties) {
     if (draw.subMesh < 0 || draw.subMesh >= static_cast<int>(draw.mesh->SubMeshCount()) ||
-        !Prepare(*draw.material, draw.pass, draw.matrix)) {
+        !Prepare(*draw.material, draw.pass, draw.matrix, properties)) {
         return;
     }
     const SubMesh& sub = draw.mesh->SubMeshes()[static_cast<size_t>(draw.subMesh)];
@@ -157,11 +172,12 @@ void GLBackend::Draw(const DrawMeshCommand& draw) {
     ++_stats.drawCalls;
 }
 
-void GLBackend::DrawProcedural(const DrawProceduralCommand& draw) {
-    if (!Prepare(*draw.material, draw.pass, draw.matrix)) {
+void GLBackend::DrawProcedural(const DrawProceduralCommand& draw,
+                               std::span<const DrawProperty> properties) {
+    if (!Prepare(*draw.material, draw.pass, draw.matrix, properties)) {
         return;
     }
-    _device.DrawProcedural(draw.topology, draw.vertexCount);
+    _device.DrawProcedural(draw.topology, draw.vertexCount, draw.instanceCount);
     ++_stats.drawCalls;
 }
 
@@ -171,13 +187,13 @@ void GLBackend::Blit(const BlitCommand& blit) {
     if (!Resolve(blit.source, source) || !Resolve(blit.destination, destination)) {
         return;
     }
+    if (source == destination) {
+        core::Log::Warning("Blit from a target onto itself is skipped");
+        return;
+    }
     if (blit.material == nullptr) {
         _device.BlitRenderTarget(source, destination);
         ++_stats.drawCalls;
-        return;
-    }
-    if (source == destination) {
-        core::Log::Warning("Blit with a material from a target onto itself is skipped");
         return;
     }
     _device.BindRenderTarget(destination, false);
@@ -186,7 +202,7 @@ void GLBackend::Blit(const BlitCommand& blit) {
     }
     _device.SetTexture("_MainTex", _device.RenderTargetTexture(source));
     // One triangle that covers the whole target.
-    _device.DrawProcedural(MeshTopology::Triangles, 3);
+    _device.DrawProcedural(MeshTopology::Triangles, 3, 1);
     ++_stats.drawCalls;
 }
 
@@ -256,11 +272,25 @@ void GLBackend::ReleaseTemporary(int32_t id) {
             target.inUse = false;
         }
     }
+    ForgetGlobalTargets(id);
 }
 
 void GLBackend::ReleaseTemporaryTargets() {
     for (TemporaryTarget& target : _temporaries) {
         target.inUse = false;
+    }
+    ForgetGlobalTargets(std::nullopt);
+}
+
+void GLBackend::ForgetGlobalTargets(std::optional<int32_t> id) {
+    // A global texture naming a target that is gone would be looked up, and warned about, by
+    // every later draw. It is kept with no texture, which draws bind nothing for, so that the
+    // next frame's setting of it finds its name instead of making it again.
+    for (NamedProperty& global : _globals) {
+        const auto* target = std::get_if<RenderTargetId>(&global.value);
+        if (target != nullptr && target->IsTemporary() && (!id || target->TemporaryId() == *id)) {
+            global.value = std::shared_ptr<const Texture2D>();
+        }
     }
 }
 
@@ -286,9 +316,12 @@ void GLBackend::BindTarget(const SetRenderTargetCommand& command) {
         return;
     }
     _device.BindRenderTarget(handle, command.withCameraDepth);
-    if (command.load == RenderBufferLoadAction::Clear) {
-        _device.Clear(command.withCameraDepth || command.target.IsCameraTarget(), true,
-                      Color(0.0f, 0.0f, 0.0f, 0.0f));
+    const bool clearColor = command.load == RenderBufferLoadAction::Clear;
+    const bool clearDepth = command.withCameraDepth
+                                ? command.depthLoad == RenderBufferLoadAction::Clear
+                                : command.target.IsCameraTarget() && clearColor;
+    if (clearColor || clearDepth) {
+        _device.Clear(clearDepth, clearColor, Color(0.0f, 0.0f, 0.0f, 0.0f));
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,7 +19,8 @@ class Texture2D;
 // again when they change; shader passes are compiled on first use. All are released once their
 // CPU-side owner is gone. A pass that does not compile is logged once and its draws are skipped.
 // Temporary render targets are pooled: a released one is reused by the next request of the same
-// size, format and filter, so a steady frame makes none.
+// size, format and filter, so a steady frame makes none. A global texture that names a
+// temporary target is forgotten when the target is released.
 class GLBackend : public RenderBackend {
 public:
     // A named profiling sample of the last frame, in CPU milliseconds spent recording GL calls.
@@ -35,8 +38,9 @@ public:
     void Execute(const CommandBuffer& buffer) override;
     void ReleaseTemporaryTargets() override;
     TargetSize CameraTargetSize() const override { return _device.CameraTargetSize(); }
+    GraphicsCapabilities Capabilities() const override { return _device.Capabilities(); }
 
-    const std::vector<Sample>& Samples() const { return _samples; }
+    std::span<const Sample> Samples() const { return {_samples.data(), _sampleCount}; }
 
 private:
     struct MeshEntry {
@@ -71,17 +75,22 @@ private:
         double start;
     };
 
-    void Draw(const DrawMeshCommand& draw);
-    void DrawProcedural(const DrawProceduralCommand& draw);
+    void Draw(const DrawMeshCommand& draw, std::span<const DrawProperty> properties);
+    void DrawProcedural(const DrawProceduralCommand& draw,
+                        std::span<const DrawProperty> properties);
     void Blit(const BlitCommand& blit);
     void DrawUi(const DrawUiCommand& draw);
-    // Uses the material's pass with the globals and the material's values; false to skip.
-    bool Prepare(const Material& material, int pass, const math::Matrix4& matrix);
-    void SetProperty(const NamedProperty& property);
+    // Uses the material's pass with the globals, then the material's values, then the draw's
+    // property block; false to skip.
+    bool Prepare(const Material& material, int pass, const math::Matrix4& matrix,
+                 std::span<const DrawProperty> properties = {});
+    void SetProperty(std::string_view name, const PropertyValue& value);
     void SetGlobal(std::string_view name, const PropertyValue& value);
     void SetGlobalArray(std::string_view name, std::span<const float> values);
     void GetTemporary(const GetTemporaryRTCommand& command);
     void ReleaseTemporary(int32_t id);
+    // Drops the global textures that name the temporary target of that id, or any.
+    void ForgetGlobalTargets(std::optional<int32_t> id);
     // The device target an id names; false (logged) for a temporary target not made.
     bool Resolve(RenderTargetId id, RenderTargetHandle& handle);
     void BindTarget(const SetRenderTargetCommand& command);
@@ -98,7 +107,10 @@ private:
     std::vector<TemporaryTarget> _temporaries;
     std::vector<NamedProperty> _globals;
     std::vector<GlobalArray> _globalArrays;
+    // Kept from frame to frame, their names overwritten, so that a frame's samples allocate
+    // nothing once their names have been seen; the first _sampleCount are this frame's.
     std::vector<Sample> _samples;
+    size_t _sampleCount = 0;
     std::vector<OpenSample> _openSamples;
 };
 

@@ -25,6 +25,8 @@ constexpr GLuint NormalLocation = 1;
 constexpr GLuint ColorLocation = 2;
 constexpr GLuint UVLocation = 3;
 constexpr int VertexFloats = 12;
+// Copies overwrite whatever is in the target, depth or not.
+constexpr RenderState CopyState{.depthWrite = false, .depthTest = false, .cull = CullMode::Off};
 
 GLint Filter(FilterMode filter) {
     return filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
@@ -50,15 +52,18 @@ using DriverSetUp = __lsan::ScopedDisabler;
 struct DriverSetUp {};
 #endif
 
-// The core context first; where the driver has none, OpenGL ES 3.0.
-SDL_GLContext CreateContext(SDL_Window* window, bool& embedded, std::string& error) {
+// The core context first; where the driver has none (or only ES is asked for), OpenGL ES 3.0.
+SDL_GLContext CreateContext(SDL_Window* window, bool embeddedOnly, bool& embedded,
+                            std::string& error) {
     [[maybe_unused]] const DriverSetUp driverSetUp;
-    SetDesktopAttributes();
-    if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
-        embedded = false;
-        return context;
+    if (!embeddedOnly) {
+        SetDesktopAttributes();
+        if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+            embedded = false;
+            return context;
+        }
+        error = SDL_GetError();
     }
-    error = SDL_GetError();
     SetEmbeddedAttributes();
     if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
         embedded = true;
@@ -106,13 +111,14 @@ uint32_t GLDevice::WindowFlags() {
 std::unique_ptr<GLDevice> GLDevice::CreateForWindow(SDL_Window& window, std::string& error) {
     auto device = std::make_unique<GLDevice>(ConstructionKey{});
     device->_window = &window;
-    if (!device->Start(error)) {
+    if (!device->Start(Profile::CoreOrEmbedded, error)) {
         return nullptr;
     }
     return device;
 }
 
-std::unique_ptr<GLDevice> GLDevice::CreateOffscreen(TargetSize size, std::string& error) {
+std::unique_ptr<GLDevice> GLDevice::CreateOffscreen(TargetSize size, std::string& error,
+                                                    Profile profile) {
     auto device = std::make_unique<GLDevice>(ConstructionKey{});
     // A headless run must not wander through Wayland and X11 looking for a display.
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
@@ -133,16 +139,18 @@ std::unique_ptr<GLDevice> GLDevice::CreateOffscreen(TargetSize size, std::string
     }
     device->_ownsWindow = true;
     device->_targetSize = size;
-    if (!device->Start(error)) {
+    if (!device->Start(profile, error)) {
         return nullptr;
     }
     return device;
 }
 
-bool GLDevice::Start(std::string& error) {
-    _context = CreateContext(_window, _embedded, error);
+bool GLDevice::Start(Profile profile, std::string& error) {
+    _context = CreateContext(_window, profile == Profile::Embedded, _embedded, error);
     if (_context == nullptr) {
-        error = "no OpenGL 3.3 or OpenGL ES 3.0 context: " + error;
+        error = (profile == Profile::Embedded ? "no OpenGL ES 3.0 context: "
+                                              : "no OpenGL 3.3 or OpenGL ES 3.0 context: ") +
+                error;
         return false;
     }
     SDL_GL_MakeCurrent(_window, _context);
@@ -158,8 +166,57 @@ bool GLDevice::Start(std::string& error) {
     // clockwise on screen.
     glFrontFace(GL_CW);
     _state = RenderState{};
+    FindRenderableFormats();
     BeginFrame();
     return true;
+}
+
+void GLDevice::FindRenderableFormats() {
+    // Drivers may refuse to render to a format they sample from (OpenGL 3.3 does not require
+    // RGB 5-6-5 targets), so each is tried once on a texel.
+    auto renderable = [](GLenum internal, GLenum layout, GLenum type) {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        GLuint texture = 0;
+        GLuint framebuffer = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), 1, 1, 0, layout, type,
+                     nullptr);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        const bool complete = glGetError() == GL_NO_ERROR &&
+                              glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &texture);
+        return complete;
+    };
+    _rgb565 = renderable(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
+    _rg16 = renderable(GL_RG8, GL_RG, GL_UNSIGNED_BYTE);
+    if (!_rgb565 || !_rg16) {
+        core::Log::Info(std::string("The driver renders ") + (_rgb565 ? "" : "RGB565 ") +
+                        (_rg16 ? "" : "RG16 ") + "targets as ARGB32");
+    }
+}
+
+bool GLDevice::CanRender(RenderTextureFormat format) const {
+    switch (format) {
+        case RenderTextureFormat::RGB565:
+            return _rgb565;
+        case RenderTextureFormat::RG16:
+            return _rg16;
+        case RenderTextureFormat::ARGB32:
+            return true;
+    }
+    return false;
+}
+
+GraphicsCapabilities GLDevice::Capabilities() const {
+    // Both profiles draw instanced and have gl_VertexID.
+    return {_embedded ? 35 : 45, true};
 }
 
 GLDevice::~GLDevice() {
@@ -331,8 +388,8 @@ void GLDevice::DrawUi(const UiVertex* vertices, uint32_t quadCount) {
     glBindVertexArray(0);
 }
 
-void GLDevice::DrawProcedural(MeshTopology topology, int vertexCount) {
-    if (vertexCount <= 0) {
+void GLDevice::DrawProcedural(MeshTopology topology, int vertexCount, int instanceCount) {
+    if (vertexCount <= 0 || instanceCount <= 0) {
         return;
     }
     // Core profiles draw only with a vertex array bound, even an empty one.
@@ -343,7 +400,11 @@ void GLDevice::DrawProcedural(MeshTopology topology, int vertexCount) {
                         : topology == MeshTopology::TriangleStrip ? GL_TRIANGLE_STRIP
                                                                   : GL_TRIANGLES;
     glBindVertexArray(_emptyVertexArray);
-    glDrawArrays(mode, 0, vertexCount);
+    if (instanceCount == 1) {
+        glDrawArrays(mode, 0, vertexCount);
+    } else {
+        glDrawArraysInstanced(mode, 0, vertexCount, instanceCount);
+    }
     glBindVertexArray(0);
 }
 
@@ -385,6 +446,9 @@ void GLDevice::DestroyTexture(TextureHandle handle) {
 
 RenderTargetHandle GLDevice::CreateRenderTarget(TargetSize size, RenderTextureFormat format,
                                                 FilterMode filter) {
+    if (!CanRender(format)) {
+        format = RenderTextureFormat::ARGB32;
+    }
     GLenum internal = GL_RGBA8;
     GLenum layout = GL_RGBA;
     GLenum type = GL_UNSIGNED_BYTE;
@@ -468,23 +532,41 @@ TargetSize GLDevice::RenderTargetSize(RenderTargetHandle handle) const {
 }
 
 void GLDevice::BlitRenderTarget(RenderTargetHandle source, RenderTargetHandle destination) {
-    const auto framebuffer = [&](RenderTargetHandle handle) {
-        const RenderTarget* target = _renderTargets.Find(handle);
-        return target != nullptr ? target->framebuffer : _framebuffer;
-    };
     // A target that is gone has nothing to copy, nor room for a copy.
     for (RenderTargetHandle handle : {source, destination}) {
         if (handle.IsValid() && _renderTargets.Find(handle) == nullptr) {
             return;
         }
     }
-    const TargetSize from = RenderTargetSize(source);
-    const TargetSize to = RenderTargetSize(destination);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer(source));
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer(destination));
-    glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, to.width, to.height, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+    // A draw, not glBlitFramebuffer: software drivers do that copy on the CPU, after waiting for
+    // everything drawn so far, where a draw waits for nothing.
+    if (!_copyProgram.IsValid()) {
+        const ShaderPass copy{"Copy",
+                              "out vec2 uv;\n"
+                              "void main() {\n"
+                              "    vec2 corner = vec2(float((gl_VertexID & 1) << 2),\n"
+                              "                       float((gl_VertexID & 2) << 1)) - 1.0;\n"
+                              "    uv = corner * 0.5 + 0.5;\n"
+                              "    gl_Position = vec4(corner, 0.0, 1.0);\n"
+                              "}\n",
+                              "uniform sampler2D _Source;\n"
+                              "in vec2 uv;\n"
+                              "out vec4 fragColor;\n"
+                              "void main() { fragColor = texture(_Source, uv); }\n",
+                              CopyState};
+        std::string error;
+        _copyProgram = CreateProgram(copy, error);
+        if (!_copyProgram.IsValid()) {
+            core::Log::Error("The copy program does not build: " + error);
+            return;
+        }
+    }
     BindRenderTarget(destination, false);
+    UseProgram(_copyProgram);
+    ApplyState(CopyState);
+    ResetTextureUnits();
+    SetTexture("_Source", RenderTargetTexture(source));
+    DrawProcedural(MeshTopology::Triangles, 3, 1);
 }
 
 ProgramHandle GLDevice::CreateProgram(const ShaderPass& pass, std::string& error) {
@@ -605,6 +687,10 @@ void GLDevice::ApplyState(const RenderState& state) {
     if (state.alphaBlend && (!_state.alphaBlend || state.additive != _state.additive)) {
         glBlendFunc(GL_SRC_ALPHA, state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     }
+    if (state.alphaBlend && (!_state.alphaBlend || state.maximum != _state.maximum)) {
+        // The blend factors do not apply to GL_MAX.
+        glBlendEquation(state.maximum ? GL_MAX : GL_FUNC_ADD);
+    }
     if (state.depthWrite != _state.depthWrite) {
         glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
     }
@@ -626,6 +712,21 @@ void GLDevice::ApplyState(const RenderState& state) {
         }
     }
     _state = state;
+}
+
+void GLDevice::SetScissor(bool enabled, const PixelRect& rect) {
+    if (enabled != _scissor) {
+        if (enabled) {
+            glEnable(GL_SCISSOR_TEST);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        _scissor = enabled;
+    }
+    if (enabled && rect != _scissorRect) {
+        glScissor(rect.x, rect.y, std::max(rect.width, 0), std::max(rect.height, 0));
+        _scissorRect = rect;
+    }
 }
 
 void GLDevice::BeginFrame() {

@@ -39,9 +39,13 @@ public:
     // A context for a window made with WindowFlags; the camera target follows its drawable
     // size (pixels, which differ from window units on high-DPI screens).
     static std::unique_ptr<GLDevice> CreateForWindow(SDL_Window& window, std::string& error);
+    // Which context to ask for: OpenGL 3.3 core and, where there is none, OpenGL ES 3.0; or
+    // OpenGL ES 3.0 only (to check what a phone would run).
+    enum class Profile { CoreOrEmbedded, Embedded };
     // A context with no visible window; the camera target has the given size. Starts SDL's
     // video (the offscreen driver unless one is chosen) and stops it again when destroyed.
-    static std::unique_ptr<GLDevice> CreateOffscreen(TargetSize size, std::string& error);
+    static std::unique_ptr<GLDevice> CreateOffscreen(TargetSize size, std::string& error,
+                                                     Profile profile = Profile::CoreOrEmbedded);
 
     // Only the factories above make devices.
     class ConstructionKey {
@@ -54,6 +58,7 @@ public:
     GLDevice& operator=(const GLDevice&) = delete;
 
     bool IsEmbedded() const { return _embedded; }
+    GraphicsCapabilities Capabilities() const;
     // What the driver reports, for the log.
     std::string Description() const;
 
@@ -64,8 +69,9 @@ public:
     void DestroyMeshBuffer(MeshBufferHandle handle);
     void DrawMesh(MeshBufferHandle handle, uint32_t indexStart, uint32_t indexCount);
 
-    // Draws vertexCount vertices without vertex data (shaders use gl_VertexID).
-    void DrawProcedural(MeshTopology topology, int vertexCount);
+    // Draws vertexCount vertices, instanceCount times, without vertex data (shaders use
+    // gl_VertexID).
+    void DrawProcedural(MeshTopology topology, int vertexCount, int instanceCount);
     // Draws screen-space quads from one shared stream buffer with the program in use.
     void DrawUi(const UiVertex* vertices, uint32_t quadCount);
 
@@ -75,16 +81,19 @@ public:
     void UpdateTexture(TextureHandle handle, int width, int height, const uint8_t* rgba);
     void DestroyTexture(TextureHandle handle);
     // A colour target of its own size; it can borrow the camera target's depth when the sizes
-    // match.
+    // match. A format the driver cannot render to is made as ARGB32, the nearest it has.
     RenderTargetHandle CreateRenderTarget(TargetSize size, RenderTextureFormat format,
                                           FilterMode filter);
+    // Whether targets of this format are made as asked.
+    bool CanRender(RenderTextureFormat format) const;
     void DestroyRenderTarget(RenderTargetHandle handle);
     // The invalid handle is the camera target; one whose target is gone binds nothing and has
     // neither texture nor size.
     void BindRenderTarget(RenderTargetHandle handle, bool withCameraDepth);
     TextureHandle RenderTargetTexture(RenderTargetHandle handle) const;
     TargetSize RenderTargetSize(RenderTargetHandle handle) const;
-    // A framebuffer copy, stretched with bilinear filtering; leaves the destination bound.
+    // Copies a target's colour over another's (within the scissor rect), stretched with the
+    // source's filtering; leaves the destination bound. The two must differ.
     void BlitRenderTarget(RenderTargetHandle source, RenderTargetHandle destination);
 
     // Compiles and links a pass; vertex inputs are _Position, _Normal, _Color and _UV (meshes
@@ -103,6 +112,8 @@ public:
     void ResetTextureUnits() { _nextTextureUnit = 0; }
     // Applies the state, touching GL only where it differs from the last one applied.
     void ApplyState(const RenderState& state);
+    // Limits draws, blits and clears to a rectangle of the bound target, or lifts the limit.
+    void SetScissor(bool enabled, const PixelRect& rect);
 
     // Makes the camera target match the window's drawable size (windows) and binds it.
     void BeginFrame();
@@ -132,7 +143,9 @@ private:
         std::map<std::string, int, std::less<>> locations;
     };
 
-    bool Start(std::string& error);
+    bool Start(Profile profile, std::string& error);
+    // Which of the small formats the driver can render to.
+    void FindRenderableFormats();
     void EnsureUiBuffers(uint32_t quadCount);
     int Location(std::string_view name);
     void ResizeCameraTarget(TargetSize size);
@@ -163,7 +176,13 @@ private:
     uint32_t _uiIndexBuffer = 0;
     uint32_t _uiQuadCapacity = 0;
     ProgramHandle _currentProgram;
+    // Made on the first copy.
+    ProgramHandle _copyProgram;
     RenderState _state;
+    bool _scissor = false;
+    PixelRect _scissorRect;
+    bool _rgb565 = false;
+    bool _rg16 = false;
 };
 
 }  // namespace engine::render

@@ -38,6 +38,12 @@ math::Vector4 Material::GetVector(std::string_view name) const {
     return vector ? *vector : math::Vector4(0.0f);
 }
 
+std::shared_ptr<const Texture2D> Material::GetTexture(std::string_view name) const {
+    const PropertyValue* value = Find(name);
+    const auto* texture = value ? std::get_if<std::shared_ptr<const Texture2D>>(value) : nullptr;
+    return texture ? *texture : nullptr;
+}
+
 const PropertyValue* Material::Find(std::string_view name) const {
     for (const NamedProperty& property : _properties) {
         if (property.name == name) {

@@ -37,6 +37,8 @@ public:
     void SetTexture(std::string_view name, std::shared_ptr<const Texture2D> texture);
     float GetFloat(std::string_view name) const;
     math::Vector4 GetVector(std::string_view name) const;
+    // The texture asset of a property, or null.
+    std::shared_ptr<const Texture2D> GetTexture(std::string_view name) const;
     Color GetColor(std::string_view name) const { return Color(GetVector(name)); }
     bool HasProperty(std::string_view name) const { return Find(name) != nullptr; }
 

@@ -4,11 +4,16 @@ namespace engine::render {
 
 void NullRenderBackend::BeginFrame() {
     _frameCommands.clear();
+    _frameBuffers.clear();
     _frameFloats.clear();
+    _frameProperties.clear();
     _stats = {};
 }
 
 void NullRenderBackend::Execute(const CommandBuffer& buffer) {
+    if (_keepCommands) {
+        _frameBuffers.push_back(buffer.GetName());
+    }
     for (const RenderCommand& command : buffer.Commands()) {
         if (std::holds_alternative<DrawMeshCommand>(command) ||
             std::holds_alternative<DrawProceduralCommand>(command) ||
@@ -27,10 +32,25 @@ void NullRenderBackend::Execute(const CommandBuffer& buffer) {
             const std::span<const float> values = buffer.FloatArray(*array);
             _frameFloats.insert(_frameFloats.end(), values.begin(), values.end());
             _frameCommands.emplace_back(std::move(kept));
+        } else if (const auto* mesh = std::get_if<DrawMeshCommand>(&command)) {
+            DrawMeshCommand kept = *mesh;
+            kept.properties = Keep(buffer, mesh->properties);
+            _frameCommands.emplace_back(std::move(kept));
+        } else if (const auto* procedural = std::get_if<DrawProceduralCommand>(&command)) {
+            DrawProceduralCommand kept = *procedural;
+            kept.properties = Keep(buffer, procedural->properties);
+            _frameCommands.emplace_back(std::move(kept));
         } else {
             _frameCommands.push_back(command);
         }
     }
+}
+
+PropertyRange NullRenderBackend::Keep(const CommandBuffer& buffer, const PropertyRange& range) {
+    const PropertyRange kept{_frameProperties.size(), range.count};
+    const std::span<const DrawProperty> values = buffer.Properties(range);
+    _frameProperties.insert(_frameProperties.end(), values.begin(), values.end());
+    return kept;
 }
 
 }  // namespace engine::render

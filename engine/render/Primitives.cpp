@@ -75,7 +75,9 @@ Mesh Primitives::Box(const Vector3& size) {
 Mesh Primitives::Plane(float width, float depth) {
     MeshBuilder builder;
     builder.Quad(Vector3(0.0f), {width * 0.5f, 0, 0}, {0, 0, depth * 0.5f}, {0, 1, 0});
-    return builder.Build("Plane");
+    Mesh plane = builder.Build("Plane");
+    plane.SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    return plane;
 }
 
 Mesh Primitives::Sphere(float radius, int segments, int rings) {
@@ -254,7 +256,9 @@ Mesh Primitives::Capsule(float radius, float height, int segments, int rings) {
 Mesh Primitives::Quad(float width, float height) {
     MeshBuilder builder;
     builder.Quad(Vector3(0.0f), {width * 0.5f, 0, 0}, {0, height * 0.5f, 0}, {0, 0, -1});
-    return builder.Build("Quad");
+    Mesh quad = builder.Build("Quad");
+    quad.SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    return quad;
 }
 
 std::optional<Mesh> Primitives::ByName(std::string_view name) {

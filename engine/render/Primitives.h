@@ -9,7 +9,8 @@
 namespace engine::render {
 
 // Procedural meshes centred on the origin, with normals and one sub-mesh, for low-poly scenes.
-// Flat faces get flat normals; round sides get smooth ones.
+// Flat faces get flat normals; round sides get smooth ones. Planes and quads also carry texture
+// coordinates from 0 to 1 across them (painted shapes are drawn on them).
 class Primitives {
 public:
     static Mesh Box(const math::Vector3& size = math::Vector3(1.0f));

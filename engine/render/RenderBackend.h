@@ -16,6 +16,14 @@ struct FrameStats {
     int temporaryTargets = 0;  // temporary render targets made this frame
 };
 
+// What a device can do, for passes that choose how to draw by it.
+struct GraphicsCapabilities {
+    // 35 on OpenGL ES 3.0 devices, 45 on OpenGL 3.3 and later; below 35 shaders have no
+    // gl_VertexID to build procedural draws from.
+    int shaderLevel = 45;
+    bool instancing = true;
+};
+
 // Executes recorded command buffers. A frame is BeginFrame, any number of Execute calls, then
 // EndFrame; the camera target is sized for the frame at BeginFrame.
 class RenderBackend {
@@ -29,6 +37,7 @@ public:
     virtual void ReleaseTemporaryTargets() {}
     // The camera target's size for the current frame, which cameras project to.
     virtual TargetSize CameraTargetSize() const = 0;
+    virtual GraphicsCapabilities Capabilities() const = 0;
     const FrameStats& Stats() const { return _stats; }
 
 protected:

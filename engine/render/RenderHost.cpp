@@ -49,7 +49,7 @@ std::unique_ptr<RenderHost> RenderHost::Create(const Settings& settings, std::st
 
 void RenderHost::Install(core::Runtime& runtime) {
     runtime.AddSystem(std::make_unique<ShaderLibrary>(_shaderRoot));
-    runtime.AddSystem(std::make_unique<RenderSystem>(*_backend));
+    runtime.AddSystem(std::make_unique<RenderSystem>(*_backend, runtime.GetTime()));
 }
 
 void RenderHost::Present() {

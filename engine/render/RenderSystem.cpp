@@ -98,7 +98,9 @@ void RenderSystem::Render() {
 
 void RenderSystem::RecordCamera(Camera& camera) {
     const TargetSize size = _backend.CameraTargetSize();
-    const CameraData cameraData{&camera, {size.width, size.height, RenderTextureFormat::ARGB32}};
+    const CameraData cameraData{&camera,
+                                {size.width, size.height, RenderTextureFormat::ARGB32},
+                                _backend.Capabilities(), static_cast<float>(_time.GameTime())};
     ScriptableRenderContext context(_backend, _pool);
     _renderer.SetupPasses(cameraData);
 
@@ -175,6 +177,7 @@ void RenderSystem::RecordGlobals(const Camera& camera) {
     _buffer.SetGlobalColor("_FogColor", _fog.color);
     _buffer.SetGlobalVector("_FogParams",
                             Vector4(_fog.start, _fog.end, _fog.enabled ? 1.0f : 0.0f, 0.0f));
+    _buffer.SetGlobalFloat("_Time", static_cast<float>(_time.GameTime()));
 }
 
 void RenderSystem::CollectDraws(const Camera& camera) {

@@ -48,12 +48,14 @@ protected:
 //
 // Globals every shader can read: _ViewMatrix, _ProjectionMatrix, _ViewProjection,
 // _CameraPosition, _MainLightDirection (towards the light), _MainLightColor, _AmbientColor,
-// _FogColor, _FogParams (start, end, 1 when enabled). Draws also set _ObjectToWorld.
+// _FogColor, _FogParams (start, end, 1 when enabled), _Time (game seconds). Draws also set
+// _ObjectToWorld.
 class RenderSystem : public core::RuntimeSystem {
 public:
     static constexpr Color SkyColor{0.53f, 0.74f, 0.92f, 1.0f};
 
-    explicit RenderSystem(RenderBackend& backend) : _backend(backend) {}
+    RenderSystem(RenderBackend& backend, const core::Time& time)
+        : _backend(backend), _time(time) {}
 
     void Step(core::FramePhase phase) override;
     // Records and executes one frame.
@@ -99,6 +101,7 @@ private:
                      const CameraData& cameraData);
 
     RenderBackend& _backend;
+    const core::Time& _time;
     FogSettings _fog;
     std::vector<Camera*> _cameras;
     std::vector<Renderer*> _renderers;

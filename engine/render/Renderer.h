@@ -17,6 +17,9 @@ class Renderer : public core::Behaviour {
 public:
     // Whether the last frame's camera (any of them) had the mesh's bounds in view.
     bool IsVisible() const { return _visible; }
+    // The world-space box around the mesh where its object is now; an empty box at the
+    // object's position without a mesh.
+    Bounds GetWorldBounds() const;
 
     const std::shared_ptr<const Mesh>& GetSharedMesh() const { return _mesh; }
     void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }

@@ -1,6 +1,7 @@
 #include "engine/render/ScriptableRenderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderBackend.h"
@@ -34,14 +35,23 @@ void ScriptableRenderer::EnqueuePass(RenderPass& pass) {
 
 void ScriptableRenderer::SetupPasses(const CameraData& cameraData) {
     _passes.clear();
+    if (!_featuresEnabled) {
+        return;
+    }
     for (const auto& feature : _features) {
         if (feature->IsActive()) {
             feature->AddRenderPasses(*this, cameraData);
         }
     }
-    std::stable_sort(_passes.begin(), _passes.end(), [](const RenderPass* a, const RenderPass* b) {
-        return a->GetRenderPassEvent() < b->GetRenderPassEvent();
-    });
+    // An insertion sort: stable like std::stable_sort, without the buffer that one takes from
+    // the heap every frame, and quick for the handful of passes a frame has.
+    for (size_t i = 1; i < _passes.size(); ++i) {
+        for (size_t j = i; j > 0 && _passes[j]->GetRenderPassEvent() <
+                                        _passes[j - 1]->GetRenderPassEvent();
+             --j) {
+            std::swap(_passes[j], _passes[j - 1]);
+        }
+    }
 }
 
 }  // namespace engine::render

@@ -9,9 +9,13 @@
 namespace engine::render {
 
 // The ordered list of render features of the pipeline, and each camera frame's queue of the
-// passes they enqueue, sorted stably by event.
+// passes they enqueue, sorted stably by event. The features can be switched off as a whole
+// (for slow machines): then no feature is asked for passes.
 class ScriptableRenderer {
 public:
+    bool AreFeaturesEnabled() const { return _featuresEnabled; }
+    void SetFeaturesEnabled(bool enabled) { _featuresEnabled = enabled; }
+
     // Adds a feature at the end of the list and creates it.
     RenderFeature& AddFeature(std::unique_ptr<RenderFeature> feature);
     // Removes a feature (by identity); false when it is not in the list.
@@ -29,6 +33,7 @@ public:
 private:
     std::vector<std::unique_ptr<RenderFeature>> _features;
     std::vector<RenderPass*> _passes;
+    bool _featuresEnabled = true;
 };
 
 }  // namespace engine::render

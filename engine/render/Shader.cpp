@@ -108,11 +108,13 @@ std::optional<Shader> Shader::Parse(std::string name, std::string_view text, std
                 continue;
             }
             if (keyword == "blend") {
-                if (argument != "alpha" && argument != "additive" && argument != "off") {
-                    return fail("#blend takes alpha, additive or off");
+                if (argument != "alpha" && argument != "additive" && argument != "max" &&
+                    argument != "off") {
+                    return fail("#blend takes alpha, additive, max or off");
                 }
                 pass->state.alphaBlend = argument != "off";
                 pass->state.additive = argument == "additive";
+                pass->state.maximum = argument == "max";
                 continue;
             }
             if (keyword == "zwrite" || keyword == "ztest") {

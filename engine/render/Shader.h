@@ -16,6 +16,9 @@ struct RenderState {
     bool alphaBlend = false;
     // With alphaBlend: adds the colour scaled by its alpha instead of mixing (glows, sparks).
     bool additive = false;
+    // With alphaBlend: keeps the larger of the colour and what is there, channel by channel,
+    // so masks that overlap do not add up.
+    bool maximum = false;
     bool depthWrite = true;
     bool depthTest = true;
     CullMode cull = CullMode::Back;
@@ -40,7 +43,8 @@ inline constexpr int TransparentQueue = 3000;
 //   #queue Geometry | Transparent | <number>     render queue (default Geometry)
 //   #common                                      code shared by every stage of every pass
 //   #pass <name>                                 starts a pass
-//   #blend alpha | additive | off, #zwrite on | off, #ztest on | off, #cull back | front | off
+//   #blend alpha | additive | max | off, #zwrite on | off, #ztest on | off,
+//   #cull back | front | off
 //                                                state of the current pass
 //   #vertex, #fragment                           the current pass's stages
 // Other lines starting with '#' (#define, #if) are GLSL and kept.

@@ -23,6 +23,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderHost.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/runtime/RegisterTypes.h"
 #include "engine/serial/ComponentRegistry.h"
@@ -89,6 +90,8 @@ std::unique_ptr<core::Runtime> RuntimeBuilder::Build() const {
     }
     if (_settings.render != nullptr) {
         _settings.render->Install(*runtime);
+        runtime->GetSystem<render::RenderSystem>()->GetRenderer().SetFeaturesEnabled(
+            _settings.renderFeatures);
     } else {
         runtime->AddSystem(
             std::make_unique<render::ShaderLibrary>((_settings.assets / "shaders").string()));

@@ -51,6 +51,8 @@ public:
         // Draws the frames; it must outlive the runtime. Without one nothing is drawn, but
         // shaders and materials still load.
         render::RenderHost* render = nullptr;
+        // The pipeline's render features, which slow machines may do without.
+        bool renderFeatures = true;
     };
 
     explicit RuntimeBuilder(Settings settings);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Math.h"
+#include "framework/render/ZorvOutlineFeature.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/FocusAtFacilitySignal.h"
 #include "game/facilities/GameDataModel.h"
@@ -82,6 +83,7 @@ void FacilityEnvMatControlMediator::OnRegister() {
 }
 
 void FacilityEnvMatControlMediator::OnRemove() {
+    EndOutline();
     View->OnFrame = nullptr;
     _focusAtFacilitySignal->RemoveListener(this, &FacilityEnvMatControlMediator::Select);
     _onUpgradeFacilitySignal->RemoveListener(this, &FacilityEnvMatControlMediator::Select);
@@ -112,21 +114,22 @@ void FacilityEnvMatControlMediator::Select(const FacilityClass* facility) {
     if (unbought) {
         _setStatusUnboughtFacilitySignal->Dispatch(facility, true);
     }
-    if (!_defaultMaterialCopy) {
-        return;
-    }
     const auto& highlight = unbought ? _greenTransparentMaterialCopy : _whiteGlowMaterialCopy;
     for (const auto& mark : _currentEnvByClass) {
         if (!mark || mark->ignore) {
             continue;
         }
         if (engine::render::Renderer* renderer = mark->GetMarkedRenderer()) {
-            Highlight(*renderer, highlight);
+            if (_defaultMaterialCopy) {
+                Highlight(*renderer, highlight);
+            }
+            Outline(*mark, *renderer);
         }
     }
 }
 
 void FacilityEnvMatControlMediator::Deselect() {
+    EndOutline();
     if (_currentEnvByClass.empty()) {
         return;
     }
@@ -161,6 +164,26 @@ void FacilityEnvMatControlMediator::UpdateMaterials(double time) {
     _intensity =
         Wave(time, view.intensityChangeSpeed, view.intensityLimits.y) + view.intensityLimits.x;
     _whiteGlowMaterialCopy->SetColor("_MainColor", view.whiteGlowColor * _intensity);
+}
+
+void FacilityEnvMatControlMediator::Outline(const FacilityEnvMatControlMark& mark,
+                                            engine::render::Renderer& renderer) {
+    if (View->outlineLayer.empty()) {
+        return;
+    }
+    engine::core::GameObject& object = mark.GetGameObject();
+    framework::render::ZorvOutlineFeature::Add(
+        View->outlineLayer, object, {engine::core::Ref<engine::render::Renderer>(&renderer)});
+    _outlined.emplace_back(&object);
+}
+
+void FacilityEnvMatControlMediator::EndOutline() {
+    for (const auto& object : _outlined) {
+        if (object) {
+            framework::render::ZorvOutlineFeature::Remove(View->outlineLayer, *object);
+        }
+    }
+    _outlined.clear();
 }
 
 void FacilityEnvMatControlMediator::OnClosePopup(const FacilityClass*) {

@@ -24,8 +24,8 @@ class SetStatusUnboughtFacilitySignal;
 
 // Follows the facility selection: the selected facility's marked scenery gets the white-glow
 // copy when the facility is bought and the green copy (with the preview of what would be
-// built) when it is not; closing the popup puts the scenery's materials back. Pulses both
-// copies every frame.
+// built) when it is not, and is outlined in the view's outline layer; closing the popup puts
+// the scenery's materials back and ends the outline. Pulses both copies every frame.
 class FacilityEnvMatControlMediator : public ioc::ViewMediator<FacilityEnvMatControlView> {
 public:
     static constexpr const char* CopySuffix = "_Copy";
@@ -70,6 +70,8 @@ private:
     void Highlight(engine::render::Renderer& renderer,
                    const std::shared_ptr<engine::render::Material>& highlight);
     void Restore(engine::render::Renderer& renderer);
+    void Outline(const FacilityEnvMatControlMark& mark, engine::render::Renderer& renderer);
+    void EndOutline();
 
     std::shared_ptr<BalanceModel> _balanceModel;
     std::shared_ptr<FocusAtFacilitySignal> _focusAtFacilitySignal;
@@ -81,6 +83,8 @@ private:
     std::vector<engine::core::Ref<FacilityEnvMatControlMark>> _currentEnvByClass;
     const FacilityClass* _selected = nullptr;
     std::vector<ReplacedMaterial> _replaced;
+    // The marks' objects registered with the outline layer.
+    std::vector<engine::core::Ref<engine::core::GameObject>> _outlined;
     std::shared_ptr<engine::render::Material> _defaultMaterialCopy;
     std::shared_ptr<engine::render::Material> _whiteGlowMaterialCopy;
     std::shared_ptr<engine::render::Material> _greenTransparentMaterialCopy;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
@@ -14,7 +15,8 @@ namespace game::facilities {
 
 // Highlights the scenery of the selected facility (the marks below this view): bought
 // facilities glow white with a pulsing intensity, unbought ones show a pulsing, see-through
-// green. Limits are pairs of minimum and range; alpha is in 0-255 units.
+// green, and both are outlined with the outline feature's layer named outlineLayer (none when
+// empty). Limits are pairs of minimum and range; alpha is in 0-255 units.
 class FacilityEnvMatControlView : public ioc::View {
 public:
     // Highlightable renderers carry this material (or one whose name contains its name).
@@ -27,6 +29,7 @@ public:
     engine::math::Color32 greenTransparentColor{50, 230, 90, 128};
     float alphaChangeSpeed = 120.0f;
     engine::math::Vector2 alphaLimits{90.0f, 80.0f};
+    std::string outlineLayer;
     // Called each frame with the game time, set by the mediator while it is registered.
     std::function<void(double)> OnFrame;
 
@@ -41,6 +44,7 @@ public:
         v("greenTransparentColor", greenTransparentColor);
         v("alphaChangeSpeed", alphaChangeSpeed, engine::serial::FieldRange::Above(0, 10000));
         v("alphaLimits", alphaLimits);
+        v("outlineLayer", outlineLayer);
     }
 
 protected:

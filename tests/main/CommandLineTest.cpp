@@ -64,7 +64,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
                           "--forced-law",
                           "CCPA",
                           "--analytics-collector",
-                          "https://collect.example.com/records"},
+                          "https://collect.example.com/records",
+                          "--render-features",
+                          "off"},
                          error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -88,6 +90,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(options->geolocationUrl, "http://127.0.0.1:8080");
     EXPECT_EQ(options->forcedLaw, framework::sdk::bundle::LawBehaviour::CCPA);
     EXPECT_EQ(options->analyticsCollector, "https://collect.example.com/records");
+    EXPECT_FALSE(options->renderFeatures);
 }
 
 TEST(CommandLineTest, RejectsBadArgumentsWithOneClearLine) {
@@ -114,6 +117,7 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneClearLine) {
         {{"--size", "800x16385"}, "--size wants WIDTHxHEIGHT such as 1280x720, not '800x16385'"},
         {{"--log-level", "loud"}, "--log-level wants info, warning or error, not 'loud'"},
         {{"--seed", "-3"}, "--seed wants a whole number of zero or more, not '-3'"},
+        {{"--render-features", "yes"}, "--render-features wants on or off, not 'yes'"},
         {{"--scene", "/no/such/scene.json"}, "--scene: no such file /no/such/scene.json"},
         {{"--input", "/no/such/input"}, "--input: no such file /no/such/input"},
         {{"--assets", "/no/such/folder"}, "--assets: no such folder /no/such/folder"},
@@ -151,6 +155,8 @@ TEST(CommandLineTest, DefaultsToAWindowedGameAt1280x720) {
     EXPECT_EQ(options->width, 1280);
     EXPECT_EQ(options->height, 720);
     EXPECT_FALSE(options->fixedDt);
+    EXPECT_TRUE(options->renderFeatures);
+    EXPECT_TRUE(Parse({"--render-features", "on"}, error)->renderFeatures);
     EXPECT_TRUE(Parse({"-h"}, error)->help);
 }
 

@@ -143,7 +143,8 @@ TEST_F(DepotGameRunTest, ABusHeldOnItsLiftByItsPopupGoesOnOnceThePopupCloses) {
 // Offscreen frames are submitted and finished one at a time, as a window's are, so a headless
 // run with a screenshot holds about the memory the windowed game does (some 200 MB). A large
 // screen makes every frame's commands heavy, so frames left queued in the driver would pass
-// the bound within a few hundred.
+// the bound within a few hundred. The render features' temporary targets come on top: ten
+// full-screen masks, 28 bytes a pixel together (some 230 MB at this size).
 TEST_F(DepotGameRunTest, AHeadlessRunWithAScreenshotKeepsItsMemoryNearTheWindowedGames) {
     if (AddressSanitized) {
         GTEST_SKIP() << "memory figures of a sanitized build are not the game's";
@@ -158,7 +159,8 @@ TEST_F(DepotGameRunTest, AHeadlessRunWithAScreenshotKeepsItsMemoryNearTheWindowe
                                   " --screenshot " + (folder / "shot.png").string() + " --stats " +
                                   stats.string();
     ASSERT_EQ(Run("shot", arguments), 0) << Read(folder / "shot.err");
-    EXPECT_LT(Json::parse(Read(stats))["peakRssMb"].get<double>(), 400.0);
+    const double featureTargetsMb = 28.0 * 3840 * 2160 / (1024.0 * 1024.0);
+    EXPECT_LT(Json::parse(Read(stats))["peakRssMb"].get<double>(), 400.0 + featureTargetsMb);
 }
 
 // Half an hour of play at a coarse fixed step, from a save with the office and both of its

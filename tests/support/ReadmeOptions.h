@@ -33,7 +33,15 @@ inline OptionRows ReadmeOptionRows(std::string_view heading) {
         }
         const size_t close = line.find("` | ");
         const size_t last = line.rfind(" |");
-        rows.emplace_back(line.substr(3, close - 3), line.substr(close + 4, last - close - 4));
+        // A pipe inside a cell is written \| in the table.
+        auto unescape = [](std::string cell) {
+            for (size_t at = cell.find("\\|"); at != std::string::npos; at = cell.find("\\|", at)) {
+                cell.erase(at, 1);
+            }
+            return cell;
+        };
+        rows.emplace_back(unescape(line.substr(3, close - 3)),
+                          unescape(line.substr(close + 4, last - close - 4)));
     }
     return rows;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -48,13 +49,72 @@ TEST(CommandBufferTest, RecordsTypedCommandsInOrderAndClearKeepsNothing) {
     EXPECT_TRUE(buffer.Commands().empty());
 }
 
+TEST(CommandBufferTest, DrawsKeepTheirPropertyBlockAsItWasWhenRecorded) {
+    Material material(nullptr, "Outline");
+    MaterialPropertyBlock block;
+    block.SetFloat("_Width", 3.0f);
+    block.SetColor("_Color", Color(1, 0, 0, 1));
+    CommandBuffer buffer("Test");
+    buffer.DrawProcedural(math::Matrix4(1.0f), material, 1, MeshTopology::Triangles, 3, 1, &block);
+    // Refilled for the next draw: the first keeps what it had.
+    block.SetFloat("_Width", 7.0f);
+    buffer.DrawProcedural(math::Matrix4(1.0f), material, 1, MeshTopology::Triangles, 3, 2, &block);
+    buffer.DrawProcedural(math::Matrix4(1.0f), material, 0, MeshTopology::Triangles, 3);
+
+    auto width = [](std::span<const DrawProperty> properties) {
+        for (const DrawProperty& property : properties) {
+            if (property.name == "_Width") {
+                return std::get<float>(property.value);
+            }
+        }
+        return -1.0f;
+    };
+    NullRenderBackend backend{TargetSize{8, 8}, true};
+    backend.BeginFrame();
+    backend.Execute(buffer);
+    buffer.Clear();
+    const auto& commands = backend.FrameCommands();
+    ASSERT_EQ(commands.size(), 3u);
+    const auto& first = std::get<DrawProceduralCommand>(commands[0]);
+    const auto& second = std::get<DrawProceduralCommand>(commands[1]);
+    EXPECT_EQ(backend.Properties(first.properties).size(), 2u);
+    EXPECT_EQ(width(backend.Properties(first.properties)), 3.0f);
+    EXPECT_EQ(width(backend.Properties(second.properties)), 7.0f);
+    EXPECT_EQ(second.instanceCount, 2);
+    EXPECT_TRUE(backend.Properties(std::get<DrawProceduralCommand>(commands[2]).properties).empty());
+}
+
+TEST(CommandBufferTest, RecordsScissorRectsAndTheCameraDepthsOwnActions) {
+    CommandBuffer buffer("Test");
+    const int32_t mask = RenderTargetId::PropertyToId("_Mask");
+    buffer.SetRenderTargetWithCameraDepth(RenderTargetId::Temporary(mask),
+                                          RenderBufferLoadAction::DontCare,
+                                          RenderBufferStoreAction::Store,
+                                          RenderBufferLoadAction::Load,
+                                          RenderBufferStoreAction::DontCare);
+    buffer.EnableScissorRect({10, 20, 30, 40});
+    buffer.DisableScissorRect();
+    const auto& commands = buffer.Commands();
+    ASSERT_EQ(commands.size(), 3u);
+    const auto& bind = std::get<SetRenderTargetCommand>(commands[0]);
+    EXPECT_TRUE(bind.withCameraDepth);
+    EXPECT_EQ(bind.load, RenderBufferLoadAction::DontCare);
+    EXPECT_EQ(bind.depthLoad, RenderBufferLoadAction::Load);
+    EXPECT_EQ(bind.depthStore, RenderBufferStoreAction::DontCare);
+    const auto& scissor = std::get<SetScissorCommand>(commands[1]);
+    EXPECT_TRUE(scissor.enabled);
+    EXPECT_EQ(scissor.rect, (PixelRect{10, 20, 30, 40}));
+    EXPECT_FALSE(std::get<SetScissorCommand>(commands[2]).enabled);
+}
+
 // A runtime with a render system on a recording no-op backend and materials from the shaders
 // in the assets folder.
 struct RenderSystemFixture : ::testing::Test {
     // Declared before the runtime, whose render system uses it.
     NullRenderBackend backend{TargetSize{320, 200}, true};
     core::Runtime runtime;
-    RenderSystem& system = runtime.AddSystem(std::make_unique<RenderSystem>(backend));
+    RenderSystem& system =
+        runtime.AddSystem(std::make_unique<RenderSystem>(backend, runtime.GetTime()));
     ShaderLibrary shaders{ShaderRoot()};
     std::shared_ptr<Mesh> box = std::make_shared<Mesh>(Primitives::Box());
     std::shared_ptr<Material> opaque = std::make_shared<Material>(shaders.Find("Depot/Lit"));
@@ -207,6 +267,25 @@ TEST_F(RenderSystemFixture, ACharactersSkinnedRendererDrawsItsMesh) {
     ASSERT_EQ(Draws().size(), 1u);
     EXPECT_EQ(object.GetComponent<MeshRenderer>(), nullptr);
     EXPECT_EQ(object.GetComponent<Renderer>(), &skinned);
+}
+
+TEST(RendererTest, WorldBoundsFollowTheObjectTurnedAndScaled) {
+    core::Runtime runtime;
+    auto& object = runtime.CreateGameObject("Bus");
+    object.GetTransform().SetPosition({10, 0, 5});
+    object.GetTransform().SetEulerAngles({0, 90, 0});
+    object.GetTransform().SetLocalScale({2, 1, 4});
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    EXPECT_EQ(renderer.GetWorldBounds().center, Vector3(10, 0, 5));
+    EXPECT_EQ(renderer.GetWorldBounds().extents, Vector3(0.0f));
+
+    renderer.SetSharedMesh(std::make_shared<Mesh>(Primitives::Box()));
+    const Bounds bounds = renderer.GetWorldBounds();
+    EXPECT_NEAR(bounds.center.x, 10.0f, 1e-5f);
+    // Turned a quarter, the long side (4 along its Z) lies along world X.
+    EXPECT_NEAR(bounds.extents.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(bounds.extents.y, 0.5f, 1e-5f);
+    EXPECT_NEAR(bounds.extents.z, 1.0f, 1e-5f);
 }
 
 TEST(MaterialTest, CopiesAreIndependentAndMissingPropertiesReadZero) {

@@ -183,6 +183,51 @@ TEST_F(GLRenderFixture, TemporaryTargetRoundTripsThroughBlits) {
     EXPECT_EQ(system.GetBackend().Stats().drawCalls, 1);
 }
 
+// Clears a temporary target of a format and copies it over the left half of the camera target.
+class ScissoredCopyFeature : public RenderFeature, public RenderPass {
+public:
+    explicit ScissoredCopyFeature(RenderTextureFormat format) : _format(format) {
+        SetRenderPassEvent(RenderPassEvent::AfterRendering);
+    }
+    void Create() override {}
+    void AddRenderPasses(ScriptableRenderer& renderer, const CameraData&) override {
+        renderer.EnqueuePass(*this);
+    }
+    void Execute(ScriptableRenderContext& context, const CameraData& camera) override {
+        const int32_t id = RenderTargetId::PropertyToId("_Small");
+        CommandBuffer& buffer = context.GetCommandBufferPool().Get("ScissoredCopy");
+        buffer.GetTemporaryRT(id, {0, 0, _format});
+        buffer.SetRenderTarget(RenderTargetId::Temporary(id), RenderBufferLoadAction::DontCare,
+                               RenderBufferStoreAction::Store);
+        buffer.ClearRenderTarget(false, true, Color(1.0f, 0.5f, 0.0f, 1.0f));
+        buffer.EnableScissorRect({0, 0, camera.cameraTargetDescriptor.width / 2,
+                                  camera.cameraTargetDescriptor.height});
+        buffer.Blit(RenderTargetId::Temporary(id), RenderTargetId::CameraTarget());
+        buffer.ReleaseTemporaryRT(id);
+        context.ExecuteCommandBuffer(buffer);
+        context.GetCommandBufferPool().Release(buffer);
+    }
+
+private:
+    RenderTextureFormat _format;
+};
+
+TEST_F(GLRenderFixture, ScissorRectsLimitBlitsAndTheSmallFormatsHoldTheirChannels) {
+    AddCamera(*runtime).SetBackgroundColor(Color(0, 0, 1, 1));
+    auto& renderer = runtime->GetSystem<RenderSystem>()->GetRenderer();
+    for (RenderTextureFormat format : {RenderTextureFormat::RGB565, RenderTextureFormat::RG16}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        RenderFeature& feature = renderer.AddFeature(std::make_unique<ScissoredCopyFeature>(format));
+        RenderAndRead("scissor");
+        const Color left = Pixel(3, Size.height / 2);
+        EXPECT_NEAR(left.r, 1.0f, 0.02f);
+        EXPECT_NEAR(left.g, 0.5f, 0.03f);
+        EXPECT_NEAR(left.b, 0.0f, 0.02f);
+        ExpectColor(Pixel(Size.width - 3, Size.height / 2), Color(0, 0, 1, 1));
+        renderer.RemoveFeature(feature);
+    }
+}
+
 TEST_F(GLRenderFixture, TheGlowBrightensTowardsWhiteWhateverTheLight) {
     Camera& camera = AddCamera(*runtime);
     camera.SetBackgroundColor(Color(0, 0, 0, 1));

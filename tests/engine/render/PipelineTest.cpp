@@ -58,7 +58,8 @@ private:
 struct PipelineFixture : ::testing::Test {
     NullRenderBackend backend{TargetSize{320, 200}, true};
     core::Runtime runtime;
-    RenderSystem& system = runtime.AddSystem(std::make_unique<RenderSystem>(backend));
+    RenderSystem& system =
+        runtime.AddSystem(std::make_unique<RenderSystem>(backend, runtime.GetTime()));
     ShaderLibrary shaders{ShaderRoot()};
     std::shared_ptr<Mesh> box = std::make_shared<Mesh>(Primitives::Box());
 
@@ -104,6 +105,48 @@ TEST_F(PipelineFixture, PassesRunByEventStablyAroundTheBuiltInSteps) {
     EXPECT_EQ(Timeline(),
               (std::vector<std::string>{"opaque", "sky-c", "pre-glass", "transparent", "outline"}));
     EXPECT_EQ(system.GetCommandBufferPool().CreatedCount(), 1u);
+
+    // Switched off as a whole, no feature runs.
+    system.GetRenderer().SetFeaturesEnabled(false);
+    runtime.Frame();
+    EXPECT_EQ(Timeline(), (std::vector<std::string>{"opaque", "transparent"}));
+}
+
+// Keeps what its pass was told of the camera.
+class CameraDataPass : public RenderPass {
+public:
+    void Execute(ScriptableRenderContext&, const CameraData& cameraData) override {
+        seen = cameraData;
+    }
+    CameraData seen;
+};
+
+class CameraDataFeature : public RenderFeature {
+public:
+    explicit CameraDataFeature(CameraDataPass& pass) : _pass(pass) {}
+    void Create() override {}
+    void AddRenderPasses(ScriptableRenderer& renderer, const CameraData&) override {
+        renderer.EnqueuePass(_pass);
+    }
+
+private:
+    CameraDataPass& _pass;
+};
+
+TEST_F(PipelineFixture, PassesKnowTheCameraTargetTheDeviceAndTheGameTime) {
+    runtime.GetTime().SetFixedDeltaTime(0.25f);
+    backend.SetCapabilities({30, false});
+    const Camera& camera = AddCamera(runtime);
+    CameraDataPass pass;
+    system.GetRenderer().AddFeature(std::make_unique<CameraDataFeature>(pass));
+    runtime.Frame();
+    runtime.Frame();
+    EXPECT_EQ(pass.seen.camera, &camera);
+    EXPECT_EQ(pass.seen.cameraTargetDescriptor,
+              (RenderTextureDescriptor{320, 200, RenderTextureFormat::ARGB32}));
+    EXPECT_EQ(pass.seen.capabilities.shaderLevel, 30);
+    EXPECT_FALSE(pass.seen.capabilities.instancing);
+    EXPECT_FLOAT_EQ(pass.seen.time, 0.5f);
 }
 
 TEST(CommandBufferPoolTest, ReusesReleasedBuffersClearedAndRefusesStrangers) {

@@ -47,6 +47,17 @@ TEST(PrimitivesTest, TrianglesFaceAlongTheirNormalsAndFitTheirBounds) {
     }
 }
 
+TEST(PrimitivesTest, PlanesAndQuadsCarryTextureCoordinatesAcrossThem) {
+    for (const Mesh& mesh : {Primitives::Plane(4, 2), Primitives::Quad(4, 2)}) {
+        ASSERT_EQ(mesh.UVs().size(), mesh.Positions().size()) << mesh.GetName();
+        for (size_t i = 0; i < mesh.UVs().size(); ++i) {
+            const math::Vector3& at = mesh.Positions()[i];
+            const float across = mesh.GetName() == "Plane" ? at.z : at.y;
+            EXPECT_EQ(mesh.UVs()[i], math::Vector2(at.x / 4 + 0.5f, across / 2 + 0.5f));
+        }
+    }
+}
+
 TEST(MeshTest, RefusesIndicesPastTheVerticesAndKeepsWhatItHad) {
     Mesh mesh = Primitives::Plane();
     const uint32_t version = mesh.Version();

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
 #include "RenderTestScene.h"
+#include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
+#include "engine/render/GLDevice.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderLibrary.h"
 
@@ -80,9 +85,11 @@ TEST(ShaderTest, MalformedFilesSayWhatAndWhere) {
     }
     std::string error;
     const auto numbered =
-        Shader::Parse("Q", "#queue 2450\n#pass A\n#vertex\nx\n#fragment\ny\n", error);
+        Shader::Parse("Q", "#queue 2450\n#pass A\n#blend max\n#vertex\nx\n#fragment\ny\n", error);
     ASSERT_TRUE(numbered) << error;
     EXPECT_EQ(numbered->RenderQueue(), 2450);
+    EXPECT_TRUE(numbered->Passes()[0].state.alphaBlend);
+    EXPECT_TRUE(numbered->Passes()[0].state.maximum);
 }
 
 TEST(ShaderLibraryTest, FindsAuthoredShadersByNameAndMissingOnesOnce) {
@@ -99,6 +106,51 @@ TEST(ShaderLibraryTest, FindsAuthoredShadersByNameAndMissingOnesOnce) {
     EXPECT_EQ(library.Find("../secrets"), nullptr);
     EXPECT_EQ(log.Lines().size(), 2u);
     EXPECT_TRUE(log.Contains("Depot/Missing"));
+}
+
+// Every pass of every authored shader, compiled and linked by Mesa as GLSL 3.30 core (what a
+// desktop gets) and as GLSL ES 3.00 (what a phone would get).
+TEST(ShaderCompileTest, EveryAuthoredShaderBuildsUnderBothProfiles) {
+    for (const GLDevice::Profile profile :
+         {GLDevice::Profile::CoreOrEmbedded, GLDevice::Profile::Embedded}) {
+        std::string error;
+        std::unique_ptr<GLDevice> device = GLDevice::CreateOffscreen({16, 16}, error, profile);
+        if (!device) {
+            GTEST_SKIP() << "no OpenGL context for offscreen rendering: " << error;
+        }
+        SCOPED_TRACE(device->Description());
+        EXPECT_EQ(device->IsEmbedded(), profile == GLDevice::Profile::Embedded);
+        std::map<std::string, size_t> passes;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(ShaderRoot())) {
+            if (entry.path().extension() != ".shader") {
+                continue;
+            }
+            const std::string name =
+                std::filesystem::relative(entry.path(), ShaderRoot()).replace_extension().string();
+            const std::optional<std::string> text = core::ReadFile(entry.path().string(), ShaderLibrary::MaxFileBytes);
+            ASSERT_TRUE(text) << name;
+            const std::optional<Shader> shader = Shader::Parse(name, *text, error);
+            ASSERT_TRUE(shader) << error;
+            for (const ShaderPass& pass : shader->Passes()) {
+                const ProgramHandle program = device->CreateProgram(pass, error);
+                EXPECT_TRUE(program.IsValid()) << name << " pass " << pass.name << ": " << error;
+                if (program.IsValid()) {
+                    device->DestroyProgram(program);
+                }
+            }
+            passes[name] = shader->Passes().size();
+        }
+        // The render features find these by name and draw with their passes by number.
+        const std::map<std::string, size_t> features = {
+            {"Hidden/OutlineColor.URP", 3}, {"Hidden/Outline.URP", 6},
+            {"Hidden/FoamOutlineColor.URP", 2}, {"Hidden/FoamOutline.URP", 4},
+            {"Hidden/Shadows.URP", 1}, {"Hidden/Lighting.URP", 1},
+            {"Hidden/Blur.URP", 3}, {"Hidden/LightAndShadowBlend.URP", 1}};
+        for (const auto& [name, count] : features) {
+            EXPECT_EQ(passes[name], count) << name;
+        }
+        EXPECT_TRUE(passes.contains("Depot/Lit"));
+    }
 }
 
 }  // namespace

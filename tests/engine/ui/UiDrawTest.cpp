@@ -41,7 +41,7 @@ TEST(UiDrawTest, QuadsSharingATextureDrawTogetherAfterTheCameras) {
     render::NullRenderBackend backend{{200, 100}, true};
     core::Runtime runtime;
     runtime.AddSystem(std::make_unique<render::ShaderLibrary>(ShaderRoot()));
-    runtime.AddSystem(std::make_unique<render::RenderSystem>(backend));
+    runtime.AddSystem(std::make_unique<render::RenderSystem>(backend, runtime.GetTime()));
     UiSystem& ui = UiSystem::Install(runtime);
     ui.SetScreenSize({200, 100});
 

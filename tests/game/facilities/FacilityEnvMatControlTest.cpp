@@ -12,6 +12,8 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
+#include "engine/render/ShaderLibrary.h"
+#include "framework/render/ZorvOutlineFeature.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/FacilityEnvMatControlMediator.h"
 #include "game/facilities/FacilityEnvMatControlView.h"
@@ -46,7 +48,7 @@ const char* const Depot = R"([{"id": 10, "name": "Env",
         "greenTransparentMaterial": "Materials/FacilityGreenTransparent",
         "whiteGlowColor": [1, 0.9, 0.8, 1], "intensityChangeSpeed": 0.5,
         "intensityLimits": [0.25, 0.5], "greenTransparentColor": [50, 230, 90, 128],
-        "alphaChangeSpeed": 60, "alphaLimits": [90, 80]}}],
+        "alphaChangeSpeed": 60, "alphaLimits": [90, 80], "outlineLayer": "Selection"}}],
     "children": [
       {"id": 11, "name": "Body", "components": [
         {"type": "FacilityEnvSwitcherView", "fields":
@@ -174,6 +176,30 @@ TEST_F(FacilityEnvMatControlTest, TheSelectedFacilityDecidesEvenWhenAMarkListsOt
     EXPECT_EQ(previews[1], std::make_pair(Facility("Seat"), false));
     EXPECT_EQ(MaterialNames("Env/Passenger"), (Names{DefaultName}));
     EXPECT_EQ(MaterialNames("Env/Body"), (Names{GlowCopy, "Materials/Glass"}));
+}
+
+TEST_F(FacilityEnvMatControlTest, TheSelectedFacilitysMarkedPiecesAreOutlinedUntilThePopupCloses) {
+    engine::render::ShaderLibrary shaders(std::string(DEPOT_SOURCE_DIR) + "/assets/shaders");
+    framework::render::ZorvOutlineFeature outline(shaders);
+    outline.Create();
+    StartDepot({{"Bus", 1}});
+    auto outlined = [&] {
+        Names names;
+        const auto* layer = framework::render::OutlineLayer::FindLayer(outline.Layers(), "Selection");
+        for (const char* path : {"Env/Body", "Env/RedTrim", "Env/Ignored", "Env/Hidden",
+                                 "Env/Passenger", "Env/Shelter"}) {
+            if (layer != nullptr && layer->Contains(*Object(path))) {
+                names.emplace_back(path);
+            }
+        }
+        return names;
+    };
+    Focus("Bus");
+    EXPECT_EQ(outlined(), (Names{"Env/Body", "Env/RedTrim", "Env/Hidden"}));
+    Focus("Seat");
+    EXPECT_EQ(outlined(), (Names{"Env/Passenger"}));
+    ClosePopup("Seat");
+    EXPECT_EQ(outlined(), Names{});
 }
 
 TEST_F(FacilityEnvMatControlTest, AFacilityNoMarkListsChangesNoMaterialAndSendsNoPreview) {
