@@ -44,7 +44,7 @@ struct OverlayFixture : ::testing::Test {
     core::Runtime runtime;
     render::NullRenderBackend backend{{320, 200}, true};
     render::RenderSystem& render =
-        runtime.AddSystem(std::make_unique<render::RenderSystem>(backend));
+        runtime.AddSystem(std::make_unique<render::RenderSystem>(backend, runtime.GetTime()));
     ImGuiLayer& layer = ImGuiLayer::Install(runtime);
 
     OverlayFixture() { runtime.GetTime().SetFixedDeltaTime(1.0f / 60.0f); }
