@@ -17,7 +17,8 @@
 //                         scene without the sound installer)
 //
 // Frames also count heap allocations: "allocFrames" is the share of frames that allocate at all
-// (spawning passengers does), "allocsPerFrame" their mean.
+// (spawning passengers does), "allocsPerFrame" their mean. DEPOT_BENCH_ALLOCATION_STACKS=1
+// writes the call stack of each allocation in a measured frame to stderr.
 //
 // DEPOT_BENCH_ASSETS (colon-separated asset folders, e.g. made by tools/make_depot.py
 // --assets-out) adds DepotFrames runs on other depots; the shipped assets are always first.
@@ -167,6 +168,7 @@ void DepotFrames(benchmark::State& state, const std::string& assets, bool render
     frameMs.reserve(MeasuredFrames);
     size_t allocatingFrames = 0;
     size_t allocations = 0;
+    engine::core::AllocationCounter::SetStackTracing(std::getenv("DEPOT_BENCH_ALLOCATION_STACKS") != nullptr);
     for (auto _ : state) {
         double seconds = 0.0;
         for (int i = 0; i < MeasuredFrames; ++i) {
@@ -182,6 +184,7 @@ void DepotFrames(benchmark::State& state, const std::string& assets, bool render
         }
         state.SetIterationTime(seconds / MeasuredFrames);
     }
+    engine::core::AllocationCounter::SetStackTracing(false);
     std::sort(frameMs.begin(), frameMs.end());
     state.counters["median_ms"] = Percentile(frameMs, 0.5);
     state.counters["p99_ms"] = Percentile(frameMs, 0.99);

@@ -172,6 +172,7 @@
 #include "framework/sound/MusicPlayer.h"
 #include "framework/sound/SoundOperationsService.h"
 #include "framework/sound/SoundPackageInstaller.h"
+#include "framework/tutorial/Tutorial3DCharacterView.h"
 #include "framework/tutorial/TutorialCharacterView.h"
 #include "framework/tutorial/TutorialPointerView.h"
 #include "framework/tutorial/TutorialScreenShadingView.h"
@@ -462,6 +463,7 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.Register<ui::ProjectVersionView>("ProjectVersionView");
     registry.Register<api::debugs::DebugView>("DebugView");
     registry.Register<tutorial::TutorialCharacterView>("TutorialCharacterView");
+    registry.Register<tutorial::Tutorial3DCharacterView>("Tutorial3DCharacterView");
     registry.Register<tutorial::TutorialPointerView>("TutorialPointerView");
     registry.Register<tutorial::TutorialScreenShadingView>("TutorialScreenShadingView");
     registry.Register<tutorial::TutorialTextDialogView>("TutorialTextDialogView");

@@ -138,6 +138,8 @@ bool GameRuntime::LoadFirstScene(const Options& options, std::string& error) {
 
 void GameRuntime::Frame() {
     _runtime->Frame();
+    const engine::core::ProfileScope present(_runtime->GetProfiler(),
+                                             engine::core::ProfilePhase::Present);
     _render->Present();
 }
 

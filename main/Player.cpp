@@ -54,12 +54,14 @@ int Player::Run() {
     Application& application = *runtime.GetSystem<Application>();
     const SceneManager& scenes = *runtime.GetSystem<SceneManager>();
     const FramePacer pacer(application);
+    FrameProfiler& profiler = runtime.GetProfiler();
     std::optional<EventPump> events;
     if (_window) {
         events.emplace(*_window, runtime);
     }
     while (!application.IsQuitting()) {
         const double frameStart = SecondsSinceProcessStart();
+        profiler.BeginFrame();
         if (events) {
             events->Poll();
         }
@@ -78,6 +80,10 @@ int Player::Run() {
             Fail(error.what());
             Finish();
             return std::max(2, EndStatus(application));
+        }
+        profiler.EndFrame();
+        if (_profile) {
+            _profile->Write(runtime.GetTime().FrameCount(), profiler);
         }
         if (_stats) {
             // The application scene is index 0; every later index is a game scene.
@@ -135,8 +141,19 @@ bool Player::Open() {
         }
     }
     _game = std::make_unique<GameRuntime>();
-    if (!_game->Open(_options, *assets, _window ? _window->Get() : nullptr, error) ||
-        !_game->LoadFirstScene(_options, error)) {
+    if (!_game->Open(_options, *assets, _window ? _window->Get() : nullptr, error)) {
+        Fail(error);
+        return false;
+    }
+    if (!_options.profile.empty()) {
+        _profile.emplace();
+        if (!_profile->Open(_options.profile, error)) {
+            Fail("cannot write the profile: " + error);
+            return false;
+        }
+        _game->GetRuntime().GetProfiler().SetEnabled(true);
+    }
+    if (!_game->LoadFirstScene(_options, error)) {
         Fail(error);
         return false;
     }
@@ -158,6 +175,9 @@ void Player::Finish() {
     std::string error;
     if (_stats && !_stats->Write(_options.stats, error)) {
         Log::Error("Stats not written: " + error);
+    }
+    if (_profile && !_profile->Close(error)) {
+        Log::Error("Profile incomplete: " + error);
     }
 }
 

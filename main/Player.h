@@ -8,6 +8,7 @@
 #include "main/GameRuntime.h"
 #include "main/GameWindow.h"
 #include "main/LogSinks.h"
+#include "main/ProfileFile.h"
 
 namespace engine::core {
 class Application;
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<GameWindow> _window;
     std::unique_ptr<GameRuntime> _game;
     std::optional<FrameStats> _stats;
+    std::optional<ProfileFile> _profile;
 };
 
 }  // namespace depot

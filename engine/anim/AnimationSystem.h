@@ -22,6 +22,9 @@ public:
     static AnimationSystem& Of(core::Runtime& runtime);
 
     void Step(core::FramePhase phase) override;
+    core::ProfilePhase ProfiledAs(core::FramePhase) const override {
+        return core::ProfilePhase::Animation;
+    }
     // One step of everything by this game delta; Step passes the frame's.
     void Advance(float deltaTime);
 

@@ -1,5 +1,8 @@
 #include "engine/core/AllocationCounter.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -22,6 +25,25 @@ namespace engine::core {
 namespace {
 
 std::atomic<uint64_t> allocations{0};
+std::atomic<bool> tracing{false};
+// Writing a stack must not trace the allocations it may make itself.
+thread_local bool writingStack = false;
+
+#if DEPOT_COUNT_ALLOCATIONS
+void WriteAllocationStack() {
+    if (!tracing.load(std::memory_order_relaxed) || writingStack) {
+        return;
+    }
+    writingStack = true;
+    void* frames[32];
+    const int count = backtrace(frames, 32);
+    constexpr char Header[] = "allocation:\n";
+    if (write(STDERR_FILENO, Header, sizeof(Header) - 1) > 0) {
+        backtrace_symbols_fd(frames, count, STDERR_FILENO);
+    }
+    writingStack = false;
+}
+#endif
 
 }  // namespace
 
@@ -33,6 +55,10 @@ bool AllocationCounter::IsCounting() {
     return DEPOT_COUNT_ALLOCATIONS != 0;
 }
 
+void AllocationCounter::SetStackTracing(bool on) {
+    tracing.store(on, std::memory_order_relaxed);
+}
+
 }  // namespace engine::core
 
 #if DEPOT_COUNT_ALLOCATIONS
@@ -41,6 +67,7 @@ bool AllocationCounter::IsCounting() {
 // new keeps its own allocator.
 void* operator new(std::size_t size) {
     engine::core::allocations.fetch_add(1, std::memory_order_relaxed);
+    engine::core::WriteAllocationStack();
     // malloc(0) may answer null; new must answer a unique pointer.
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;

@@ -15,6 +15,9 @@ public:
     static uint64_t Count();
     // False where allocations are not counted (Count stays 0).
     static bool IsCounting();
+    // While on, each allocation also writes its call stack to stderr (addresses for addr2line),
+    // so a benchmark can show where a frame allocates.
+    static void SetStackTracing(bool on);
 };
 
 }  // namespace engine::core

@@ -122,12 +122,24 @@ std::string_view FrameStageName(FrameStage stage) {
     return "";
 }
 
+ProfilePhase RuntimeSystem::ProfiledAs(FramePhase phase) const {
+    switch (phase) {
+        case FramePhase::Input: return ProfilePhase::Input;
+        case FramePhase::Simulation: return ProfilePhase::Simulation;
+        case FramePhase::Tweens: return ProfilePhase::Animation;
+        case FramePhase::Presentation: return ProfilePhase::RenderRecording;
+    }
+    return ProfilePhase::Simulation;
+}
+
 void Runtime::Frame() {
     const bool profiling = IsProfiling();
     StageClock clock(profiling ? &_profile : nullptr);
+    _profiler.Enter(ProfilePhase::Input);
     _time.BeginFrame();
     RunSystems(FramePhase::Input);
     clock.End(FrameStage::Input);
+    _profiler.Enter(ProfilePhase::Simulation);
     _frameStartActions.Invoke();
     RunStarts();
     RunUpdates();
@@ -151,7 +163,9 @@ void Runtime::Frame() {
 
 void Runtime::RunSystems(FramePhase phase) {
     for (size_t i = 0; i < _systems.size(); ++i) {
-        _systems[i].system->Step(phase);
+        RuntimeSystem& system = *_systems[i].system;
+        const ProfileScope scope(_profiler, system.ProfiledAs(phase));
+        system.Step(phase);
     }
 }
 

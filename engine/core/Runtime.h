@@ -9,6 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/FrameProfile.h"
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -35,6 +36,9 @@ class RuntimeSystem {
 public:
     virtual ~RuntimeSystem() = default;
     virtual void Step(FramePhase) {}
+    // The profile phase a step at this frame phase counts under; systems whose work is not
+    // what the frame phase suggests (animators step with the simulation) say so.
+    virtual ProfilePhase ProfiledAs(FramePhase phase) const;
 };
 
 // One running game: the clocks, the scenes and their objects, the lifecycle lists, the routine
@@ -62,6 +66,8 @@ public:
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
     RoutineScheduler& GetRoutines() { return _routines; }
+    // Where each frame's time goes; off unless a profile is asked for.
+    FrameProfiler& GetProfiler() { return _profiler; }
 
     Scene& GetActiveScene() { return *_activeScene; }
     // Holds the objects kept across scene loads.
@@ -145,6 +151,7 @@ private:
     static void Compact(std::vector<Behaviour*>& list, int32_t Behaviour::*slot);
 
     Time _time;
+    FrameProfiler _profiler;
     RoutineScheduler _routines;
     std::vector<SystemEntry> _systems;
     std::unique_ptr<Scene> _persistentScene;

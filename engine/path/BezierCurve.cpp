@@ -22,25 +22,28 @@ const VertexPath& BezierCurve::Path() const {
 
 void BezierCurve::SetAnchors(std::vector<Vector3> anchors) {
     _anchors = std::move(anchors);
-    _built = false;
+    Invalidate();
 }
 
 void BezierCurve::SetPoints(std::vector<Vector3> points) {
     _points = std::move(points);
-    _built = false;
+    Invalidate();
 }
 
 void BezierCurve::SetIsClosed(bool isClosed) {
     _isClosed = isClosed;
-    _built = false;
+    Invalidate();
 }
 
 void BezierCurve::Rebuild() const {
     // Local layout first: an affine map of the control points maps the curve itself, so the
     // world curve is the local one carried over by the object's matrix.
-    BezierPath local = _points.empty() ? BezierPath::FromAnchors(_anchors, _isClosed)
-                                       : BezierPath(_points, _isClosed);
-    if (!local.IsValid()) {
+    if (!_localBuilt) {
+        _local = _points.empty() ? BezierPath::FromAnchors(_anchors, _isClosed)
+                                 : BezierPath(_points, _isClosed);
+        _localBuilt = true;
+    }
+    if (!_local.IsValid()) {
         if (!_warned) {
             core::Log::Warning("BezierCurve on '" + GetGameObject().GetName() +
                                "' makes no curve: it needs two anchors or a full point layout");
@@ -49,13 +52,10 @@ void BezierCurve::Rebuild() const {
         _path = VertexPath();
         return;
     }
-    const core::Transform& transform = GetTransform();
-    std::vector<Vector3> world;
-    world.reserve(local.Points().size());
-    for (const Vector3& point : local.Points()) {
-        world.push_back(transform.TransformPoint(point));
-    }
-    _path = VertexPath(BezierPath(std::move(world), _isClosed));
+    // Copying into a path of as many points reuses its storage.
+    _world = _local;
+    _world.Transform(GetTransform().GetLocalToWorldMatrix());
+    _path.Assign(_world);
     _warned = false;
 }
 

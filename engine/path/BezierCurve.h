@@ -32,15 +32,25 @@ public:
         v("anchors", _anchors);
         v("points", _points);
         v("isClosed", _isClosed);
-        _built = false;
+        Invalidate();
     }
 
 private:
+    // The authored layout changed: the local curve is made again on the next use.
+    void Invalidate() {
+        _built = false;
+        _localBuilt = false;
+    }
     void Rebuild() const;
 
     std::vector<math::Vector3> _anchors;
     std::vector<math::Vector3> _points;
     bool _isClosed = false;
+    // The curve in local space, and in world space: a moving object only carries the one over
+    // into the other, in storage both keep.
+    mutable BezierPath _local;
+    mutable BezierPath _world;
+    mutable bool _localBuilt = false;
     mutable VertexPath _path;
     mutable bool _built = false;
     mutable bool _warned = false;

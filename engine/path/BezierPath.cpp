@@ -10,6 +10,12 @@ using math::Vector3;
 BezierPath::BezierPath(std::vector<Vector3> points, bool isClosed)
     : _points(std::move(points)), _isClosed(isClosed) {}
 
+void BezierPath::Transform(const math::Matrix4& matrix) {
+    for (Vector3& point : _points) {
+        point = Vector3(matrix * math::Vector4(point, 1.0f));
+    }
+}
+
 BezierPath BezierPath::FromAnchors(const std::vector<Vector3>& anchors, bool isClosed) {
     const int count = static_cast<int>(anchors.size());
     if (count < 2) {

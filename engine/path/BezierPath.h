@@ -22,6 +22,9 @@ public:
     static BezierPath FromAnchors(const std::vector<math::Vector3>& anchors, bool isClosed);
 
     bool IsClosed() const { return _isClosed; }
+    // Carries every point by an affine map (such as an object's local-to-world matrix); the
+    // curve it gives is the map of this one.
+    void Transform(const math::Matrix4& matrix);
     // Whether the point count fits the layout and gives at least one segment.
     bool IsValid() const;
 

@@ -46,8 +46,17 @@ VertexPath::VertexPath() {
     ComputeNormals();
 }
 
-VertexPath::VertexPath(const BezierPath& path, float maxAngleErrorDegrees, float minVertexSpacing)
-    : _isClosed(path.IsClosed()) {
+VertexPath::VertexPath(const BezierPath& path, float maxAngleErrorDegrees, float minVertexSpacing) {
+    Assign(path, maxAngleErrorDegrees, minVertexSpacing);
+}
+
+void VertexPath::Assign(const BezierPath& path, float maxAngleErrorDegrees,
+                        float minVertexSpacing) {
+    _vertices.clear();
+    _tangents.clear();
+    _distances.clear();
+    _length = 0.0f;
+    _isClosed = path.IsClosed();
     if (!path.IsValid()) {
         AddVertex(path.Points().empty() ? Vector3(0.0f) : path.Points().front(), WorldForward);
         ComputeNormals();

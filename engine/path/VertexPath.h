@@ -27,6 +27,10 @@ public:
     VertexPath();
     explicit VertexPath(const BezierPath& path, float maxAngleErrorDegrees = 0.3f,
                         float minVertexSpacing = 0.01f);
+    // Flattens another path into this one, reusing its storage: a path rebuilt as its object
+    // moves allocates nothing once it has held as many vertices.
+    void Assign(const BezierPath& path, float maxAngleErrorDegrees = 0.3f,
+                float minVertexSpacing = 0.01f);
 
     float Length() const { return _length; }
     bool IsClosed() const { return _isClosed; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
@@ -10,6 +12,8 @@
 namespace engine::render {
 
 using math::Color;
+
+class RenderTexture;
 
 // What a camera clears its target to before drawing.
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
@@ -29,8 +33,9 @@ struct EnumNames<render::CameraClearFlags> {
 namespace engine::render {
 
 // Looks along its object's +Z and draws the scene into the camera target, in perspective or
-// orthographically. Screen points are pixels from the top-left corner of the target, as
-// scripted input and state reports give them; the render system keeps the pixel size current.
+// orthographically; with a target texture it draws into that instead of the screen. Screen
+// points are pixels from the top-left corner of the target, as scripted input and state
+// reports give them; the render system keeps the pixel size current.
 class Camera : public core::Behaviour {
 public:
     bool IsOrthographic() const { return _orthographic; }
@@ -52,6 +57,11 @@ public:
     // Cameras draw in increasing depth; later ones draw over earlier ones.
     float GetDepth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
+    // Where the camera draws: null for the screen.
+    const std::shared_ptr<RenderTexture>& GetTargetTexture() const { return _targetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) {
+        _targetTexture = std::move(texture);
+    }
 
     int PixelWidth() const { return _pixelWidth; }
     int PixelHeight() const { return _pixelHeight; }
@@ -95,6 +105,7 @@ private:
     Color _backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     CameraClearFlags _clearFlags = CameraClearFlags::SolidColor;
     float _depth = 0.0f;
+    std::shared_ptr<RenderTexture> _targetTexture;
     int _pixelWidth = 1280;
     int _pixelHeight = 720;
 };

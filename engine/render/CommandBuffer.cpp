@@ -75,6 +75,11 @@ void CommandBuffer::DrawExternal(ExternalDraw& draw) {
     _commands.emplace_back(DrawExternalCommand{&draw});
 }
 
+void CommandBuffer::DrawUi(const UiVertex* vertices, uint32_t quadCount,
+                           const RenderTexture& texture, const Shader& shader) {
+    _commands.emplace_back(DrawUiCommand{vertices, quadCount, nullptr, &shader, &texture});
+}
+
 void CommandBuffer::SetGlobalFloat(std::string_view name, float value) {
     _commands.emplace_back(SetGlobalCommand{Intern(name), value});
 }

@@ -21,6 +21,7 @@ class Material;
 class MaterialPropertyBlock;
 class Mesh;
 class Renderer;
+class RenderTexture;
 class Shader;
 class Texture2D;
 
@@ -155,13 +156,15 @@ struct EndSampleCommand {
 };
 
 // Draws screen-space quads (four vertices each, in order bottom left, bottom right, top right,
-// top left) with a texture and a shader's first pass, over whatever is in the target. The
-// vertices, texture and shader are borrowed until the buffer has been executed.
+// top left) with a texture (or a render texture's colour) and a shader's first pass, over
+// whatever is in the target. The vertices, texture and shader are borrowed until the buffer has
+// been executed.
 struct DrawUiCommand {
     const UiVertex* vertices = nullptr;
     uint32_t quadCount = 0;
     const Texture2D* texture = nullptr;
     const Shader* shader = nullptr;
+    const RenderTexture* renderTexture = nullptr;  // drawn instead of texture when set
 };
 
 // Something a library draws with GL calls of its own (Dear ImGui's overlays). The GL backend
@@ -231,6 +234,8 @@ public:
     void DrawUi(const UiVertex* vertices, uint32_t quadCount, const Texture2D& texture,
                 const Shader& shader);
     void DrawExternal(ExternalDraw& draw);
+    void DrawUi(const UiVertex* vertices, uint32_t quadCount, const RenderTexture& texture,
+                const Shader& shader);
 
     void SetGlobalFloat(std::string_view name, float value);
     void SetGlobalVector(std::string_view name, const math::Vector4& value);

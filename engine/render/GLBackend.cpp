@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine::render {
@@ -45,9 +46,13 @@ GLBackend::~GLBackend() {
     for (const TemporaryTarget& target : _temporaries) {
         _device.DestroyRenderTarget(target.handle);
     }
+    for (auto& [texture, entry] : _renderTextures) {
+        _device.DestroyRenderTarget(entry.target);
+    }
 }
 
 void GLBackend::BeginFrame() {
+    _cameraTexture = nullptr;
     ReleaseOrphans();
     _device.BeginFrame();
     _stats = {};
@@ -65,7 +70,17 @@ void GLBackend::BeginFrame() {
     }
 }
 
+TargetSize GLBackend::CameraTargetSize() const {
+    return _cameraTexture != nullptr ? TargetSize{_cameraTexture->Width(), _cameraTexture->Height()}
+                                     : _device.CameraTargetSize();
+}
+
+void GLBackend::SetCameraTarget(const RenderTexture* texture) {
+    _cameraTexture = texture;
+}
+
 void GLBackend::Execute(const CommandBuffer& buffer) {
+    const core::ProfileScope scope(_profiler, core::ProfilePhase::GpuSubmission);
     for (const RenderCommand& command : buffer.Commands()) {
         std::visit(
             Overloaded{
@@ -207,7 +222,8 @@ void GLBackend::Blit(const BlitCommand& blit) {
 }
 
 void GLBackend::DrawUi(const DrawUiCommand& draw) {
-    if (draw.shader == nullptr || draw.texture == nullptr || draw.shader->Passes().empty()) {
+    if (draw.shader == nullptr || (draw.texture == nullptr && draw.renderTexture == nullptr) ||
+        draw.shader->Passes().empty()) {
         return;
     }
     const ProgramHandle program = Program(*draw.shader, 0);
@@ -220,7 +236,10 @@ void GLBackend::DrawUi(const DrawUiCommand& draw) {
     _device.SetUniform("_ScreenSize", math::Vector4(static_cast<float>(size.width),
                                                     static_cast<float>(size.height), 0, 0));
     _device.ResetTextureUnits();
-    _device.SetTexture("_MainTex", Texture(*draw.texture));
+    _device.SetTexture("_MainTex",
+                       draw.renderTexture != nullptr
+                           ? _device.RenderTargetTexture(Target(*draw.renderTexture).target)
+                           : Texture(*draw.texture));
     _device.DrawUi(draw.vertices, draw.quadCount);
     ++_stats.drawCalls;
 }
@@ -247,7 +266,7 @@ void GLBackend::SetGlobalArray(std::string_view name, std::span<const float> val
 
 void GLBackend::GetTemporary(const GetTemporaryRTCommand& command) {
     ReleaseTemporary(command.id);
-    const TargetSize camera = _device.CameraTargetSize();
+    const TargetSize camera = CameraTargetSize();
     const TargetSize size{
         command.descriptor.width > 0 ? command.descriptor.width : camera.width,
         command.descriptor.height > 0 ? command.descriptor.height : camera.height};
@@ -296,7 +315,7 @@ void GLBackend::ForgetGlobalTargets(std::optional<int32_t> id) {
 
 bool GLBackend::Resolve(RenderTargetId id, RenderTargetHandle& handle) {
     if (id.IsCameraTarget()) {
-        handle = {};
+        handle = _cameraTexture != nullptr ? Target(*_cameraTexture).target : RenderTargetHandle{};
         return true;
     }
     for (const TemporaryTarget& target : _temporaries) {
@@ -315,7 +334,20 @@ void GLBackend::BindTarget(const SetRenderTargetCommand& command) {
     if (!Resolve(command.target, handle)) {
         return;
     }
-    _device.BindRenderTarget(handle, command.withCameraDepth);
+    bool withCameraDepth = command.withCameraDepth;
+    if (command.target.IsCameraTarget() && _cameraTexture != nullptr) {
+        const TargetSize screen = _device.CameraTargetSize();
+        RenderTextureEntry& entry = Target(*_cameraTexture);
+        withCameraDepth =
+            _cameraTexture->Width() == screen.width && _cameraTexture->Height() == screen.height;
+        if (!withCameraDepth && !entry.depthWarned) {
+            core::Log::Warning(
+                "A camera draws into a render texture of another size than the "
+                "screen without a depth test");
+            entry.depthWarned = true;
+        }
+    }
+    _device.BindRenderTarget(handle, withCameraDepth);
     const bool clearColor = command.load == RenderBufferLoadAction::Clear;
     const bool clearDepth = command.withCameraDepth
                                 ? command.depthLoad == RenderBufferLoadAction::Clear
@@ -362,6 +394,23 @@ TextureHandle GLBackend::Texture(const Texture2D& texture) {
         found->second.version = texture.Version();
     }
     return found->second.texture;
+}
+
+GLBackend::RenderTextureEntry& GLBackend::Target(const RenderTexture& texture) {
+    auto found = _renderTextures.find(&texture);
+    if (found != _renderTextures.end() && !SameOwner(found->second.owner, texture.Identity())) {
+        _device.DestroyRenderTarget(found->second.target);
+        _renderTextures.erase(found);
+        found = _renderTextures.end();
+    }
+    if (found == _renderTextures.end()) {
+        RenderTextureEntry entry{
+            texture.Identity().Token(),
+            _device.CreateRenderTarget({texture.Width(), texture.Height()}, texture.Format(),
+                                       FilterMode::Bilinear)};
+        found = _renderTextures.emplace(&texture, entry).first;
+    }
+    return found->second;
 }
 
 ProgramHandle GLBackend::Program(const Shader& shader, int pass) {
@@ -415,6 +464,14 @@ void GLBackend::ReleaseOrphans() {
         if (it->second.owner.expired()) {
             _device.DestroyTexture(it->second.texture);
             it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _renderTextures.begin(); it != _renderTextures.end();) {
+        if (it->second.owner.expired()) {
+            _device.DestroyRenderTarget(it->second.target);
+            it = _renderTextures.erase(it);
         } else {
             ++it;
         }

@@ -7,11 +7,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/render/GLDevice.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine::render {
 
+class RenderTexture;
 class Shader;
 class Texture2D;
 
@@ -20,7 +22,9 @@ class Texture2D;
 // CPU-side owner is gone. A pass that does not compile is logged once and its draws are skipped.
 // Temporary render targets are pooled: a released one is reused by the next request of the same
 // size, format and filter, so a steady frame makes none. A global texture that names a
-// temporary target is forgotten when the target is released.
+// temporary target is forgotten when the target is released. A render texture gets its target
+// on first use, and a camera drawing into one the screen's size tests against the screen's
+// depth, which it clears as it would clear the screen's; one of another size draws without depth.
 class GLBackend : public RenderBackend {
 public:
     // A named profiling sample of the last frame, in CPU milliseconds spent recording GL calls.
@@ -37,10 +41,13 @@ public:
     void BeginFrame() override;
     void Execute(const CommandBuffer& buffer) override;
     void ReleaseTemporaryTargets() override;
-    TargetSize CameraTargetSize() const override { return _device.CameraTargetSize(); }
+    TargetSize CameraTargetSize() const override;
+    void SetCameraTarget(const RenderTexture* texture) override;
     GraphicsCapabilities Capabilities() const override { return _device.Capabilities(); }
 
     std::span<const Sample> Samples() const { return {_samples.data(), _sampleCount}; }
+    // Execution counts as GPU submission in this profiler's frames (none by default).
+    void SetProfiler(core::FrameProfiler* profiler) { _profiler = profiler; }
 
 private:
     struct MeshEntry {
@@ -57,6 +64,11 @@ private:
         std::weak_ptr<const void> owner;
         uint32_t version = 0;
         TextureHandle texture;
+    };
+    struct RenderTextureEntry {
+        std::weak_ptr<const void> owner;
+        RenderTargetHandle target;
+        bool depthWarned = false;
     };
     struct TemporaryTarget {
         int32_t id = 0;
@@ -96,14 +108,19 @@ private:
     void BindTarget(const SetRenderTargetCommand& command);
     MeshBufferHandle MeshBuffer(const Mesh& mesh);
     TextureHandle Texture(const Texture2D& texture);
+    RenderTextureEntry& Target(const RenderTexture& texture);
     ProgramHandle Program(const Shader& shader, int pass);
     void DestroyPrograms(const ShaderEntry& entry);
     void ReleaseOrphans();
 
     GLDevice& _device;
+    core::FrameProfiler* _profiler = nullptr;
     std::unordered_map<const Mesh*, MeshEntry> _meshes;
     std::unordered_map<const Shader*, ShaderEntry> _shaders;
     std::unordered_map<const Texture2D*, TextureEntry> _textures;
+    std::unordered_map<const RenderTexture*, RenderTextureEntry> _renderTextures;
+    // The render texture standing in for the screen as the camera target, if any.
+    const RenderTexture* _cameraTexture = nullptr;
     std::vector<TemporaryTarget> _temporaries;
     std::vector<NamedProperty> _globals;
     std::vector<GlobalArray> _globalArrays;

@@ -1,13 +1,28 @@
 #include "engine/render/NullRenderBackend.h"
 
+#include "engine/render/RenderTexture.h"
+
 namespace engine::render {
 
 void NullRenderBackend::BeginFrame() {
     _frameCommands.clear();
     _frameBuffers.clear();
     _frameFloats.clear();
+    _frameTargets.clear();
     _frameProperties.clear();
     _stats = {};
+}
+
+TargetSize NullRenderBackend::CameraTargetSize() const {
+    return _cameraTarget != nullptr ? TargetSize{_cameraTarget->Width(), _cameraTarget->Height()}
+                                    : _size;
+}
+
+void NullRenderBackend::SetCameraTarget(const RenderTexture* texture) {
+    _cameraTarget = texture;
+    if (texture != nullptr) {
+        _frameTargets.push_back(texture);
+    }
 }
 
 void NullRenderBackend::Execute(const CommandBuffer& buffer) {

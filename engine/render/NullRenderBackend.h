@@ -11,8 +11,8 @@ namespace engine::render {
 // A backend with no GPU for headless runs and tests: it draws nothing, but counts the draws it
 // was given as draw calls. Asked to, it keeps a copy of the current frame's commands (with the
 // float arrays and property blocks they carry, and the names of the buffers) so tests can see
-// what was recorded. Its
-// capabilities are settable, so tests can take the paths of lesser devices.
+// what was recorded, and notes the render textures cameras drew into. Its capabilities are
+// settable, so tests can take the paths of lesser devices.
 class NullRenderBackend : public RenderBackend {
 public:
     explicit NullRenderBackend(TargetSize size, bool keepCommands = false)
@@ -20,12 +20,15 @@ public:
 
     void BeginFrame() override;
     void Execute(const CommandBuffer& buffer) override;
-    TargetSize CameraTargetSize() const override { return _size; }
+    TargetSize CameraTargetSize() const override;
+    void SetCameraTarget(const RenderTexture* texture) override;
     GraphicsCapabilities Capabilities() const override { return _capabilities; }
 
     void SetCameraTargetSize(TargetSize size) { _size = size; }
     void SetCapabilities(const GraphicsCapabilities& capabilities) { _capabilities = capabilities; }
     const std::vector<RenderCommand>& FrameCommands() const { return _frameCommands; }
+    // The render textures set as the camera target this frame, in the order they were set.
+    const std::vector<const RenderTexture*>& FrameCameraTargets() const { return _frameTargets; }
     // The names of the buffers executed this frame, in order.
     const std::vector<std::string>& FrameBuffers() const { return _frameBuffers; }
     // The values of a kept SetGlobalFloatArrayCommand.
@@ -43,6 +46,8 @@ private:
 
     TargetSize _size;
     bool _keepCommands;
+    const RenderTexture* _cameraTarget = nullptr;
+    std::vector<const RenderTexture*> _frameTargets;
     GraphicsCapabilities _capabilities;
     std::vector<RenderCommand> _frameCommands;
     std::vector<std::string> _frameBuffers;

@@ -4,6 +4,8 @@
 
 namespace engine::render {
 
+class RenderTexture;
+
 // Pixel size of a render target.
 struct TargetSize {
     int width = 0;
@@ -25,7 +27,8 @@ struct GraphicsCapabilities {
 };
 
 // Executes recorded command buffers. A frame is BeginFrame, any number of Execute calls, then
-// EndFrame; the camera target is sized for the frame at BeginFrame.
+// EndFrame; the camera target is sized for the frame at BeginFrame. The camera target is the
+// screen unless a render texture is set in its place.
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
@@ -37,6 +40,10 @@ public:
     virtual void ReleaseTemporaryTargets() {}
     // The camera target's size for the current frame, which cameras project to.
     virtual TargetSize CameraTargetSize() const = 0;
+    // What the camera target names for the commands that follow: a render texture (borrowed
+    // until it is set again), or the screen with null. The render system sets it for each camera
+    // that has a target texture and goes back to the screen after it.
+    virtual void SetCameraTarget(const RenderTexture* texture) = 0;
     virtual GraphicsCapabilities Capabilities() const = 0;
     const FrameStats& Stats() const { return _stats; }
 

@@ -48,6 +48,9 @@ std::unique_ptr<RenderHost> RenderHost::Create(const Settings& settings, std::st
 }
 
 void RenderHost::Install(core::Runtime& runtime) {
+    if (_device) {
+        static_cast<GLBackend&>(*_backend).SetProfiler(&runtime.GetProfiler());
+    }
     runtime.AddSystem(std::make_unique<ShaderLibrary>(_shaderRoot));
     runtime.AddSystem(std::make_unique<RenderSystem>(*_backend, runtime.GetTime()));
 }

@@ -76,16 +76,25 @@ void RenderSystem::Render() {
             std::swap(_sortedCameras[j], _sortedCameras[j - 1]);
         }
     }
-    if (_sortedCameras.empty()) {
+    if (std::none_of(_sortedCameras.begin(), _sortedCameras.end(),
+                     [](const Camera* camera) { return camera->GetTargetTexture() == nullptr; })) {
         _buffer.Clear();
         _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
         _buffer.ClearRenderTarget(true, true, SkyColor);
         _backend.Execute(_buffer);
     }
     for (Camera* camera : _sortedCameras) {
-        camera->SetPixelSize(size.width, size.height);
+        const RenderTexture* target = camera->GetTargetTexture().get();
+        if (target != nullptr) {
+            _backend.SetCameraTarget(target);
+        }
+        const TargetSize cameraSize = _backend.CameraTargetSize();
+        camera->SetPixelSize(cameraSize.width, cameraSize.height);
         RecordCamera(*camera);
         _backend.ReleaseTemporaryTargets();
+        if (target != nullptr) {
+            _backend.SetCameraTarget(nullptr);
+        }
     }
     for (RenderOverlay* overlay : _overlays) {
         _buffer.Clear();
@@ -94,6 +103,7 @@ void RenderSystem::Render() {
         _backend.Execute(_buffer);
     }
     _backend.EndFrame();
+    _texturePool.EndFrame();
 }
 
 void RenderSystem::RecordCamera(Camera& camera) {

@@ -7,6 +7,7 @@
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/CommandBufferPool.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderTexturePool.h"
 #include "engine/render/ScriptableRenderer.h"
 
 namespace engine::render {
@@ -43,8 +44,10 @@ protected:
 // camera's globals and clear, the passes up to BeforeRenderingOpaques, the opaque renderers
 // front to back, the passes up to BeforeRenderingTransparents, the transparent renderers back
 // to front and the particles, and the remaining passes. Temporary targets are released after
-// each camera. With no camera the target is cleared to the sky colour. Cameras, renderers, the
-// light and particle renderers register themselves while they are enabled.
+// each camera. A camera with a target texture draws into it instead of the screen; when no
+// camera draws to the screen, the screen is cleared to the sky colour. Cameras, renderers, the
+// light and particle renderers register themselves while they are enabled. The render system
+// lends temporary render textures and ends their pool's frame after its own.
 //
 // Globals every shader can read: _ViewMatrix, _ProjectionMatrix, _ViewProjection,
 // _CameraPosition, _MainLightDirection (towards the light), _MainLightColor, _AmbientColor,
@@ -67,6 +70,7 @@ public:
     // The pipeline's features; add them from code or from authored data.
     ScriptableRenderer& GetRenderer() { return _renderer; }
     CommandBufferPool& GetCommandBufferPool() { return _pool; }
+    RenderTexturePool& GetRenderTexturePool() { return _texturePool; }
 
     void Register(Camera& camera);
     void Unregister(Camera& camera);
@@ -110,6 +114,7 @@ private:
     std::vector<ParticleRenderer*> _particles;
     ScriptableRenderer _renderer;
     CommandBufferPool _pool;
+    RenderTexturePool _texturePool;
     CommandBuffer _buffer{"Camera"};
     // Reused each frame so that drawing allocates nothing once warm.
     std::vector<Camera*> _sortedCameras;

@@ -28,6 +28,7 @@ void SpriteRenderer::SetSprite(std::shared_ptr<const Texture2D> sprite) {
 
 void SpriteRenderer::SetMaterial(std::shared_ptr<const Material> material) {
     _material = std::move(material);
+    _shown.reset();
     Apply();
 }
 
@@ -41,9 +42,11 @@ void SpriteRenderer::Apply() {
         SetSharedMaterials({});
         return;
     }
-    auto shown = std::make_shared<Material>(*_material);
-    shown->SetTexture("_MainTex", _sprite);
-    SetSharedMaterial(std::move(shown));
+    if (!_shown) {
+        _shown = std::make_shared<Material>(*_material);
+    }
+    _shown->SetTexture("_MainTex", _sprite);
+    SetSharedMaterial(_shown);
 }
 
 }  // namespace engine::render

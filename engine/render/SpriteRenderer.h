@@ -21,17 +21,21 @@ public:
     void VisitFields(V& v) {
         v("sprite", _sprite);
         v("material", _material);
+        _shown.reset();
     }
 
 protected:
     void Awake() override;
 
 private:
-    // Gives the renderer a copy of the material that shows the sprite.
+    // Gives the renderer its copy of the material, showing the sprite.
     void Apply();
 
     std::shared_ptr<const Texture2D> _sprite;
     std::shared_ptr<const Material> _material;
+    // The copy the renderer draws with, made again only for a new material; a new sprite only
+    // changes its texture, so swapping sprites (an emote bubble) allocates nothing.
+    std::shared_ptr<Material> _shown;
 };
 
 }  // namespace engine::render

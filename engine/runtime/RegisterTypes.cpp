@@ -27,6 +27,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PhysicsRaycaster.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -57,6 +58,7 @@ void RegisterTypes(core::Runtime&, serial::ComponentRegistry& registry) {
     registry.Register<ui::CanvasScaler>("CanvasScaler");
     registry.Register<ui::CanvasGroup>("CanvasGroup");
     registry.Register<ui::Image>("Image");
+    registry.Register<ui::RawImage>("RawImage");
     registry.Register<ui::Text>("Text");
     registry.Register<ui::Button>("Button");
     registry.Register<ui::Slider>("Slider");

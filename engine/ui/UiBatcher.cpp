@@ -28,13 +28,26 @@ std::span<render::UiVertex> UiBatcher::GraphicVertices() {
 
 void UiBatcher::AddQuad(const render::Texture2D& texture, const Rect& rect, math::Vector2 uvMin,
                         math::Vector2 uvMax, const math::Vector4& color) {
+    AddBatchedQuad(Batch{.texture = &texture}, rect, uvMin, uvMax, color);
+}
+
+void UiBatcher::AddQuad(const render::RenderTexture& texture, const Rect& rect,
+                        const math::Vector4& color) {
+    // A render texture's rows start at the bottom, so its upper-left texel is at v = 1.
+    AddBatchedQuad(Batch{.renderTexture = &texture}, rect, {0.0f, 1.0f}, {1.0f, 0.0f}, color);
+}
+
+void UiBatcher::AddBatchedQuad(const Batch& batch, const Rect& rect, math::Vector2 uvMin,
+                               math::Vector2 uvMax, const math::Vector4& color) {
     math::Vector4 shaded = color;
     shaded.w *= _alpha;
     if (shaded.w <= 0.0f || rect.size.x == 0.0f || rect.size.y == 0.0f) {
         return;
     }
-    if (_batches.empty() || _batches.back().texture != &texture) {
-        _batches.push_back({&texture, static_cast<uint32_t>(_vertices.size() / 4), 0});
+    if (_batches.empty() || _batches.back().texture != batch.texture ||
+        _batches.back().renderTexture != batch.renderTexture) {
+        _batches.push_back(batch);
+        _batches.back().firstQuad = static_cast<uint32_t>(_vertices.size() / 4);
     }
     ++_batches.back().quadCount;
     const math::Vector2 low = rect.min;

@@ -9,6 +9,7 @@
 #include "engine/ui/Rect.h"
 
 namespace engine::render {
+class RenderTexture;
 class Texture2D;
 }
 
@@ -23,10 +24,12 @@ class FontLibrary;
 // to frame.
 class UiBatcher {
 public:
+    // Drawn with texture, or with renderTexture's colour when that is set.
     struct Batch {
         const render::Texture2D* texture = nullptr;
         uint32_t firstQuad = 0;
         uint32_t quadCount = 0;
+        const render::RenderTexture* renderTexture = nullptr;
     };
 
     UiBatcher(FontLibrary& fonts, const render::Texture2D& white, math::Vector2 whiteUv)
@@ -43,6 +46,9 @@ public:
     // A textured quad; uvMin is the image's upper-left texel, uvMax its lower right.
     void AddQuad(const render::Texture2D& texture, const Rect& rect, math::Vector2 uvMin,
                  math::Vector2 uvMax, const math::Vector4& color);
+    // A quad showing the whole of a render texture, upright.
+    void AddQuad(const render::RenderTexture& texture, const Rect& rect,
+                 const math::Vector4& color);
     // A quad of flat colour.
     void AddSolidQuad(const Rect& rect, const math::Vector4& color);
 
@@ -54,6 +60,10 @@ public:
     const std::vector<Batch>& Batches() const { return _batches; }
 
 private:
+    // Adds a quad to the last batch, or to a new one when the last draws something else.
+    void AddBatchedQuad(const Batch& batch, const Rect& rect, math::Vector2 uvMin,
+                        math::Vector2 uvMax, const math::Vector4& color);
+
     FontLibrary& _fonts;
     const render::Texture2D& _white;
     math::Vector2 _whiteUv;

@@ -173,8 +173,11 @@ void UiSystem::Batch() {
 }
 
 void UiSystem::RecordOverlay(render::CommandBuffer& buffer, render::TargetSize size) {
-    Layout();
-    Batch();
+    {
+        const core::ProfileScope scope(_runtime.GetProfiler(), core::ProfilePhase::UiLayout);
+        Layout();
+        Batch();
+    }
     if (_batcher.Batches().empty()) {
         return;
     }
@@ -196,8 +199,12 @@ void UiSystem::RecordOverlay(render::CommandBuffer& buffer, render::TargetSize s
         vertices = &_scaled;
     }
     for (const UiBatcher::Batch& batch : _batcher.Batches()) {
-        buffer.DrawUi(vertices->data() + size_t{batch.firstQuad} * 4, batch.quadCount,
-                      *batch.texture, *shader);
+        const render::UiVertex* first = vertices->data() + size_t{batch.firstQuad} * 4;
+        if (batch.renderTexture != nullptr) {
+            buffer.DrawUi(first, batch.quadCount, *batch.renderTexture, *shader);
+        } else {
+            buffer.DrawUi(first, batch.quadCount, *batch.texture, *shader);
+        }
     }
 }
 

@@ -274,8 +274,13 @@ void SoundOperationsService::StopSoundLoop(SoundPtr soundFileObject, bool stopIn
 
 void SoundOperationsService::StopLoops(const SoundPtr& definition, bool stopInstantly,
                                        const engine::core::Transform* anchor, bool any) {
-    for (const Playing& match : std::vector<Playing>(_playing)) {
-        Playing* playing = Find(match.source);
+    // Stopping erases from the list: walk the handles it had when the call came.
+    _loopScratch.clear();
+    for (const Playing& playing : _playing) {
+        _loopScratch.push_back(playing.source);
+    }
+    for (const AudioSource& source : _loopScratch) {
+        Playing* playing = Find(source);
         if (playing == nullptr || playing->channel != Channel::Sound ||
             !playing->source.GetLoop() || (!any && playing->definition != definition) ||
             (anchor != nullptr && playing->anchor.Get() != anchor)) {
@@ -547,7 +552,8 @@ void SoundOperationsService::Update() {
         }
     }
     const bool gameStands = time.TimeScale() == 0.0f;
-    std::vector<AudioSource> finished;
+    std::vector<AudioSource>& finished = _finishedScratch;
+    finished.clear();
     for (Playing& playing : _playing) {
         AudioSource::Voice* voice = _voices.Find(playing.source);
         const bool followsTime = !playing.definition->IgnoreTimeScale;

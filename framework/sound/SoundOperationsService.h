@@ -153,6 +153,9 @@ private:
     engine::audio::AudioVoices _voices;
     std::unique_ptr<engine::audio::AudioOutput> _output;
     std::vector<Playing> _playing;
+    // Reused lists of handles, so that a frame's stops and ends allocate nothing once warm.
+    std::vector<AudioSource> _finishedScratch;
+    std::vector<AudioSource> _loopScratch;
     AudioSource _music;
     engine::core::RoutineHandle _routine;
     engine::math::Vector3 _listener{0.0f};

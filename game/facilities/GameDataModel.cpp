@@ -157,7 +157,8 @@ void GameDataModel::SaveSoon() {
 
 void GameDataModel::SetMoney(float money) {
     _money = FiniteMoney(money);
-    if (Trace != nullptr) {
+    // The fields are built only for a trace that is written: income ticks must not allocate.
+    if (Trace != nullptr && Trace->IsOpen()) {
         Trace->Emit("money-changed", {{"money", _money}});
     }
     _onMoneyChange.Invoke(_money);

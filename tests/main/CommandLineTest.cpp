@@ -132,6 +132,7 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneClearLine) {
         {{"--dump-state", "/no/such/s.json"}, "--dump-state: no such folder /no/such"},
         {{"--screenshot", "/no/such/a.png"}, "--screenshot: no such folder /no/such"},
         {{"--stats", "/no/such/st.json"}, "--stats: no such folder /no/such"},
+        {{"--profile", "/no/such/p.jsonl"}, "--profile: no such folder /no/such"},
         {{"--log", "/no/such/l.txt"}, "--log: no such folder /no/such"},
         {{"--stats", folder}, "--stats: " + folder + " is a folder, not a file"},
         // Game time stands still, so the run would never end.

@@ -68,6 +68,31 @@ TEST_F(DepotRunTest, HeadlessRunForTenFramesEndsNormallyWithStats) {
     EXPECT_TRUE(json["frameMs"].contains("p99"));
 }
 
+// A drawing run (a screenshot is asked) profiles every frame: each line names its frame and all
+// seven phases, which add up to its total, and the frames that draw spend time submitting.
+TEST_F(DepotRunTest, ProfileHasALineOfPhasesForEveryFrame) {
+    const fs::path profile = folder / "profile.jsonl";
+    Result result = Run("--frames 5 --size 64x40 --screenshot " + (folder / "shot.png").string() +
+                        " --profile " + profile.string());
+    ASSERT_EQ(result.status, 0) << result.errors;
+    std::ifstream lines(profile);
+    int frame = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const auto json = nlohmann::json::parse(line);
+        EXPECT_EQ(json["frame"], ++frame);
+        double sum = 0.0;
+        for (const char* phase : {"input", "simulation", "animation", "uiLayout",
+                                  "renderRecording", "gpuSubmission", "present"}) {
+            ASSERT_TRUE(json.contains(phase)) << line;
+            EXPECT_GE(json[phase].get<double>(), 0.0) << line;
+            sum += json[phase].get<double>();
+        }
+        EXPECT_NEAR(json["total"].get<double>(), sum, 0.001) << line;
+        EXPECT_GT(json["gpuSubmission"].get<double>(), 0.0) << line;
+    }
+    EXPECT_EQ(frame, 5);
+}
+
 TEST_F(DepotRunTest, SecondsOfGameTimeFollowTheFixedStep) {
     const fs::path stats = folder / "stats.json";
     Result result = Run("--seconds 1 --fixed-dt 0.1 --stats " + stats.string());

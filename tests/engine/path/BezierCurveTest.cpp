@@ -53,6 +53,28 @@ TEST_F(BezierCurveTest, AFullPointLayoutIsUsedInsteadOfTheAnchors) {
     ExpectNear(curve.Path().GetPointAtDistance(3.0f, EndOfPathInstruction::Stop), {3, 0, 0});
 }
 
+// The local curve is kept between moves: a change of the layout after a move must still reach
+// the path, and a path carried back to where it was is the one it was.
+TEST_F(BezierCurveTest, LayoutChangesAfterAMoveReachThePath) {
+    BezierCurve& curve = Make({0, 0, 0}, 0.0f);
+    curve.SetAnchors({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}});
+    const float open = curve.Path().Length();
+    const int points = curve.Path().NumPoints();
+    curve.GetTransform().SetPosition({0, 3, 0});
+    EXPECT_NEAR(curve.Path().Length(), open, 1e-3f);
+    curve.SetIsClosed(true);
+    const float closed = curve.Path().Length();
+    EXPECT_GT(closed, open + 10.0f);
+    EXPECT_TRUE(curve.Path().IsClosed());
+    ExpectNear(curve.Path().GetPointAtDistance(0.0f), {0, 3, 0});
+    curve.GetTransform().SetPosition({0, 0, 0});
+    EXPECT_NEAR(curve.Path().Length(), closed, 1e-3f);
+    curve.SetIsClosed(false);
+    EXPECT_NEAR(curve.Path().Length(), open, 1e-3f);
+    EXPECT_EQ(curve.Path().NumPoints(), points);
+    EXPECT_FALSE(curve.Path().IsClosed());
+}
+
 TEST_F(BezierCurveTest, DataThatMakeNoCurveGiveAnEmptyPathAndOneWarning) {
     core::LogCapture log;
     BezierCurve& curve = Make({1, 1, 1}, 0.0f);

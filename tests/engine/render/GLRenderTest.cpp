@@ -320,6 +320,19 @@ TEST_F(GLRenderFixture, ASpriteShowsUprightAndBlendsByItsAlpha) {
     ExpectColor(Pixel(Size.width / 2 - 10, Size.height / 2 - 10), Color(1, 0, 0, 1));
     ExpectColor(Pixel(Size.width / 2 - 10, Size.height / 2 + 10), Color(0, 1, 0, 1));
     ExpectColor(Pixel(Size.width / 2 + 10, Size.height / 2 - 10), Color(0, 0, 1, 1));
+
+    // Swapping sprites (an emote bubble does) shows the new one and leaves the authored
+    // material as it was.
+    const std::vector<uint8_t> yellow(4 * 4 * 4, 255);
+    std::vector<uint8_t> opaqueYellow = yellow;
+    for (size_t i = 2; i < opaqueYellow.size(); i += 4) {
+        opaqueYellow[i] = 0;
+    }
+    renderer.SetSprite(
+        std::make_shared<const Texture2D>("Yellow", 4, 4, opaqueYellow, FilterMode::Point));
+    RenderAndRead("sprite-swapped");
+    ExpectColor(Pixel(Size.width / 2 + 10, Size.height / 2 + 10), Color(1, 1, 0, 1));
+    EXPECT_FALSE(renderer.GetMaterial()->HasProperty("_MainTex"));
 }
 
 }  // namespace

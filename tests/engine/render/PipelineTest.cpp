@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine::render {
@@ -147,6 +149,45 @@ TEST_F(PipelineFixture, PassesKnowTheCameraTargetTheDeviceAndTheGameTime) {
     EXPECT_EQ(pass.seen.capabilities.shaderLevel, 30);
     EXPECT_FALSE(pass.seen.capabilities.instancing);
     EXPECT_FLOAT_EQ(pass.seen.time, 0.5f);
+}
+
+TEST_F(PipelineFixture, ACameraWithATargetTextureDrawsIntoItInsteadOfTheScreen) {
+    Camera& screen = AddCamera(runtime, "Screen");
+    Camera& figure = AddCamera(runtime, "Figure");
+    figure.SetDepth(1);
+    const std::shared_ptr<RenderTexture> texture =
+        system.GetRenderTexturePool().GetTemporary(64, 32);
+    figure.SetTargetTexture(texture);
+    const auto skyClears = [&] {
+        return std::count_if(backend.FrameCommands().begin(), backend.FrameCommands().end(),
+                             [](const RenderCommand& command) {
+                                 const auto* clear = std::get_if<ClearCommand>(&command);
+                                 return clear != nullptr &&
+                                        clear->backgroundColor == RenderSystem::SkyColor;
+                             });
+    };
+    runtime.Frame();
+    EXPECT_EQ(backend.FrameCameraTargets(), std::vector<const RenderTexture*>{texture.get()});
+    EXPECT_EQ(figure.PixelWidth(), 64);
+    EXPECT_EQ(figure.PixelHeight(), 32);
+    EXPECT_EQ(screen.PixelWidth(), 320);
+    EXPECT_EQ(skyClears(), 0);
+
+    // With no camera left on the screen, the screen still gets its sky.
+    screen.GetGameObject().SetActive(false);
+    runtime.Frame();
+    EXPECT_EQ(skyClears(), 1);
+
+    figure.SetTargetTexture(nullptr);
+    system.GetRenderTexturePool().ReleaseTemporary(texture);
+    runtime.Frame();
+    EXPECT_TRUE(backend.FrameCameraTargets().empty());
+    EXPECT_EQ(figure.PixelWidth(), 320);
+    // The render system ends the pool's frames, so an unused texture goes.
+    for (int frame = 0; frame < RenderTexturePool::FramesKeptUnused; ++frame) {
+        runtime.Frame();
+    }
+    EXPECT_EQ(system.GetRenderTexturePool().Count(), 0u);
 }
 
 TEST(CommandBufferPoolTest, ReusesReleasedBuffersClearedAndRefusesStrangers) {

@@ -3,12 +3,17 @@
 #include <stb_image.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -122,6 +127,65 @@ TEST(UiDrawTest, OffscreenFrameShowsTheUiOverTheSky) {
     EXPECT_NEAR(dimmed[2], sky.b * 255 * 0.5f, 3);
     const auto clear = pixel(8, 8);
     EXPECT_NEAR(clear[2], sky.b * 255, 2);
+    stbi_image_free(data);
+    runtime.reset();
+}
+
+TEST(UiDrawTest, ARawImageShowsWhatACameraDrewIntoItsTargetTextureUpright) {
+    std::string error;
+    auto host = render::RenderHost::Create({nullptr, true, {64, 32}, ShaderRoot()}, error);
+    if (!host) {
+        GTEST_SKIP() << "no OpenGL context for offscreen rendering: " << error;
+    }
+    auto runtime = std::make_unique<core::Runtime>();
+    host->Install(*runtime);
+    UiSystem& ui = UiSystem::Install(*runtime);
+    ui.SetScreenSize({64, 32});
+    auto& render = *runtime->GetSystem<render::RenderSystem>();
+
+    // The only camera films a red bar over the upper half of its view on green, into a texture.
+    auto& camera = runtime->CreateGameObject("Figure").AddComponent<render::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(1);
+    camera.SetBackgroundColor({0, 1, 0, 1});
+    const std::shared_ptr<render::RenderTexture> texture =
+        render.GetRenderTexturePool().GetTemporary(64, 32);
+    camera.SetTargetTexture(texture);
+    core::GameObject& bar = runtime->CreateGameObject("Bar");
+    bar.GetTransform().SetPosition({0, 0.5f, 4});
+    bar.GetTransform().SetLocalScale({10, 1, 1});
+    auto& renderer = bar.AddComponent<render::MeshRenderer>();
+    renderer.SetSharedMesh(std::make_shared<render::Mesh>(render::Primitives::Box()));
+    auto material = std::make_shared<render::Material>(
+        runtime->GetSystem<render::ShaderLibrary>()->Find("Depot/Unlit"));
+    material->SetColor("_BaseColor", {1, 0, 0, 1});
+    renderer.SetSharedMaterial(material);
+
+    // The picture on the right half of the screen.
+    RectTransform& canvas = MakeRect(*runtime, "Canvas", nullptr, {}, {});
+    MakeRect(*runtime, "Picture", &canvas, {32, 0}, {32, 32})
+        .GetGameObject()
+        .AddComponent<RawImage>()
+        .SetTexture(texture);
+    runtime->Frame();
+
+    const std::string path = std::string(DEPOT_BINARY_DIR) + "/ui-raw-image.png";
+    ASSERT_TRUE(host->WriteScreenshot(path, error)) << error;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(data, nullptr);
+    auto pixel = [&](int x, int y) {
+        const unsigned char* p = data + (static_cast<size_t>(y) * width + x) * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const auto sky = render::RenderSystem::SkyColor;
+    // Rows from the top: the bar above, the background below, and the sky beside the picture.
+    EXPECT_EQ(pixel(48, 8), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(pixel(48, 24), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_NEAR(pixel(8, 16)[2], sky.b * 255, 2);
+    EXPECT_NEAR(pixel(8, 16)[0], sky.r * 255, 2);
     stbi_image_free(data);
     runtime.reset();
 }

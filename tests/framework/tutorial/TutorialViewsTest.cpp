@@ -12,6 +12,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderHost.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/RuntimeBuilder.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/Template.h"
@@ -23,6 +26,7 @@
 #include "framework/tutorial/HideAllTutorialComponentsAction.h"
 #include "framework/tutorial/ShowTutorialComponentAction.h"
 #include "framework/tutorial/StartTutorialAction.h"
+#include "framework/tutorial/Tutorial3DCharacterView.h"
 #include "framework/tutorial/TutorialCharacterView.h"
 #include "framework/tutorial/TutorialPointerView.h"
 #include "framework/tutorial/TutorialTextDialogView.h"
@@ -114,6 +118,8 @@ protected:
         std::ofstream(resources / "Dialogue.json") << R"({"object": {"name": "Dialogue",
             "components": [{"type": "RectTransform"}, {"type": "TestDialogue"}]}})";
         std::ofstream(resources / "Empty.json") << R"({"object": {"name": "Empty"}})";
+        std::ofstream(resources / "Guide.json") << R"({"name": "Guide", "layers": [{"name": "Base",
+            "defaultState": "Idle", "states": [{"name": "Idle"}, {"name": "Wave"}]}]})";
         std::ofstream(_folder / "Tutorial.json") << R"({"name": "Tutorial", "objects": [
           {"id": 1, "name": "Root", "components": [{"type": "TutorialRoot"}], "children": [
             {"id": 2, "name": "Character", "components": [{"type": "RectTransform"},
@@ -127,7 +133,16 @@ protected:
             {"id": 6, "name": "Unmask", "components": [{"type": "TutorialUnmaskView",
                "fields": {"RaycastBlocker": 7}}],
              "children": [{"id": 7, "name": "Blocker"}]},
-            {"id": 8, "name": "ShopButton", "components": [{"type": "ShopButtonUtility"}]}]}]})";
+            {"id": 8, "name": "ShopButton", "components": [{"type": "ShopButtonUtility"}]},
+            {"id": 9, "name": "Guide", "components": [{"type": "Tutorial3DCharacterView",
+               "fields": {"_animator": 91, "_rawImage": 92, "_characterCamera": 93,
+                          "_animationName": "Wave"}}],
+             "children": [
+               {"id": 10, "name": "Figure", "components": [
+                  {"type": "Animator", "id": 91, "fields": {"controller": "Tutorial/Guide"}}]},
+               {"id": 11, "name": "Picture", "components": [{"type": "RectTransform"},
+                  {"type": "RawImage", "id": 92}]},
+               {"id": 12, "name": "Camera", "components": [{"type": "Camera", "id": 93}]}]}]}]})";
         // A one-pixel picture for the character.
         const unsigned char png[] = {
             0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
@@ -137,9 +152,14 @@ protected:
             0xF2, 0x9C, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
         std::ofstream(resources / "Face.png", std::ios::binary)
             .write(reinterpret_cast<const char*>(png), sizeof(png));
+        std::string error;
+        _render = engine::render::RenderHost::Create(
+            {.size = {320, 180}, .shaderRoot = (_folder / "shaders").string()}, error);
+        ASSERT_NE(_render, nullptr) << error;
         runtime =
-            engine::runtime::RuntimeBuilder(
-                {.assets = _folder.Path(), .dataPath = (_folder / "data").string()})
+            engine::runtime::RuntimeBuilder({.assets = _folder.Path(),
+                                             .dataPath = (_folder / "data").string(),
+                                             .render = _render.get()})
                 .Register(framework::RegisterTypes)
                 .Register([](engine::core::Runtime&, engine::serial::ComponentRegistry& registry) {
                     registry.Register<TestPulse>("TestPulse");
@@ -166,6 +186,8 @@ protected:
     }
 
     depot::testing::TempFolder _folder{"depot-tutorial"};
+    // Headless: it draws nothing, but the views get a render system.
+    std::unique_ptr<engine::render::RenderHost> _render;
     std::unique_ptr<engine::core::Runtime> runtime;
 };
 
@@ -245,6 +267,64 @@ TEST_F(TutorialViewsTest, TheCharacterLetsItsPictureGoAndTheUnmaskBlocksTapsUnle
     }
     unmask.Hide();
     EXPECT_FALSE(unmask.GetGameObject().ActiveSelf());
+}
+
+TEST_F(TutorialViewsTest, The3DGuideLendsItsPictureFromShowToHide) {
+    Start(std::make_shared<RecordingUtilities>());
+    auto& guide = Get<Tutorial3DCharacterView>("Guide");
+    auto& render = *runtime->GetSystem<engine::render::RenderSystem>();
+    auto& backend = dynamic_cast<engine::render::NullRenderBackend&>(render.GetBackend());
+    engine::render::RenderTexturePool& pool = render.GetRenderTexturePool();
+    auto& camera = Get<engine::render::Camera>("Guide/Camera");
+    auto& picture = Get<engine::ui::RawImage>("Guide/Picture");
+    auto& animator = Get<engine::anim::Animator>("Guide/Figure");
+    const auto active = [&] {
+        std::vector<bool> flags;
+        for (const char* path : {"Guide", "Guide/Figure", "Guide/Picture", "Guide/Camera"}) {
+            flags.push_back(
+                runtime->GetActiveScene().Find("Root/" + std::string(path))->ActiveSelf());
+        }
+        return flags;
+    };
+    engine::core::LogCapture log;
+    // Hidden before it was ever shown: nothing to give back.
+    guide.Hide();
+    EXPECT_EQ(active(), std::vector<bool>(4, false));
+    EXPECT_EQ(pool.Count(), 0u);
+
+    // Shown twice, it holds one texture the size of the screen.
+    guide.Show();
+    guide.Show();
+    EXPECT_EQ(active(), std::vector<bool>(4, true));
+    const std::shared_ptr<engine::render::RenderTexture> texture = camera.GetTargetTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(picture.GetTexture(), texture);
+    EXPECT_EQ(texture->Width(), backend.CameraTargetSize().width);
+    EXPECT_EQ(texture->Height(), backend.CameraTargetSize().height);
+    EXPECT_EQ(pool.InUseCount(), 1u);
+    EXPECT_TRUE(animator.IsInState("Wave"));
+    runtime->Frame();
+    EXPECT_EQ(backend.FrameCameraTargets(),
+              std::vector<const engine::render::RenderTexture*>{texture.get()});
+
+    guide.Hide();
+    EXPECT_EQ(active(), std::vector<bool>(4, false));
+    EXPECT_EQ(camera.GetTargetTexture(), nullptr);
+    EXPECT_EQ(picture.GetTexture(), nullptr);
+    EXPECT_EQ(pool.InUseCount(), 0u);
+    EXPECT_EQ(pool.Count(), 1u);
+    // Even shown on the screen, the camera no longer draws into the texture.
+    camera.GetGameObject().SetActive(true);
+    runtime->Frame();
+    EXPECT_TRUE(backend.FrameCameraTargets().empty());
+    EXPECT_EQ(log.Texts(engine::core::LogLevel::Warning), std::vector<std::string>{});
+
+    // Shown again, it gets the texture back; destroyed while shown, it gives it back.
+    guide.Show();
+    EXPECT_EQ(camera.GetTargetTexture(), texture);
+    runtime->Destroy(guide.GetGameObject());
+    runtime->Frame();
+    EXPECT_EQ(pool.InUseCount(), 0u);
 }
 
 TEST_F(TutorialViewsTest, AUtilityViewRegistersWithTheUtilitiesServiceBeforeItsFirstFrame) {
