@@ -38,8 +38,10 @@ public:
 // `tap-ui` with a `cheat` id taps its way to that cheat's entry on the open cheat menu, one tap
 // every other frame (the back button, the button of the cheat's class, the entry), and throws
 // ScriptedInputError when the cheat is not on the menu. A `pinch` puts two fingers (ids
-// kPinchFingerA and kPinchFingerB) down around the screen centre, moves them apart (or together) by
-// `delta` pixels in total over kPinchMoveFrames frames, and lifts them in the frame after.
+// kPinchFingerA and kPinchFingerB) down around its `x`, `y` (the screen centre by default),
+// moves them apart (or together) by `delta` pixels in total over kPinchMoveFrames frames, and
+// lifts them in the frame after. A `wheel` moves the mouse to its `x`, `y` (the screen centre
+// by default) and turns the wheel there.
 class ScriptedInput {
 public:
     static constexpr std::int64_t kPinchFingerA = 1000;
@@ -98,6 +100,8 @@ private:
         // The mouse button of a down or up, when it is not a finger.
         std::optional<MouseButton> button;
         float delta = 0.0f;
+        // Where a wheel turns or a pinch happens, when the line says.
+        std::optional<glm::vec2> at;
         SDL_Keycode key = SDLK_UNKNOWN;
         bool focused = false;
         // The object path or name, the window class or the UI path.
@@ -126,7 +130,9 @@ private:
     // One step towards a cheat's entry; steps counts those taken before.
     void TapCheat(std::size_t index, int steps, Input& input);
     void MouseButtonEvent(const Event& event, Input& input);
-    void Pinch(float delta, Input& input);
+    static glm::vec2 Centre(const Input& input);
+    // Fingers on either side of the centre.
+    void Pinch(float delta, glm::vec2 centre, Input& input);
     void After(std::uint64_t polls, const SDL_Event& event);
 
     std::string _fileName;
