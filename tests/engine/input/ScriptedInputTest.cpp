@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::input {
 namespace {
@@ -410,7 +411,8 @@ TEST(ScriptedInputLoadTest, BadLinesNameTheFileTheLineAndTheFault) {
 }
 
 TEST(ScriptedInputLoadTest, LoadsAFileAndNamesAMissingOne) {
-    const std::string path = ::testing::TempDir() + "scripted_input_test.jsonl";
+    const depot::testing::TempFolder folder("scripted-input");
+    const std::string path = (folder / "input.jsonl").string();
     {
         std::ofstream file(path);
         file << "{\"t\": 0, \"type\": \"tap\", \"x\": 1, \"y\": 2}\n"
