@@ -47,7 +47,7 @@ void BuildNavigation(nav::NavigationSystem& navigation, core::Scene& scene) {
         return;
     }
     navigation.SetBuildSettings(nav::NavMeshSettings::Find(scene));
-    if (navigation.Build()) {
+    if (navigation.Build(scene.GetName())) {
         core::Log::Info("Navigation mesh for " + scene.GetName() + ": " +
                         std::to_string(navigation.GetNavMesh()->PolygonCount()) + " polygons");
     } else {
@@ -88,6 +88,10 @@ std::unique_ptr<core::Runtime> RuntimeBuilder::Build() const {
     auto& trace = runtime->AddSystem(std::make_unique<core::Trace>(time, _settings.tracePath));
     runtime->AddSystem(std::make_unique<core::StateReport>());
     auto& navigation = runtime->AddSystem(std::make_unique<nav::NavigationSystem>(time));
+    if (!_settings.dataPath.empty()) {
+        navigation.SetCache(std::make_unique<nav::NavMeshCache>(
+            std::filesystem::path(_settings.dataPath) / "NavMeshCache"));
+    }
     runtime->AddSystem(std::make_unique<physics::PhysicsWorld>());
     runtime->AddSystem(std::make_unique<anim::AnimationSystem>(time));
     if (_settings.tweens) {
