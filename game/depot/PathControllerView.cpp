@@ -561,7 +561,7 @@ void PathControllerView::PlaySoundAt(sound::GameSound sound, engine::core::GameO
 }
 
 void PathControllerView::After(float seconds, const engine::core::Object& owner,
-                               std::function<void()> call) {
+                               engine::tween::InlineFunction<void()> call) {
     engine::tween::TweenManager* tweens = Tweens();
     if (tweens == nullptr) {
         return;
