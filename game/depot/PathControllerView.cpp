@@ -75,6 +75,12 @@ void PathControllerView::Start() {
                           &busOnBlueStop, &busOnYellowStop, &busesOnStops}) {
         list->reserve(allBuses.size());
     }
+    // Every curve is sampled now, at load, rather than by the first bus to drive it.
+    ForEachPath([](const char*, const PathRef& path) {
+        if (path && path->pathCurve) {
+            path->pathCurve->Path();
+        }
+    });
     StartRoutine(StartBuses());
 }
 
