@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateReport.h"
 #include "engine/core/Trace.h"
+#include "engine/core/WallClock.h"
 #include "framework/api/BindNullServices.h"
 #include "framework/save/ISaveService.h"
 #include "framework/save/NullSaveService.h"
@@ -51,6 +52,7 @@ void AppContext::mapInstallers() {
             BindEngineService<engine::core::Prefs>(binder, runtime);
             BindEngineService<engine::core::Random>(binder, runtime);
             BindEngineService<engine::core::Trace>(binder, runtime);
+            BindEngineService<engine::core::WallClock>(binder, runtime);
             BindEngineService<engine::core::Resources>(binder, runtime);
             BindEngineService<engine::core::SceneManager>(binder, runtime);
             BindEngineService<engine::core::StateReport>(binder, runtime);

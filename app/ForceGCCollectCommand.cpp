@@ -1,6 +1,6 @@
 #include "app/ForceGCCollectCommand.h"
 
-#include <malloc.h>
+#include "engine/platform/Memory.h"
 
 namespace app {
 
@@ -9,8 +9,8 @@ void ForceGCCollectCommand::Execute() {
     // loading. A "full collection" is therefore a trim of the allocator, which returns free
     // pages to the system. The second pass is kept for the boot's documented shape; it finds
     // little left to return.
-    malloc_trim(0);
-    malloc_trim(0);
+    engine::platform::Memory::ReturnFreePages();
+    engine::platform::Memory::ReturnFreePages();
 }
 
 }  // namespace app

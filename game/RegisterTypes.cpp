@@ -40,11 +40,13 @@
 #include "game/facilities/FacilityEnvMatControlView.h"
 #include "game/facilities/FacilityEnvSwitcherView.h"
 #include "game/facilities/FacilityScriptable.h"
+#include "game/facilities/FacilityEffectsView.h"
 #include "game/facilities/FacilityView.h"
 #include "game/facilities/HideObjectView.h"
 #include "game/windows/BusBuyPopupView.h"
 #include "game/windows/BuyBusPopupManager.h"
 #include "game/windows/FacilityUIItemView.h"
+#include "game/windows/FirstPurchaseHintView.h"
 #include "game/windows/GameWindowLayers.h"
 #include "game/windows/MoneyCounterManager.h"
 #include "game/windows/MoneyCounterUIView.h"
@@ -53,6 +55,8 @@
 #include "game/windows/SomeView.h"
 #include "game/windows/UpgradeFacilitiesPopupManager.h"
 #include "game/windows/UpgradeFacilityPopupView.h"
+#include "game/windows/WelcomeBackPopupManager.h"
+#include "game/windows/WelcomeBackPopupView.h"
 #include "ioc/TypeName.h"
 
 namespace game {
@@ -66,16 +70,20 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     registry.Register<context::WindowsInstaller>("WindowsInstaller");
     registry.RegisterAsset<facilities::FacilityScriptable>("FacilityScriptable");
     registry.Register<facilities::FacilityView>("FacilityView");
+    registry.Register<facilities::FacilityEffectsView>("FacilityEffectsView");
     registry.Register<windows::SomeView>("SomeView");
+    registry.Register<windows::FirstPurchaseHintView>("FirstPurchaseHintView");
     registry.Register<windows::FacilityUIItemView>("FacilityUIItemView");
     registry.Register<windows::UpgradeFacilitiesPopupManager>("UpgradeFacilitiesPopupManager");
     registry.Register<windows::BuyBusPopupManager>("BuyBusPopupManager");
     registry.Register<windows::MoneyCounterManager>("MoneyCounterManager");
+    registry.Register<windows::WelcomeBackPopupManager>("WelcomeBackPopupManager");
     registry.Register<windows::SettingsPopupManager>("SettingsPopupManager");
     registry.Register<windows::SettingsPopupView>("SettingsPopupView");
     registry.Register<windows::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
     registry.Register<windows::BusBuyPopupView>("BusBuyPopupView");
     registry.Register<windows::MoneyCounterUIView>("MoneyCounterUIView");
+    registry.Register<windows::WelcomeBackPopupView>("WelcomeBackPopupView");
     registry.Register<facilities::FacilityEnvSwitcherView>("FacilityEnvSwitcherView");
     registry.Register<facilities::FacilityEnvManagerView>("FacilityEnvManagerView");
     registry.Register<facilities::FacilityEnvMatControlView>("FacilityEnvMatControlView");
@@ -110,6 +118,7 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     windowClasses.Register<windows::UpgradeFacilityPopupView>("UpgradeFacilityPopupView");
     windowClasses.Register<windows::BusBuyPopupView>("BusBuyPopupView");
     windowClasses.Register<windows::MoneyCounterUIView>("MoneyCounterUIView");
+    windowClasses.Register<windows::WelcomeBackPopupView>("WelcomeBackPopupView");
     windowClasses.Register<windows::SettingsPopupView>("SettingsPopupView");
 
     ioc::RegisterTypeName<context::WindowsInstaller>("Game.Context.WindowsInstaller");

@@ -1,7 +1,5 @@
 #include "main/FrameStats.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -9,18 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileIO.h"
+#include "engine/platform/Memory.h"
 
 namespace depot {
-
-namespace {
-
-double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
-}  // namespace
 
 FrameStats::FrameStats() : _bins(BinCount, 0) {}
 
@@ -95,7 +84,7 @@ bool FrameStats::Write(const std::string& path, std::string& error) const {
                         {"mean", MeanMs()},
                         {"p99", PercentileMs(0.99)},
                         {"max", MaxMs()}};
-    stats["peakRssMb"] = PeakResidentMegabytes();
+    stats["peakRssMb"] = engine::platform::Memory::PeakMegabytes();
     return engine::core::WriteFileAtomically(path, stats.dump(2) + "\n", error);
 }
 

@@ -14,8 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/FrameLoop.h"
 #include "main/AssetSearch.h"
-#include "main/EventPump.h"
 #include "main/FramePacer.h"
 #include "main/QuitSignals.h"
 
@@ -44,58 +44,65 @@ Player::~Player() {
     SDL_Quit();
 }
 
-int Player::Run() {
+bool Player::Start() {
     QuitSignals::Install();
     if (!Open()) {
-        return 2;
+        return false;
     }
+    if (_window) {
+        _events.emplace(*_window, _game->GetRuntime());
+    }
+    return true;
+}
+
+bool Player::Frame() {
     Runtime& runtime = _game->GetRuntime();
     Application& application = *runtime.GetSystem<Application>();
-    const SceneManager& scenes = *runtime.GetSystem<SceneManager>();
-    const FramePacer pacer(application);
+    const double frameStart = SecondsSinceProcessStart();
     FrameProfiler& profiler = runtime.GetProfiler();
-    std::optional<EventPump> events;
-    if (_window) {
-        events.emplace(*_window, runtime);
+    profiler.BeginFrame();
+    if (_events) {
+        _events->Poll();
     }
-    while (!application.IsQuitting()) {
-        const double frameStart = SecondsSinceProcessStart();
-        profiler.BeginFrame();
-        if (events) {
-            events->Poll();
-        }
-        try {
-            _game->Frame();
-        } catch (const DataError& error) {
-            // Authored data that cannot be used: end as a quit would (progress is saved), but
-            // say why and report the failure.
-            Fail(error.what());
-            Finish();
-            // Progress it could not save as well is the worse news.
-            return std::max(2, EndStatus(application));
-        }
-        profiler.EndFrame();
-        if (_profile) {
-            _profile->Write(runtime.GetTime().FrameCount(), profiler);
-        }
-        if (_stats) {
-            // The application scene is index 0; every later index is a game scene.
-            _stats->Add(frameStart, SecondsSinceProcessStart(),
-                        scenes.GetActiveSceneBuildIndex() > 0);
-        }
-        if (const int signal = QuitSignals::Take(); signal != 0) {
-            Log::Info(std::string("Quitting on ") + strsignal(signal));
-            application.Quit();
-        }
-        if (LimitReached()) {
-            application.Quit();
-        }
-        if (_window) {
-            pacer.Wait(frameStart);
-        }
+    try {
+        _game->Frame();
+    } catch (const DataError& error) {
+        // Authored data that cannot be used: end as a quit would (progress is saved), but say
+        // why and report the failure.
+        Fail(error.what());
+        _dataFailed = true;
+        return false;
     }
+    profiler.EndFrame();
+    if (_profile) {
+        _profile->Write(runtime.GetTime().FrameCount(), profiler);
+    }
+    if (_stats) {
+        // The application scene is index 0; every later index is a game scene.
+        _stats->Add(frameStart, SecondsSinceProcessStart(),
+                    runtime.GetSystem<SceneManager>()->GetActiveSceneBuildIndex() > 0);
+    }
+    if (const int signal = QuitSignals::Take(); signal != 0) {
+        Log::Info(std::string("Quitting on ") + strsignal(signal));
+        application.Quit();
+    }
+    if (LimitReached()) {
+        application.Quit();
+    }
+    if (application.IsQuitting()) {
+        return false;
+    }
+    if (_window && !engine::platform::FrameLoop::PacedByPlatform()) {
+        FramePacer(application).Wait(frameStart);
+    }
+    return true;
+}
+
+int Player::End() {
     Finish();
-    return EndStatus(application);
+    const int status = EndStatus(*_game->GetRuntime().GetSystem<Application>());
+    // Progress it could not save as well as unusable data is the worse news.
+    return _dataFailed ? std::max(2, status) : status;
 }
 
 int Player::EndStatus(const Application& application) {

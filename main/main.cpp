@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/platform/FrameLoop.h"
 #include "main/CommandLine.h"
 #include "main/Player.h"
 
@@ -17,6 +19,11 @@ int main(int argc, char** argv) {
         std::fputs(depot::Usage().c_str(), stdout);
         return 0;
     }
-    depot::Player player(std::move(*options));
-    return player.Run();
+    // Shared with the frame loop, which in a browser outlives main.
+    auto player = std::make_shared<depot::Player>(std::move(*options));
+    if (!player->Start()) {
+        return 2;
+    }
+    return engine::platform::FrameLoop::Run([player] { return player->Frame(); },
+                                            [player] { return player->End(); });
 }

@@ -396,11 +396,13 @@ def facility_view(scene, owner, focus, zoom=18.0):
                       zoomDistance=zoom, openOnGameStarts=False)
 
 
-def tap_target(scene, name, owner, focus, zoom, center, size):
+def tap_target(scene, name, owner, focus, zoom, center, size, punch):
     """The clickable box of a facility whose object spans a whole area: placed at the box's
-    centre, so the facility's screen point is where a player would tap it."""
-    return scene.obj(name, center, comps=[collider(scene, (0, 0, 0), size),
-                                          facility_view(scene, owner, focus, zoom)])
+    centre, so the facility's screen point is where a player would tap it. The punch object is
+    what swells when the facility is bought, the box itself being invisible."""
+    view = facility_view(scene, owner, focus, zoom)
+    view["fields"]["punchTarget"] = punch["id"]
+    return scene.obj(name, center, comps=[collider(scene, (0, 0, 0), size), view])
 
 
 def collider(scene, center, size, trigger=False):
@@ -874,7 +876,8 @@ def crystal(scene, name, colour, pos, size, active=True):
 # ----------------------------------------------------------------------------------------------
 # Buses.
 
-def bus(scene, colour, controller_id):
+def bus_shell(scene, colour):
+    """The outside of a colour's bus, in its own frame: the body's parts and the roof."""
     paint = "FacilityDefault" + colour
     owner = colour + "Bus"
     y0 = -BUS_Y  # the road under the bus, in its own frame
@@ -900,18 +903,26 @@ def bus(scene, colour, controller_id):
         for z in (-3.3, 3.3):
             parts.append(scene.obj("Wheel", (sx * 1.15, y0 + 0.5, z), (0, 0, 90), (1.0, 0.16, 1.0),
                                    [scene.renderer("Primitives/Cylinder", "Tyre")]))
+    roof = scene.obj("Roof", children=[
+        built(scene, "Top", (0, floor + 1.55, 0), (2.55, 0.3, 10.05), paint, owner),
+        word(scene, "Letter", LETTER[colour], (0, floor + 1.75, 1.5), 1.6, "White", pitch=90),
+        scene.box("Battery", (0, floor + 1.85, -2.5), (1.6, 0.3, 3.0), "Steel"),
+    ])
+    return parts, roof
+
+
+def bus(scene, colour, controller_id):
+    paint = "FacilityDefault" + colour
+    owner = colour + "Bus"
+    y0 = -BUS_Y  # the road under the bus, in its own frame
+    floor = y0 + 1.3
+    parts, roof = bus_shell(scene, colour)
     # The door is a group at the road level so that the clip moves it as one.
     door = scene.obj("Door", DOOR_CLOSED, children=[
         scene.box("Panel", (0, y0 + 1.75, 0), (0.08, 1.8, 1.0), "Glass"),
         scene.box("Frame", (0.02, y0 + 1.75, 0), (0.06, 1.9, 0.12), paint),
     ])
     parts.append(door)
-
-    roof = scene.obj("Roof", children=[
-        built(scene, "Top", (0, floor + 1.55, 0), (2.55, 0.3, 10.05), paint, owner),
-        word(scene, "Letter", LETTER[colour], (0, floor + 1.75, 1.5), 1.6, "White", pitch=90),
-        scene.box("Battery", (0, floor + 1.85, -2.5), (1.6, 0.3, 3.0), "Steel"),
-    ])
     parts.append(roof)
 
     seats = []
@@ -952,8 +963,49 @@ def bus(scene, colour, controller_id):
                    passengerMeshes=PASSENGER_MESHES,
                    facilitiesTriggers=[s["id"] for s in seats]),
         animator,
+        in_service(scene, owner),
     ]
     return bus_obj
+
+
+def parked_bus(scene, colour, x):
+    """The bus of a colour while it is not bought: parked in the lot beside the start, where
+    the bus itself waits once bought, and previewed green when it is selected."""
+    owner = colour + "Bus"
+    parts, roof = bus_shell(scene, colour)
+    body = scene.obj("Body", children=parts + [roof])
+    # On the roof, which the camera sees over the next bus in the lot; the box holds the bus.
+    roof_y = 2.2
+    target = scene.obj("TapTarget", (0, roof_y, 0), comps=[
+        collider(scene, (0, 1.75 - BUS_Y - roof_y, 0), (2.5, 2.6, 10.0)),
+        scene.comp("FacilityView", facilityScriptable=facility(owner), focusPoint=None,
+                   punchTarget=body["id"], zoomDistance=16.0, openOnGameStarts=False)])
+    return scene.obj("Parked" + owner, (x, BUS_Y, PARKED_Z),
+                     comps=[in_service(scene, owner, appear=0, disappear=1)],
+                     children=[body, target])
+
+
+def in_service(scene, owner, appear=1, disappear=NEVER):
+    """The level switch of a working part of the depot (a bus on the circuit, a stop's passenger
+    queue): it follows its facility's level only; the preview of the unbought facility leaves
+    it alone."""
+    return scene.comp("FacilityEnvSwitcherView", facilityScriptable=facility(owner),
+                      appearLevel=appear, disappearLevel=disappear, hideOnTap=False,
+                      inPreview=False)
+
+
+def link_stop_queues(world):
+    """Each bus takes passengers from the queue of its colour's stop, and nobody while that
+    stop is not bought."""
+    queues, views = {}, []
+    for o in walk_objects([world]):
+        for c in o["components"]:
+            if c["type"] == "PassengerManagerView":
+                queues[c["fields"]["color"]] = c["id"]
+            elif c["type"] == "BusView":
+                views.append(c)
+    for view in views:
+        view["fields"]["stopQueue"] = queues[view["fields"]["busColor"]]
 
 
 # ----------------------------------------------------------------------------------------------
@@ -1342,7 +1394,8 @@ def charging_station(scene):
     site = construction(scene, "UnderConstruction", 3.0, 4.0, (x, 0, z - 2.2))
     pad = ground_box(scene, "Pad", x - 1.6, z - 9, x + 3.5, z + 4, 0.06, "Concrete", 0.06)
     station = scene.obj("ChargingStation", children=[
-        tap_target(scene, "Charger", owner, focus, 16.0, (x + 0.5, 1.6, z - 2.2), (3.0, 3.2, 5.0)),
+        tap_target(scene, "Charger", owner, focus, 16.0, (x + 0.5, 1.6, z - 2.2), (3.0, 3.2, 5.0),
+                   unit),
         focus, pad, unit, second, solar, site, particle,
         scene.obj("Rules", children=[hide_rule(scene, "Site", site, [owner], "JustHide")]),
     ])
@@ -1432,9 +1485,10 @@ def stop(scene, colour):
         maxPassengersCount=6, spawnDelay=3.0, color=colour + "Bus", charMat=mat("Char" + colour),
         queuePoints=[q["id"] for q in queue], passengersMeshes=PASSENGER_MESHES)],
         children=[spawn, to_bus, boarding, scene.obj("Queue", children=queue)])
+    manager["components"].append(in_service(scene, owner))
     rules = scene.obj("Rules", children=[hide_rule(scene, "Site", site, [owner], "JustHide")])
     platform = tap_target(scene, "Platform", owner, focus, 16.0, (cx, top / 2, (pz0 + pz1) / 2),
-                          (px1 - px0, top + 0.1, pz1 - pz0))
+                          (px1 - px0, top + 0.1, pz1 - pz0), sign)
     group = scene.obj(owner, children=[
         platform, focus, slab, edge, surface, shelter, sign, old_sign, lamps, plants, site] +
         benches + [manager, people, rules])
@@ -2127,9 +2181,10 @@ def popup_manager(scene, manager):
         children=[container, shading])
 
 
-def canvas(scene):
+def canvas(scene, burst):
     managers = [popup_manager(scene, manager)
-                for manager in ("UpgradeFacilitiesPopupManager", "BuyBusPopupManager")]
+                for manager in ("UpgradeFacilitiesPopupManager", "BuyBusPopupManager",
+                                "WelcomeBackPopupManager")]
     # After the popups, so the money stays readable above a popup's dimming.
     managers.append(scene.obj("MoneyCounterManager", comps=stretched(
         scene, scene.comp("SafeArea"), scene.comp("MoneyCounterManager"))))
@@ -2139,7 +2194,45 @@ def canvas(scene):
         scene.comp("RectTransform"), scene.comp("Canvas", sortOrder=0),
         scene.comp("CanvasScaler", referenceResolution=[1280, 720], matchWidthOrHeight=0.5),
         scene.comp("UiEventSystemAdapter"), scene.comp("ButtonClickSound", sound="Sounds/Click")],
-        children=managers)
+        children=[facility_effects(scene, burst)] + managers + [first_purchase_hint(scene)])
+
+
+def purchase_burst(scene):
+    """The burst of a purchase: one system in the world that the effects move to each facility
+    bought; its particles stay where they were thrown."""
+    return scene.obj("PurchaseBurst", (0, 0, 0), comps=[
+        scene.comp("ParticleSystem", duration=1.0, looping=False, playOnAwake=False,
+                   startLifetime=0.9, startSpeed=8.0, startSize=1.8,
+                   startColor=[1.0, 0.9, 0.35, 1.0], endColor=[1.0, 0.6, 0.2, 0.0],
+                   endSizeFactor=0.4, rateOverTime=0, shape=2, radius=1.0,
+                   gravity=[0, -9, 0], simulationSpace=1, maxParticles=200),
+        scene.comp("ParticleRenderer", material=mat("WorkerJumpSparkle"))])
+
+
+def facility_effects(scene, burst):
+    """Effects at facilities, under the windows: the purchase pop's burst and the coins that
+    rise from facilities as they pay (copies of the inactive one)."""
+    rect = scene.comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5],
+                      pivot=[0.5, 0.5], sizeDelta=[30, 30])
+    image = scene.comp("Image", sprite="Icons/coin", raycastTarget=False)
+    coin = scene.obj("Coin", active=False, comps=[rect, image])
+    particles = next(c for c in burst["components"] if c["type"] == "ParticleSystem")
+    return scene.obj("FacilityEffects", comps=stretched(
+        scene, scene.comp("FacilityEffectsView", burst=particles["id"], burstCount=60,
+                          burstHeight=3.0, punchScale=1.25, punchSeconds=0.5, coin=image["id"],
+                          coinRise=48.0, coinSeconds=0.9)), children=[coin])
+
+
+def first_purchase_hint(scene):
+    """A new game's hint: a hand whose fingertip (its pivot, the top of the picture) points at
+    what to buy first. Above everything, and taps go through it."""
+    rect = scene.comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5],
+                      pivot=[0.5, 1.0], sizeDelta=[72, 72])
+    hand = scene.obj("Hand", active=False, comps=[
+        rect, scene.comp("Image", sprite="Icons/hand", raycastTarget=False)])
+    return scene.obj("FirstPurchaseHint", comps=stretched(
+        scene, scene.comp("FirstPurchaseHintView", hand=rect["id"], bobDistance=14.0,
+                          bobsPerSecond=1.2)), children=[hand])
 
 
 # ----------------------------------------------------------------------------------------------
@@ -2175,10 +2268,11 @@ def build_scene(copies=1, context_per_copy=False):
 
     # Roots start in file order: the window managers must be there before the game root's boot
     # opens the money counter.
+    burst = purchase_burst(scene)
     objects = lighting(scene) + [render_features(scene)] + camera_rig(scene) + [
-        canvas(scene), root, scene.obj("SomeView", comps=[scene.comp("SomeView")]),
+        canvas(scene, burst), root, scene.obj("SomeView", comps=[scene.comp("SomeView")]),
         scene.obj("Music", comps=[scene.comp("MusicPlayer", track="Sounds/DepotTheme",
-                                             fadeTime=2.0)]), depot]
+                                             fadeTime=2.0)]), depot, burst]
     if copies > 1:
         objects += scaled_copies(scene, tracks, copies, context_per_copy)
     return {"name": "Game", "objects": objects}, tracks
@@ -2280,6 +2374,9 @@ def build_depot(scene, tracks):
         whiteGlowColor=[1.0, 1.0, 1.0, 1.0], intensityChangeSpeed=1.2, intensityLimits=[1.0, 0.6],
         greenTransparentColor=[70, 230, 110, 150], alphaChangeSpeed=160.0,
         alphaLimits=[70.0, 110.0], outlineLayer="Selection")]
+    parked = [parked_bus(scene, c, x) for c, x in zip(COLOURS, PARKED_X)]
+    world["children"].append(scene.obj("ParkedBuses", children=parked))
+    link_stop_queues(world)
     return scene.obj("Depot", comps=[scene.comp("FacilityEnvManagerView")], children=[world])
 
 

@@ -260,6 +260,24 @@ ICONS = {
 }
 
 
+def pointing_hand():
+    """A white hand with a dark outline whose index finger points up: its tip, at the middle of
+    the top edge, is the point it shows."""
+    def parts(grow):
+        return [
+            rect(26 - grow, 2 - grow, 38 + grow, 40, 6 + grow),            # index finger
+            rect(16 - grow, 30 - grow, 50 + grow, 54 + grow, 9 + grow),    # palm and knuckles
+            rect(8 - grow, 34 - grow, 22 + grow, 44 + grow, 5 + grow),     # thumb
+        ]
+    cuff = [(rect(18, 52, 48, 63, 2), DARK), (rect(21, 55, 45, 62, 1), BLUE)]
+    knuckles = [(line(38, 34, 38, 42, 1.2), DARK), (line(44, 35, 44, 42, 1.2), DARK)]
+    return ([(shape, DARK) for shape in parts(2.5)] +
+            [(shape, WHITE) for shape in parts(0)] + knuckles + cuff)
+
+
+ICONS["hand"] = pointing_hand()
+
+
 def render(shapes):
     pixels = bytearray(SIZE * SIZE * 4)
     step = 1.0 / SAMPLES

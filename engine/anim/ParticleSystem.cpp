@@ -164,7 +164,9 @@ float ParticleSystem::RandomValue() {
     if (_random != nullptr) {
         return _random->Value();
     }
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(_ownRandom);
+    // The top 24 bits as a fraction, the same with every C++ library (the standard
+    // distributions are not).
+    return static_cast<float>(_ownRandom() >> 8) / static_cast<float>((1u << 24) - 1);
 }
 
 math::Vector3 ParticleSystem::RandomDirection() {

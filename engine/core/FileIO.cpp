@@ -11,6 +11,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engine/platform/Storage.h"
+
 namespace engine::core {
 
 namespace {
@@ -156,12 +158,7 @@ std::optional<std::string> MoveFileAside(const std::string& path, std::string& e
 }
 
 void SyncFolder(const std::string& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    platform::Storage::Flush(folder);
 }
 
 bool CheckWritableFolder(const std::string& folder, std::string& error) {

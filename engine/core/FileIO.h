@@ -32,7 +32,7 @@ inline constexpr std::string_view UnreadableMarker = ".unreadable-";
 // a person can still look at it. The new path, or nothing with error saying why.
 std::optional<std::string> MoveFileAside(const std::string& path, std::string& error);
 
-// Makes renames in a folder durable.
+// Makes writes and renames in a folder durable (engine::platform::Storage).
 void SyncFolder(const std::string& folder);
 
 // Creates the folder if it is missing and writes, flushes and removes a small file in it; false,

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/platform/FloatText.h"
+
 namespace engine::core {
 
 namespace {
@@ -15,7 +17,7 @@ namespace fs = std::filesystem;
 
 bool ParseNumber(std::string_view text, double& value) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    auto [ptr, ec] = platform::FloatText::Parse(text.data(), end, value);
     return ec == std::errc() && ptr == end && std::isfinite(value);
 }
 

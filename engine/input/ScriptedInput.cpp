@@ -205,9 +205,13 @@ ScriptedInput::Event ScriptedInput::ParseLine(std::string_view text, std::string
         }
     }
     if (type == "wheel" || type == "pinch") {
-        reader.Allow(type, {"delta"});
+        reader.Allow(type, {"delta", "x", "y"});
         event.kind = type == "wheel" ? Kind::Wheel : Kind::Pinch;
         event.delta = static_cast<float>(reader.FiniteNumber("delta"));
+        // Where the pointer is, or the fingers are around: the screen's centre unless given.
+        if (reader.Has("x") || reader.Has("y")) {
+            event.at = position();
+        }
     } else if (type == "key") {
         reader.Allow(type, {"key"});
         event.kind = Kind::Key;
@@ -281,6 +285,12 @@ void ScriptedInput::Fire(const Event& event, Input& input) {
             input.PushEvent(FingerEvent(SDL_FINGERUP, event.finger, event.position, input));
             return;
         case Kind::Wheel: {
+            const glm::vec2 at = event.at.value_or(Centre(input));
+            SDL_Event pointer{};
+            pointer.type = SDL_MOUSEMOTION;
+            pointer.motion.x = static_cast<Sint32>(std::lround(at.x));
+            pointer.motion.y = static_cast<Sint32>(std::lround(at.y));
+            input.PushEvent(pointer);
             SDL_Event wheel{};
             wheel.type = SDL_MOUSEWHEEL;
             wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
@@ -290,7 +300,7 @@ void ScriptedInput::Fire(const Event& event, Input& input) {
             return;
         }
         case Kind::Pinch:
-            Pinch(event.delta, input);
+            Pinch(event.delta, event.at.value_or(Centre(input)), input);
             return;
         case Kind::Key:
             input.PushEvent(KeyEvent(SDL_KEYDOWN, event.key));
@@ -349,9 +359,12 @@ void ScriptedInput::TapTarget(const Event& event, Input& input) {
     core::Log::Warning(message);
 }
 
-void ScriptedInput::Pinch(float delta, Input& input) {
-    const glm::vec2 centre(static_cast<float>(input.ScreenWidth()) * 0.5f,
-                           static_cast<float>(input.ScreenHeight()) * 0.5f);
+glm::vec2 ScriptedInput::Centre(const Input& input) {
+    return {static_cast<float>(input.ScreenWidth()) * 0.5f,
+            static_cast<float>(input.ScreenHeight()) * 0.5f};
+}
+
+void ScriptedInput::Pinch(float delta, glm::vec2 centre, Input& input) {
     // Closing fingers start far enough apart to end at the minimum distance.
     float distance = kPinchMinimumDistance + std::max(0.0f, -delta);
     const auto fingerA = [&centre](float d) { return centre - glm::vec2(d * 0.5f, 0.0f); };

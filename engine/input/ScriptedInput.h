@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,8 +34,9 @@ public:
 // `tap-object`, `tap-ui`) puts the finger down in the frame its time comes and lifts it in the
 // next, which is the shortest touch that shows Began and then Ended; a `key` is pressed and
 // released the same way. A `pinch` puts two fingers (ids kPinchFingerA and kPinchFingerB) down
-// around the screen centre, moves them apart (or together) by `delta` pixels in total over
-// kPinchMoveFrames frames, and lifts them in the frame after.
+// around its `x`, `y` (the screen centre by default), moves them apart (or together) by `delta`
+// pixels in total over kPinchMoveFrames frames, and lifts them in the frame after. A `wheel`
+// moves the mouse to its `x`, `y` (the screen centre by default) and turns the wheel there.
 class ScriptedInput {
 public:
     static constexpr std::int64_t kPinchFingerA = 1000;
@@ -83,6 +85,8 @@ private:
         glm::vec2 position{0.0f};
         std::int64_t finger = 0;
         float delta = 0.0f;
+        // Where a wheel turns or a pinch happens, when the line says.
+        std::optional<glm::vec2> at;
         SDL_Keycode key = SDLK_UNKNOWN;
         bool focused = false;
         // The object path or name, the window class or the UI path.
@@ -102,7 +106,9 @@ private:
     void Fire(const Event& event, Input& input);
     void Tap(glm::vec2 position, std::int64_t finger, Input& input);
     void TapTarget(const Event& event, Input& input);
-    void Pinch(float delta, Input& input);
+    static glm::vec2 Centre(const Input& input);
+    // Fingers on either side of the centre.
+    void Pinch(float delta, glm::vec2 centre, Input& input);
     void After(std::uint64_t polls, const SDL_Event& event);
 
     std::string _fileName;

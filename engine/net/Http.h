@@ -1,7 +1,5 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -12,12 +10,13 @@
 
 namespace engine::net {
 
-// HTTP on libcurl's multi interface, on the main thread: sending returns at once, and every
-// frame at FramePhase::Input one poll moves the exchanges on without waiting, so a call is
-// done on the frame its answer is complete. No threads of our own.
+// HTTP on the main thread: sending returns at once, and every frame at FramePhase::Input one
+// poll moves the exchanges on without waiting, so a call is done on the frame its answer is
+// complete. No threads of our own. The transport is libcurl's multi interface on the desktop
+// (curl/HttpCurl.cpp) and the browser's fetch in a browser (fetch/HttpFetch.cpp).
 //
-// Every exchange has a time limit in real time, measured by libcurl's clock from sending to
-// the answer's last byte (not game time, which headless runs step far faster than the clock),
+// Every exchange has a time limit in real time, measured from sending to the answer's last
+// byte (not game time, which headless runs step far faster than the clock),
 // and a cap on the answer's size: a longer answer fails as soon as it is announced or passes
 // the cap, and the rest is never read. Redirects are followed (at most five) and only http and
 // https are spoken.
@@ -59,16 +58,17 @@ public:
     size_t ForgottenCount() const;
 
 private:
+    // One exchange in the transport's hands, and the transport itself.
     struct Transfer;
+    struct Client;
 
     void Start(HttpRequest request, std::shared_ptr<HttpCall::State> state, bool logFailure);
-    // Turns libcurl's result into the call's response.
-    void Finish(Transfer& transfer, CURLcode result);
     // Hands the response to the call, or logs its failure for a forgotten send.
-    void Complete(Transfer& transfer, HttpResponse response);
+    static void Complete(const HttpRequest& request, bool logFailure, HttpCall::State& state,
+                         HttpResponse response);
 
     Settings _settings;
-    CURLM* _multi = nullptr;
+    std::unique_ptr<Client> _client;
     std::vector<std::unique_ptr<Transfer>> _transfers;
 };
 

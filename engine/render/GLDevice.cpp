@@ -1,4 +1,13 @@
+// The one platform difference of rendering: a browser has WebGL 2, which is OpenGL ES 3.0 and
+// nothing else, with its functions linked in; elsewhere libepoxy finds the driver's OpenGL 3.3
+// core or OpenGL ES 3.0 functions.
+#if defined(__EMSCRIPTEN__)
+#include <GLES3/gl3.h>
+constexpr bool OnlyEmbeddedContexts = true;
+#else
 #include <epoxy/gl.h>
+constexpr bool OnlyEmbeddedContexts = false;
+#endif
 
 #include "engine/render/GLDevice.h"
 
@@ -56,7 +65,7 @@ struct DriverSetUp {};
 SDL_GLContext CreateContext(SDL_Window* window, bool embeddedOnly, bool& embedded,
                             std::string& error) {
     [[maybe_unused]] const DriverSetUp driverSetUp;
-    if (!embeddedOnly) {
+    if (!embeddedOnly && !OnlyEmbeddedContexts) {
         SetDesktopAttributes();
         if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
             embedded = false;

@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateReport.h"
 #include "engine/core/Trace.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/nav/NavigationSystem.h"
@@ -79,6 +80,7 @@ std::unique_ptr<core::Runtime> RuntimeBuilder::Build() const {
     runtime->AddSystem(std::make_unique<net::Http>());
     runtime->AddSystem(std::make_unique<core::Prefs>(_settings.dataPath));
     runtime->AddSystem(std::make_unique<core::Random>(_settings.seed));
+    runtime->AddSystem(std::make_unique<core::WallClock>());
     auto& trace = runtime->AddSystem(std::make_unique<core::Trace>(time, _settings.tracePath));
     runtime->AddSystem(std::make_unique<core::StateReport>());
     auto& navigation = runtime->AddSystem(std::make_unique<nav::NavigationSystem>(time));

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/platform/FloatText.h"
+
 namespace engine::serial {
 
 namespace {
@@ -14,7 +16,7 @@ std::string Shortest(double value) {
         return std::to_string(static_cast<long long>(value));
     }
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto result = platform::FloatText::Shortest(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
 

@@ -43,6 +43,11 @@ public:
         v("raycastTarget", _raycastTarget);
     }
 
+protected:
+    // Leaves the last layout's draw order, so that what tests hits before the next layout (a
+    // hint checking the screen in its update) never reaches a graphic switched off or destroyed.
+    void OnDisable() override;
+
 private:
     math::Vector4 _color{1.0f};
     math::Vector4 _tint{1.0f};

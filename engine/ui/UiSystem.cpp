@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -61,6 +62,18 @@ void UiSystem::Register(Canvas& canvas) {
 
 void UiSystem::Unregister(Canvas& canvas) {
     _canvases.erase(std::remove(_canvases.begin(), _canvases.end(), &canvas), _canvases.end());
+}
+
+void UiSystem::Forget(const Graphic& graphic) {
+    const auto at = std::find(_drawOrder.begin(), _drawOrder.end(), &graphic);
+    if (at == _drawOrder.end()) {
+        return;
+    }
+    const auto index = at - _drawOrder.begin();
+    _drawOrder.erase(at);
+    if (index < static_cast<std::ptrdiff_t>(_drawScale.size())) {
+        _drawScale.erase(_drawScale.begin() + index);
+    }
 }
 
 void UiSystem::Register(BaseMeshEffect& effect) {

@@ -54,6 +54,8 @@ public:
     math::Vector2 GetScreenSize() const { return _screenSize; }
 
     void Layout();
+    // Takes a graphic out of the last layout (it was switched off or destroyed).
+    void Forget(const Graphic& graphic);
     // Graphics of the last layout, bottom first.
     const std::vector<Graphic*>& DrawOrder() const { return _drawOrder; }
 

@@ -48,7 +48,7 @@ void EditorInputProvider::SingleTouchProcessing() {
 void EditorInputProvider::PanZoomProcessing() {
     const float scroll = _input.WheelDelta() * ScrollAxisPerNotch;
     if (std::abs(scroll) > ScrollDeadZone) {
-        PanZoom(scroll * ScrollScale);
+        PanZoom(scroll * ScrollScale, Vector3(_input.MousePosition(), 0.0f));
     }
 }
 

@@ -25,10 +25,12 @@ void InputProvider::TakeSubscribers(InputProvider& from) {
     OnSingleTouchHold = std::move(from.OnSingleTouchHold);
     OnSingleTouchEnded = std::move(from.OnSingleTouchEnded);
     OnPanZoom = std::move(from.OnPanZoom);
+    OnPanZoomPoint = std::move(from.OnPanZoomPoint);
     from.OnSingleTouchBegin = {};
     from.OnSingleTouchHold = {};
     from.OnSingleTouchEnded = {};
     from.OnPanZoom = {};
+    from.OnPanZoomPoint = {};
 }
 
 void InputProvider::SingleTouchBegin(const engine::math::Vector3& position) {
@@ -43,7 +45,8 @@ void InputProvider::SingleTouchEnd(const engine::math::Vector3& position) {
     OnSingleTouchEnded.Invoke(position);
 }
 
-void InputProvider::PanZoom(float delta) {
+void InputProvider::PanZoom(float delta, const engine::math::Vector3& point) {
+    OnPanZoomPoint.Invoke(point);
     OnPanZoom.Invoke(delta);
 }
 

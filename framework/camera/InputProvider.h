@@ -32,6 +32,9 @@ public:
     ScreenEvent OnSingleTouchHold;
     ScreenEvent OnSingleTouchEnded;
     ZoomEvent OnPanZoom;
+    // The screen point a pinch or a wheel turn zooms at (between the fingers, under the cursor),
+    // raised just before each OnPanZoom of the gesture.
+    ScreenEvent OnPanZoomPoint;
 
     // Once per frame: tracks the most fingers seen, then the single-touch and pinch gestures.
     void Update();
@@ -47,7 +50,7 @@ protected:
     void SingleTouchBegin(const engine::math::Vector3& position);
     void SingleTouchHold(const engine::math::Vector3& position);
     void SingleTouchEnd(const engine::math::Vector3& position);
-    void PanZoom(float delta);
+    void PanZoom(float delta, const engine::math::Vector3& point);
     bool IsPointerOverUiObject() const;
     // Where the pointer is: the first touch on a touch screen, else the mouse.
     virtual engine::math::Vector2 PointerPosition() const = 0;

@@ -66,7 +66,8 @@ void MobileInputProvider::PanZoomProcessing() {
     const float previous = glm::length((first.position - first.deltaPosition) -
                                        (second.position - second.deltaPosition));
     const float current = glm::length(first.position - second.position);
-    PanZoom((current - previous) * PinchScale);
+    PanZoom((current - previous) * PinchScale,
+            Vector3((first.position + second.position) * 0.5f, 0.0f));
 }
 
 Vector2 MobileInputProvider::PointerPosition() const {

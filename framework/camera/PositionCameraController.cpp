@@ -63,13 +63,33 @@ void PositionCameraController::ResetCamera() {
 
 void PositionCameraController::Focus(const Vector3& position,
                                      std::function<void()> onFocusCompleted) {
-    _targetPosition = position;
+    _focusPosition = position;
+    _targetPosition = FocusTarget(position);
     Glide(std::move(onFocusCompleted));
+}
+
+void PositionCameraController::SetFocusScreenPoint(std::optional<Vector2> screenPoint) {
+    _focusScreenPoint = screenPoint;
+    // The last focus follows until the player takes the camera: a window that opens late moves
+    // it into the free part, one that closes brings it back to the centre.
+    if (_focusPosition) {
+        _targetPosition = FocusTarget(*_focusPosition);
+    }
+}
+
+Vector3 PositionCameraController::FocusTarget(const Vector3& position) const {
+    if (!_focusScreenPoint || !MainCamera || !_cameraViewBounds) {
+        return position;
+    }
+    // The rig only slides, so every ground point on screen moves as far as the rig does.
+    const Vector3 point(_focusScreenPoint->x, _focusScreenPoint->y, 0.0f);
+    return CameraPosition() + position - GroundPointUnder(point);
 }
 
 void PositionCameraController::TrackPosition(engine::core::Ref<engine::core::GameObject> target) {
     _target = std::move(target);
     _hasTarget = static_cast<bool>(_target);
+    _focusPosition.reset();
     if (_hasTarget) {
         UnsubscribeInput();
     } else {
@@ -98,6 +118,7 @@ void PositionCameraController::Update() {
 
 void PositionCameraController::OnBeginSingleTouch(const Vector3& screenPosition) {
     _touchPhase = SingleTouchPhase::Begin;
+    _focusPosition.reset();
     _targetPosition = CameraPosition();
     _dragStartPosition = GroundPointUnder(screenPosition);
 }
@@ -124,6 +145,24 @@ Vector3 PositionCameraController::GroundPointUnder(const Vector3& screenPosition
     }
     return _cameraViewBounds->GroundRayCast(
         MainCamera->ScreenPointToRay(Vector2(screenPosition.x, screenPosition.y)));
+}
+
+void PositionCameraController::KeepGroundPointAt(const Vector3& groundPoint,
+                                                 const Vector3& screenPosition) {
+    if (!_isInputSubscribed || IsInputLocked || _hasTarget) {
+        return;
+    }
+    Vector3 shift = groundPoint - GroundPointUnder(screenPosition);
+    const bool flatOnXY = _cameraViewBounds && _cameraViewBounds->GetPlaneAxis() == PlaneAxis::XY;
+    (flatOnXY ? shift.z : shift.y) = 0.0f;
+    Vector3 target = _targetPosition + shift;
+    if (_cameraViewBounds && !_cameraViewBounds->Contains(target)) {
+        target = _cameraViewBounds->ClosestPoint(target);
+    }
+    // The rig moves as far as its target, so the spring between them is left as it was.
+    engine::core::Transform& rig = GetTransform();
+    rig.SetPosition(rig.GetPosition() + (target - _targetPosition));
+    _targetPosition = target;
 }
 
 bool PositionCameraController::Arrived() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -23,11 +24,24 @@ public:
 
     engine::math::Vector3 CameraPosition() const;
 
-    // Flies to the position with the player's pan detached; a focus still running is replaced
-    // and its callback never runs.
+    // Flies to the position with the player's pan detached, so that it comes to rest at the
+    // focus screen point; a focus still running is replaced and its callback never runs.
     void Focus(const engine::math::Vector3& position, std::function<void()> onFocusCompleted);
+    // Where focused positions come to rest, in screen pixels from the top left: a window over
+    // part of the screen moves it into the part left free. The last focus moves with it until
+    // the player pans (the window may open after the focus began, and once it closes the
+    // position glides back to the centre). Nothing is the screen's centre.
+    void SetFocusScreenPoint(std::optional<engine::math::Vector2> screenPoint);
     // Follows the object; no object stops following.
     void TrackPosition(engine::core::Ref<engine::core::GameObject> target);
+
+    // The ground point the camera sees at the screen point.
+    engine::math::Vector3 GroundPointUnder(const engine::math::Vector3& screenPosition) const;
+    // Moves the rig and its target together so that the ground point is at the screen point
+    // again (within the bounds, as drags are): a zoom of the player's keeps the point it zooms
+    // at in place. Only while the player pans: not while locked, focusing or following.
+    void KeepGroundPointAt(const engine::math::Vector3& groundPoint,
+                           const engine::math::Vector3& screenPosition);
 
     void SubscribeInput() override;
     void UnsubscribeInput() override;
@@ -49,8 +63,9 @@ private:
     void OnBeginSingleTouch(const engine::math::Vector3& screenPosition);
     void OnHoldSingleTouch(const engine::math::Vector3& screenPosition);
     void OnEndSingleTouch(const engine::math::Vector3& screenPosition);
-    engine::math::Vector3 GroundPointUnder(const engine::math::Vector3& screenPosition) const;
     bool Arrived() const override;
+    // The rig's target that brings the position to the focus screen point.
+    engine::math::Vector3 FocusTarget(const engine::math::Vector3& position) const;
 
     engine::core::Ref<CameraViewBounds> _cameraViewBounds;
     float _moveSpeed = 4.0f;
@@ -62,6 +77,9 @@ private:
     bool _isInputSubscribed = false;
     engine::core::Ref<engine::core::GameObject> _target;
     bool _hasTarget = false;
+    std::optional<engine::math::Vector2> _focusScreenPoint;
+    // The position of the last focus, until the player takes the camera or it follows.
+    std::optional<engine::math::Vector3> _focusPosition;
 
     engine::core::ListenerId _beginListener = engine::core::ListenerId::None;
     engine::core::ListenerId _holdListener = engine::core::ListenerId::None;

@@ -44,8 +44,10 @@ void ZoomCameraController::SubscribeInput() {
     if (_isInputSubscribed || !CameraInput) {
         return;
     }
-    _panZoomListener =
-        CameraInput->GetInputProvider().OnPanZoom.Add([this](float delta) { OnPanZoom(delta); });
+    InputProvider& provider = CameraInput->GetInputProvider();
+    _panZoomPointListener = provider.OnPanZoomPoint.Add(
+        [this](const engine::math::Vector3& point) { _zoomPoint = point; });
+    _panZoomListener = provider.OnPanZoom.Add([this](float delta) { OnPanZoom(delta); });
     _isInputSubscribed = true;
 }
 
@@ -55,7 +57,9 @@ void ZoomCameraController::UnsubscribeInput() {
     }
     _isInputSubscribed = false;
     if (CameraInput) {
-        CameraInput->GetInputProvider().OnPanZoom.Remove(_panZoomListener);
+        InputProvider& provider = CameraInput->GetInputProvider();
+        provider.OnPanZoomPoint.Remove(_panZoomPointListener);
+        provider.OnPanZoom.Remove(_panZoomListener);
     }
 }
 
@@ -65,6 +69,7 @@ void ZoomCameraController::ResetCamera() {
 
 void ZoomCameraController::Focus(float fieldOfView, std::function<void()> onFocusCompleted) {
     _targetZoom = fieldOfView;
+    _zoomPoint.reset();
     Glide(std::move(onFocusCompleted));
 }
 
@@ -72,6 +77,7 @@ void ZoomCameraController::Start() {
     // An authored start outside the limits is brought inside once, at once: otherwise the first
     // pinch or wheel step, whichever way, would jump to the nearer limit.
     SetFieldOfView(std::clamp(FieldOfView(), _zoomOutMinMax.x, _zoomOutMinMax.y));
+    _positionController = GetGameObject().GetComponent<PositionCameraController>();
     BaseCameraController::Start();
 }
 
@@ -80,10 +86,18 @@ void ZoomCameraController::Update() {
         _targetZoom = FieldOfView();
     }
     const float zoom = FieldOfView();
-    if (std::abs(zoom - _targetZoom) > ArrivedDifference) {
-        SetFieldOfView(
-            DTween::Step(zoom, _targetZoom, _zoomVelocity, Omega(_zoomSmoothness), DeltaTime()));
+    if (std::abs(zoom - _targetZoom) <= ArrivedDifference) {
+        return;
     }
+    const float next =
+        DTween::Step(zoom, _targetZoom, _zoomVelocity, Omega(_zoomSmoothness), DeltaTime());
+    if (!_zoomPoint || !_positionController) {
+        SetFieldOfView(next);
+        return;
+    }
+    const engine::math::Vector3 under = _positionController->GroundPointUnder(*_zoomPoint);
+    SetFieldOfView(next);
+    _positionController->KeepGroundPointAt(under, *_zoomPoint);
 }
 
 void ZoomCameraController::OnPanZoom(float delta) {

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/Routine.h"
 #include "engine/math/Math.h"
 #include "engine/serial/FieldRange.h"
 #include "framework/camera/BaseCameraController.h"
+#include "framework/camera/PositionCameraController.h"
 
 namespace framework::camera {
 
-// Zooms the main camera (field of view, or orthographic size) from the player's pinches within
-// limits, and to any value code asks for. Every change glides on a spring.
+// Zooms the main camera (field of view, or orthographic size) from the player's pinches and
+// wheel turns within limits, and to any value code asks for. Every change glides on a spring.
+// The player's zoom keeps the ground point it zooms at (between the fingers, under the cursor)
+// in place, with the position controller on the same object.
 class ZoomCameraController : public BaseCameraController {
 public:
     // The player's zoom is frozen.
@@ -50,6 +54,9 @@ private:
     bool Arrived() const override;
 
     float _zoomSpeed = 10.0f;
+    // The screen point of the player's last zoom; none once code zooms.
+    std::optional<engine::math::Vector3> _zoomPoint;
+    engine::core::Ref<PositionCameraController> _positionController;
     engine::math::Vector2 _zoomOutMinMax{2.0f, 20.0f};
     float _zoomSmoothness = 11.0f;
     float _targetZoom = 0.0f;
@@ -57,6 +64,7 @@ private:
     bool _isInputSubscribed = false;
 
     engine::core::ListenerId _panZoomListener = engine::core::ListenerId::None;
+    engine::core::ListenerId _panZoomPointListener = engine::core::ListenerId::None;
 };
 
 }  // namespace framework::camera

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextAsset.h"
 #include "framework/save/LocalSaveData.h"
@@ -337,6 +338,8 @@ void LocalStorageSaveService::DeleteSave(std::string_view key, std::string_view 
     } else {
         Log::Error("Can't delete save file " + path->string() + ": " + error.message());
     }
+    // A deletion lasts like a write (in a browser it reaches the page's storage).
+    engine::core::SyncFolder(path->parent_path().string());
 }
 
 void LocalStorageSaveService::DeleteAllSaves() {
@@ -361,6 +364,7 @@ void LocalStorageSaveService::DeleteAllSaves() {
         }
     }
     Log::Info("All Saves deleted");
+    engine::core::SyncFolder(_path.string());
 }
 
 }  // namespace framework::save

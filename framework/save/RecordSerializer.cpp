@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/platform/FloatText.h"
+
 namespace framework::save {
 
 double RecordSerializer<float>::ShortestWidening(float value) {
@@ -11,9 +13,10 @@ double RecordSerializer<float>::ShortestWidening(float value) {
         return value;
     }
     char text[32];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+    const std::to_chars_result written =
+        engine::platform::FloatText::Shortest(text, text + sizeof text, value);
     double widened = value;
-    std::from_chars(text, written.ptr, widened);
+    engine::platform::FloatText::Parse(text, written.ptr, widened);
     return widened;
 }
 

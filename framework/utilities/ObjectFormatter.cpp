@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FloatText.h"
 
 namespace framework::utilities {
 
@@ -185,7 +186,8 @@ std::optional<double> ObjectFormatter::ToDouble(const Value& value, bool debuggi
     if (value.is_string()) {
         const std::string_view text = Trim(value.get_ref<const std::string&>());
         double result = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+        auto [end, error] =
+            engine::platform::FloatText::Parse(text.data(), text.data() + text.size(), result);
         if (error == std::errc{} && end == text.data() + text.size() && !text.empty()) {
             return result;
         }

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FloatText.h"
 
 namespace framework::utilities {
 
@@ -96,8 +97,8 @@ std::string GeneralText(T value, char exponentLetter = 'E') {
         return "0";
     }
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value),
-                                   std::chars_format::scientific);
+    auto [end, ec] =
+        engine::platform::FloatText::Scientific(buffer, buffer + sizeof buffer, std::abs(value));
     const int typeDigits = std::is_same_v<T, float> ? 7 : 15;
     return LayoutGeneral(value < 0, ParseScientific(std::string_view(buffer, end - buffer)),
                          typeDigits, exponentLetter);

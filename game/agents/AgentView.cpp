@@ -118,8 +118,11 @@ void AgentView::Update() {
     _speed = _agent ? glm::length(_agent->GetVelocity()) : 0.0f;
     if (animator) {
         animator->SetFloat(MoveSpeedHash, _speed);
-        animator->SetFloat(RandomHash,
-                           std::uniform_real_distribution<float>(0.0f, 100.0f)(_animatorRandom));
+        // Drawn by hand: the standard distributions differ between C++ libraries, and the
+        // browser build must play as the desktop's does.
+        const auto draw = static_cast<float>(_animatorRandom() - std::minstd_rand::min());
+        const auto span = static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min());
+        animator->SetFloat(RandomHash, 100.0f * draw / span);
     }
     // While the player holds the agent, its routine waits.
     if (!_agent || !_agent->IsEnabled() || !_currentPoint) {

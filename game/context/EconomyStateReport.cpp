@@ -27,14 +27,23 @@ Json EnumJson(E value) {
     return name.empty() ? Json(static_cast<int>(value)) : Json(std::string(name));
 }
 
+// The view a player can tap: one whose object shows, else the first (a facility may have a
+// view on a piece that shows only at some levels, such as a parked bus until it is bought).
 const facilities::FacilityView* FindView(const std::vector<facilities::FacilityView*>& views,
                                          const facilities::FacilityScriptable& definition) {
+    const facilities::FacilityView* first = nullptr;
     for (const facilities::FacilityView* view : views) {
-        if (view->facilityScriptable.get() == &definition) {
+        if (view->facilityScriptable.get() != &definition) {
+            continue;
+        }
+        if (view->GetGameObject().ActiveInHierarchy()) {
             return view;
         }
+        if (first == nullptr) {
+            first = view;
+        }
     }
-    return nullptr;
+    return first;
 }
 
 }  // namespace

@@ -25,6 +25,9 @@
 #include "game/depot/RemoveFromQueueSignal.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/FacilityBuildAnimationSignal.h"
+#include "game/facilities/FacilityEffectsMediator.h"
+#include "game/facilities/FacilityEffectsView.h"
+#include "game/facilities/IncomeTickSignal.h"
 #include "game/facilities/FacilityEnvManagerMediator.h"
 #include "game/facilities/FacilityEnvManagerView.h"
 #include "game/facilities/FacilityEnvMatControlMediator.h"
@@ -45,6 +48,7 @@
 #include "game/facilities/SetStatusUnboughtFacilitySignal.h"
 #include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
 #include "game/sound/SettingsModel.h"
+#include "game/windows/FirstPurchaseHintMediator.h"
 #include "game/windows/SomeMediator.h"
 #include "game/windows/UpgradePopupRequestFactory.h"
 
@@ -88,6 +92,7 @@ void GameContext::BindInjections() {
     binder.Bind<facilities::OnCloseFacilityUpgradePopupSignal>().ToSingleton();
     binder.Bind<facilities::SetStatusUnboughtFacilitySignal>().ToSingleton();
     binder.Bind<facilities::FacilityBuildAnimationSignal>().ToSingleton();
+    binder.Bind<facilities::IncomeTickSignal>().ToSingleton();
     binder.Bind<depot::AddPassengerToBusSignal>().ToSingleton();
     binder.Bind<depot::BusOnStopInSignal>().ToSingleton();
     binder.Bind<depot::BusOnStopClosedSignal>().ToSingleton();
@@ -144,7 +149,9 @@ void GameContext::BindMediators() {
     mediation.Bind<depot::PassengerView>().To<depot::PassengerMediator>();
     mediation.Bind<depot::PassengerOutSpawnerView>().To<depot::PassengerOutSpawnerMediator>();
     mediation.Bind<facilities::HideObjectView>().To<facilities::HideObjectMediator>();
+    mediation.Bind<facilities::FacilityEffectsView>().To<facilities::FacilityEffectsMediator>();
     mediation.Bind<windows::SomeView>().To<windows::SomeMediator>();
+    mediation.Bind<windows::FirstPurchaseHintView>().To<windows::FirstPurchaseHintMediator>();
 }
 
 }  // namespace game::context

@@ -10,6 +10,7 @@
 #include "game/windows/MoneyCounterUIView.h"
 #include "game/windows/SettingsPopupView.h"
 #include "game/windows/UpgradeFacilityPopupView.h"
+#include "game/windows/WelcomeBackPopupView.h"
 #include "ioc/TypeName.h"
 
 namespace game::context {
@@ -24,7 +25,8 @@ void InitializeWindowCommand::Execute() {
 void InitializeWindowCommand::CheckTemplates() const {
     const std::type_index needed[] = {
         typeid(windows::MoneyCounterUIView), typeid(windows::UpgradeFacilityPopupView),
-        typeid(windows::BusBuyPopupView), typeid(windows::SettingsPopupView)};
+        typeid(windows::BusBuyPopupView), typeid(windows::WelcomeBackPopupView),
+        typeid(windows::SettingsPopupView)};
     for (std::type_index window : needed) {
         framework::windows::WindowRef found;
         if (!WindowCacheService->TryGetWindow(window, found)) {

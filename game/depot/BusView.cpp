@@ -36,6 +36,11 @@ void BusView::ResetStopwatch() {
     time = 0.0f;
 }
 
+bool BusView::HasQueueAtStop() const {
+    const PassengerManagerView* queue = stopQueue.Get();
+    return queue == nullptr || queue->IsActiveAndEnabled();
+}
+
 void BusView::ReportStep() {
     const PathView* path = currentPath.Get();
     if (path == _reportedPath && currentPart == _reportedPart) {

@@ -13,6 +13,7 @@
 #include "engine/serial/FieldRange.h"
 #include "framework/api/sound/ISoundOperationsService.h"
 #include "game/depot/PartOfPath.h"
+#include "game/depot/PassengerManagerView.h"
 #include "game/depot/PathView.h"
 #include "game/facilities/FacilityModule.h"
 #include "ioc/View.h"
@@ -38,6 +39,10 @@ public:
     std::shared_ptr<const engine::render::Material> charMaterial;
     std::vector<std::shared_ptr<const engine::render::Mesh>> passengerMeshes;
     std::vector<engine::core::Ref<engine::core::GameObject>> facilitiesTriggers;
+    // The passenger queue at the bus's stop. While it is switched off (its stop not bought) the
+    // bus takes nobody there: it opens no door and leaves as a full bus does. Unset: the bus
+    // boards from whichever queue of its colour answers.
+    engine::core::Ref<PassengerManagerView> stopQueue;
 
     // State; the passenger count starts at its authored value.
     engine::core::Ref<PathView> currentPath;
@@ -63,6 +68,8 @@ public:
     void EnableAllTriggers(bool state);
     // Stops and clears the stopwatch.
     void ResetStopwatch();
+    // Whether passengers can board at the bus's stop: its queue is unset or running.
+    bool HasQueueAtStop() const;
 
     template <class V>
     void VisitFields(V& v) {
@@ -78,6 +85,7 @@ public:
         v("charMaterial", charMaterial);
         v("passengerMeshes", passengerMeshes);
         v("facilitiesTriggers", facilitiesTriggers);
+        v("stopQueue", stopQueue);
     }
 
 protected:

@@ -127,29 +127,27 @@ void PathControllerView::GetNextPoint(BusView& bus) {
 
 engine::core::Routine PathControllerView::StartBuses() {
     co_await engine::core::WaitForSeconds{InitialStartWait};
-    for (size_t pass = 0; pass < allBuses.size(); ++pass) {
-        // A pass that finds the gate closed waits for it, so that no bus is left unstarted.
-        while (!StartFirstBus()) {
+    // Every bus in list order, 5 s apart, each when the gate is open. A bus whose object is
+    // switched off (one not bought) is passed over; it joins once it is switched on.
+    while (true) {
+        BusView* bus = FirstWaitingBus();
+        if (bus != nullptr && BusSetToStart(*bus)) {
+            co_await engine::core::WaitForSeconds{StartSpacing};
+        } else {
             co_await engine::core::NextFrame{};
         }
-        co_await engine::core::WaitForSeconds{StartSpacing};
     }
 }
 
-bool PathControllerView::StartFirstBus() {
-    // A bus destroyed before it started cannot come back.
-    while (!allBuses.empty() && !allBuses.front()) {
-        allBuses.erase(allBuses.begin());
+BusView* PathControllerView::FirstWaitingBus() const {
+    for (const Ref<BusView>& entry : allBuses) {
+        // A bus already on the circuit is never placed at the start a second time.
+        BusView* bus = entry.Get();
+        if (bus != nullptr && !bus->currentPath && bus->IsActiveAndEnabled()) {
+            return bus;
+        }
     }
-    if (allBuses.empty()) {
-        return true;
-    }
-    BusView& bus = *allBuses.front();
-    // A bus already on the circuit is never placed at the start a second time.
-    if (bus.currentPath) {
-        return true;
-    }
-    return BusSetToStart(bus);
+    return nullptr;
 }
 
 bool PathControllerView::BusSetToStart(BusView& bus) {
@@ -393,7 +391,10 @@ void PathControllerView::BusToStop(BusView& bus) {
 }
 
 void PathControllerView::BusFromStopToExit(BusView& bus) {
-    if (bus.inPoint && !bus.ticking && !bus.isFull) {
+    // A stop without a running passenger queue (one not bought) has nobody to board: the bus
+    // opens no door there and leaves as a full bus does.
+    const bool queue = bus.HasQueueAtStop();
+    if (bus.inPoint && !bus.ticking && !bus.isFull && queue) {
         bus.OnBusOnStop.Invoke();
         bus.ticking = true;
         PlayDoor(bus, true);
@@ -409,8 +410,9 @@ void PathControllerView::BusFromStopToExit(BusView& bus) {
             }
         });
     }
-    if (!bus.isFull || bus.isEmpty || !IsFirst(busesOnStops, bus) || !toExitPath ||
-        toExitPath->isBusy || bus.time > 0.0f) {
+    const bool boarded = !queue || (bus.isFull && !bus.isEmpty);
+    if (!boarded || !IsFirst(busesOnStops, bus) || !toExitPath || toExitPath->isBusy ||
+        bus.time > 0.0f) {
         return;
     }
     Lane lane = LaneOf(bus.busColor);

@@ -96,7 +96,8 @@ public:
     // Places the bus at distance 0 of the start path if the start gate is open; false (and
     // nothing changed) while it is closed.
     bool BusSetToStart(BusView& bus);
-    // The start-up routine: after 2 s, each bus of allBuses in turn, 5 s apart.
+    // The start-up routine: after 2 s, each bus of allBuses in turn, 5 s apart; later, each bus
+    // that is switched on (bought) while it waits beside the start.
     engine::core::Routine StartBuses();
     bool CanToStart() const { return canToStart; }
 
@@ -130,8 +131,8 @@ private:
     };
     Lane LaneOf(facilities::FacilityModule color);
 
-    // Sets the first bus of allBuses to the start; false while the gate is closed.
-    bool StartFirstBus();
+    // The first bus of allBuses that has never been set to the start and is switched on.
+    BusView* FirstWaitingBus() const;
     void BusAtStart(BusView& bus);
     void BusToUnload(BusView& bus);
     void BusToWash(BusView& bus);

@@ -107,4 +107,16 @@ void BalanceModel::PayIncome(
     }
 }
 
+float BalanceModel::IncomePerTick(
+    const std::vector<std::shared_ptr<const FacilityScriptable>>& facilities) const {
+    float income = 0.0f;
+    for (const auto& definition : facilities) {
+        const auto model = definition != nullptr ? FindModel(definition->facilityClass) : nullptr;
+        if (model != nullptr && model->currentLevel() > 0) {
+            income += model->currentIncome();
+        }
+    }
+    return income;
+}
+
 }  // namespace game::facilities

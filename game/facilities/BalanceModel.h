@@ -50,6 +50,10 @@ public:
     // money, one money change each, in list order. The money counter pays its list this way,
     // and so does the balance tool. Facilities not in the map pay nothing (logged).
     void PayIncome(const std::vector<std::shared_ptr<const FacilityScriptable>>& facilities) const;
+    // What one income tick over the list pays: the bought facilities' incomes summed in list
+    // order. Facilities not in the map pay nothing.
+    float IncomePerTick(
+        const std::vector<std::shared_ptr<const FacilityScriptable>>& facilities) const;
 
     // In insertion order.
     const std::vector<Entry>& FacilityModels() const { return _facilityModels; }

@@ -44,7 +44,7 @@ void FacilityEnvManagerMediator::SetStatusUnbought(const FacilityClass* facility
         return;
     }
     for (FacilityEnvSwitcherMediator* mediator : _facilityEnvService->GetEnvMediators(*facility)) {
-        if (mediator->View->appearLevel <= 1) {
+        if (mediator->View->appearLevel <= 1 && mediator->View->inPreview) {
             mediator->SetVisible(mediator->View->hideOnTap != status);
         }
     }

@@ -64,15 +64,16 @@ void FacilityMediator::Focus(const FacilityClass* facilityClass) {
         state->Unselect();
         return;
     }
+    // The popup first: the camera frames the facility where the popup leaves the screen free.
+    if (OpenWindowSignal != nullptr && UpgradePopupRequestFactory != nullptr) {
+        OpenWindowSignal->Dispatch(UpgradePopupRequestFactory->Create(facilityModel));
+    }
+    UpdateFacilityUpgradePopupSignal->Dispatch(facilityClass);
     if (positionController) {
         const engine::core::Transform& target =
             View->focusPoint ? *View->focusPoint : View->GetTransform();
         positionController->Focus(target.GetPosition(), nullptr);
     }
-    if (OpenWindowSignal != nullptr && UpgradePopupRequestFactory != nullptr) {
-        OpenWindowSignal->Dispatch(UpgradePopupRequestFactory->Create(facilityModel));
-    }
-    UpdateFacilityUpgradePopupSignal->Dispatch(facilityClass);
     state->Select();
 }
 

@@ -72,6 +72,18 @@ float FacilityModel::NextPrice() const {
     return _currentLevel < 1 ? _facilityScriptable->BuyCost : _currentUpgradeCost;
 }
 
+float FacilityModel::IncomeAtLevel(int level) const {
+    if (level < 1) {
+        return 0.0f;
+    }
+    const FacilityScriptable& definition = *_facilityScriptable;
+    float income = definition.PassiveEarn;
+    for (int step = 1; step < std::min(level, definition.MaxLevel); ++step) {
+        income = income + definition.PassiveEarnFactor;
+    }
+    return income;
+}
+
 void FacilityModel::GetNextLevel() {
     const FacilityScriptable& definition = *_facilityScriptable;
     if (_currentLevel >= definition.MaxLevel) {

@@ -41,6 +41,9 @@ public:
     bool IsBought() const { return _currentLevel > 0; }
     // What the next purchase pays: the definition's BuyCost for level 1, then the upgrade price.
     float NextPrice() const;
+    // What one income tick pays at a level: nothing unbought, else the income that levels gained
+    // one by one reach (the same single-precision steps as the live model's).
+    float IncomeAtLevel(int level) const;
 
     // Raised with the new level by GetNextLevel.
     engine::core::Sink<int> OnUpgrade() { return _onUpgrade; }

@@ -26,6 +26,7 @@ public:
     void VisitFields(V& v) {
         v("facilityScriptable", facilityScriptable);
         v("focusPoint", focusPoint);
+        v("punchTarget", punchTarget);
         v("zoomDistance", zoomDistance);
         v("openOnGameStarts", openOnGameStarts);
     }
@@ -33,6 +34,9 @@ public:
     std::shared_ptr<const FacilityScriptable> facilityScriptable;
     // The point the camera centres on; the facility's own position when not set.
     engine::core::Ref<engine::core::Transform> focusPoint;
+    // What swells when the facility is bought or upgraded; the view's own object when not set
+    // (set where that object is only a tap target).
+    engine::core::Ref<engine::core::Transform> punchTarget;
     float zoomDistance = 0.0f;
     bool openOnGameStarts = false;
     // Raised by each tap; the mediator listens while it is registered.

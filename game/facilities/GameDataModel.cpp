@@ -11,6 +11,7 @@
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
 #include "game/facilities/BalanceModel.h"
+#include "game/facilities/LastSaveTime.h"
 #include "game/facilities/SaveClass.h"
 #include "game/facilities/SavedLevels.h"
 
@@ -38,6 +39,7 @@ void GameDataModel::Inject(ioc::Injector& in) {
     in(MoneySignal);
     in(FacilityResources);
     in(Trace);
+    in(Clock);
 }
 
 void GameDataModel::Init() {
@@ -122,11 +124,17 @@ std::vector<int> GameDataModel::AuthoredLevels() const {
 }
 
 void GameDataModel::Load(bool def) {
+    _secondsAway.reset();
     if (!def && SaveService != nullptr) {
         std::optional<SaveClass> save;
         if (SaveService->TryToLoad(SaveKey, save, false, SaveExtension) && save.has_value()) {
             SetMoney(save->savedMoney);
             _loadedFacilityLevels = SavedLevels::Match(*save, _facilityScriptableList);
+            std::optional<LastSaveTime> time;
+            if (Clock != nullptr &&
+                SaveService->TryToLoad(SaveTimeKey, time, false, SaveExtension) && time) {
+                _secondsAway = Clock->Now() - time->savedAt;
+            }
             return;
         }
     }
@@ -149,6 +157,11 @@ void GameDataModel::Save() {
         save.facilityLevelsVal.push_back(Balance->GetCurrentLevel(definition->facilityClass));
     }
     SaveService->Save(save, SaveKey, false, SaveExtension);
+    // After the record: should this write be lost, the next start counts from an earlier save
+    // and pays ticks the record's money may already hold, rather than losing some.
+    if (Clock != nullptr) {
+        SaveService->Save(LastSaveTime{Clock->Now()}, SaveTimeKey, false, SaveExtension);
+    }
 }
 
 void GameDataModel::SaveSoon() {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Sink.h"
 #include "engine/core/Trace.h"
+#include "engine/core/WallClock.h"
 #include "framework/api/Listener.h"
 #include "framework/api/Model.h"
 #include "framework/api/providers/IAppEventsProvider.h"
@@ -34,6 +38,8 @@ public:
     static constexpr std::string_view SaveKey = "SaveData";
     static constexpr std::string_view SaveExtension = ".data";
     static constexpr std::string_view FacilitiesFolder = "Facilities";
+    // When the record was last saved, kept beside it (LastSaveTime).
+    static constexpr std::string_view SaveTimeKey = "LastSaveTime";
 
     ~GameDataModel() override;
 
@@ -64,6 +70,10 @@ public:
         return _facilityScriptableList;
     }
     const std::vector<int>& LoadedFacilityLevels() const { return _loadedFacilityLevels; }
+    // The seconds from the last save of the loaded record to its loading, handed out once:
+    // nothing for a new game or a record without a readable save time; negative when the clock
+    // was set back in between.
+    std::optional<int64_t> TakeSecondsAway() { return std::exchange(_secondsAway, std::nullopt); }
 
     std::shared_ptr<framework::save::ISaveService> SaveService;
     std::shared_ptr<framework::api::providers::IAppEventsProvider> EventsProvider;
@@ -75,6 +85,8 @@ public:
     std::shared_ptr<engine::core::Resources> FacilityResources;
     // Money changes are traced when a trace is open.
     std::shared_ptr<engine::core::Trace> Trace;
+    // Dates the saves; without it the record is saved without its time.
+    std::shared_ptr<engine::core::WallClock> Clock;
 
 private:
     void ChangeMoney(float amount);
@@ -86,6 +98,7 @@ private:
     bool _isLoaded = false;
     std::vector<std::shared_ptr<const FacilityScriptable>> _facilityScriptableList;
     std::vector<int> _loadedFacilityLevels;
+    std::optional<int64_t> _secondsAway;
     engine::core::Event<float> _onMoneyChange;
     engine::core::Event<GameDataModel&> _onLoadComplete;
     framework::api::ListenerId _moneyListener{};

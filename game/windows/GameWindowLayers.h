@@ -15,6 +15,8 @@ struct GameWindowLayers {
     static constexpr framework::windows::WindowLayers BusBuyPopup{4};
     // The settings window (SettingsPopupView), above the others.
     static constexpr framework::windows::WindowLayers SettingsPopup{5};
+    // The popup of what the depot earned while the game was closed (WelcomeBackPopupView).
+    static constexpr framework::windows::WindowLayers WelcomeBackPopup{6};
 
     // Names the layers for log lines, traces and the state report; called once at start.
     static void RegisterNames();

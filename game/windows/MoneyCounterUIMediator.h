@@ -1,12 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Math.h"
 #include "framework/api/sound/ISoundOperationsService.h"
+#include "framework/windows/WindowSignals.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/GameDataModel.h"
+#include "game/facilities/IncomeTickSignal.h"
 #include "game/windows/MoneyCounterUIView.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
@@ -15,7 +19,10 @@ namespace game::windows {
 
 // Shows the money in short form and pays the depot's passive income: every 20 seconds of
 // scaled game time each bought facility on the counter's list adds its income, with the
-// clink of coins when anything came in. In development builds the M key adds 100.
+// clink of coins when anything came in. The counter shows what a tick pays and fills its bar
+// towards the next one; at a tick the money counts up to its new value and the gain rises from
+// the counter. A start after time away first pays the ticks missed meanwhile and opens the
+// welcome-back popup that says so. In development builds the M key adds 100.
 class MoneyCounterUIMediator final : public ioc::ViewMediator<MoneyCounterUIView> {
 public:
     static constexpr float IncomePeriod = 20.0f;
@@ -24,6 +31,8 @@ public:
     void Inject(ioc::Injector& in) {
         in(GDModel);
         in(BalanceModel);
+        in(OpenWindowSignal);
+        in(IncomeTickSignal);
         in(Sounds);
     }
 
@@ -36,6 +45,8 @@ public:
 
     std::shared_ptr<facilities::GameDataModel> GDModel;
     std::shared_ptr<facilities::BalanceModel> BalanceModel;
+    std::shared_ptr<framework::windows::OpenWindowSignal> OpenWindowSignal;
+    std::shared_ptr<facilities::IncomeTickSignal> IncomeTickSignal;
     std::shared_ptr<framework::api::sound::ISoundOperationsService> Sounds;
 
 private:
@@ -45,10 +56,25 @@ private:
     engine::core::Routine IncomeRoutine();
     engine::core::Routine KeyRoutine();
     void PayIncome();
+    void PayOfflineIncome();
+    // Each frame: the bar, the count and the rising gain.
+    void Animate();
+    void ShowMoney(float money);
+    void ShowIncome();
 
     engine::core::ListenerId _moneyListener = engine::core::ListenerId::None;
     engine::core::RoutineHandle _income;
     engine::core::RoutineHandle _keys;
+    // When the running wait for the next tick began, in game time.
+    double _tickStart = 0.0;
+    bool _paying = false;
+    // The money shown while it counts from one value to the next.
+    float _countFrom = 0.0f;
+    float _countTo = 0.0f;
+    float _countAge = 0.0f;
+    float _gainAge = 0.0f;
+    std::optional<float> _shownIncome;
+    engine::math::Vector2 _gainPosition{0.0f};
 };
 
 }  // namespace game::windows

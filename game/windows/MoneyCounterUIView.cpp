@@ -7,4 +7,8 @@ void MoneyCounterUIView::OnEnable() {
     _onEnableAction.Invoke();
 }
 
+void MoneyCounterUIView::Update() {
+    _onUpdate.Invoke();
+}
+
 }  // namespace game::windows

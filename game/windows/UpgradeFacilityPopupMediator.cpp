@@ -1,14 +1,22 @@
 #include "game/windows/UpgradeFacilityPopupMediator.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneQueries.h"
 #include "engine/serial/SceneReader.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/utilities/StringFormatter.h"
 #include "game/facilities/FacilityPresentation.h"
 #include "game/sound/GameSound.h"
+#include "game/windows/MoneyCounterUIMediator.h"
 
 namespace game::windows {
 
@@ -28,6 +36,18 @@ void SetActive(const engine::core::Ref<engine::core::GameObject>& object, bool a
     }
 }
 
+std::string Short(float value) {
+    return StringFormatter::ToIdleFormat(value, false, 2, 1, true);
+}
+
+engine::ui::Image* ButtonImage(const engine::core::Ref<engine::ui::Button>& button) {
+    return button ? button->GetGameObject().GetComponent<engine::ui::Image>() : nullptr;
+}
+
+engine::ui::RectTransform* ButtonRect(const engine::core::Ref<engine::ui::Button>& button) {
+    return button ? button->GetGameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+}
+
 }  // namespace
 
 void UpgradeFacilityPopupMediator::OnRegister() {
@@ -37,6 +57,15 @@ void UpgradeFacilityPopupMediator::OnRegister() {
     if (View->upgradeButton) {
         _upgradeClick = View->upgradeButton->OnClick().Add([this] { OnUpgradeButton(); });
     }
+    if (const engine::ui::Image* image = ButtonImage(View->upgradeButton)) {
+        _buttonColor = image->GetColor();
+    }
+    if (const engine::ui::RectTransform* rect = ButtonRect(View->upgradeButton)) {
+        _buttonPosition = rect->GetAnchoredPosition();
+    }
+    _moneyListener = GDModel->OnMoneyChange().Add([this](float) { RefreshAffordability(); });
+    _camera = engine::core::FindComponentInScene<framework::camera::PositionCameraController>(
+        View->GetGameObject().GetScene());
     // The window is open already: its first enabling came before the registration.
     Open();
 }
@@ -46,12 +75,18 @@ void UpgradeFacilityPopupMediator::OnRemove() {
     if (View->upgradeButton) {
         View->upgradeButton->OnClick().Remove(_upgradeClick);
     }
+    // The game data model is shared across contexts and may outlive the popup.
+    GDModel->OnMoneyChange().Remove(_moneyListener);
+    _moneyListener = engine::core::ListenerId::None;
+    _count.Kill();
+    _shake.Kill();
     View->OnEnableAction().Remove(this, &UpgradeFacilityPopupMediator::Open);
     View->OnDisableAction().Remove(this, &UpgradeFacilityPopupMediator::Close);
     DestroyItems();
 }
 
 void UpgradeFacilityPopupMediator::Open() {
+    FrameAbovePopup();
     RefreshInfoPanel();
     RefreshProgressBar();
     SpawnItems();
@@ -62,7 +97,36 @@ void UpgradeFacilityPopupMediator::Close() {
         OnCloseFacilityUpgradePopupSignal->Dispatch(
             &View->currentFacilityModel->facilityScriptable()->facilityClass);
     }
+    if (_camera) {
+        _camera->SetFocusScreenPoint(std::nullopt);
+    }
     DestroyItems();
+}
+
+void UpgradeFacilityPopupMediator::FrameAbovePopup() {
+    auto* ui = View->GetRuntime().GetSystem<engine::ui::UiSystem>();
+    const auto* rect = View->GetGameObject().GetComponent<engine::ui::RectTransform>();
+    if (!_camera || ui == nullptr || rect == nullptr) {
+        return;
+    }
+    // The opening scales the popup up from nothing: it is measured at its full size, laid out
+    // by asking for its point.
+    engine::core::Transform& transform = View->GetTransform();
+    const engine::math::Vector3 scale = transform.GetLocalScale();
+    transform.SetLocalScale(engine::math::Vector3(1.0f));
+    const bool laidOut = ui->ScreenPointOf(View->GetGameObject()).has_value();
+    float top = 0.0f;
+    for (const engine::math::Vector2& corner : rect->ScreenCorners()) {
+        top = std::max(top, corner.y);
+    }
+    transform.SetLocalScale(scale);
+    if (!laidOut) {
+        return;
+    }
+    const engine::math::Vector2 screen = ui->GetScreenSize();
+    // Corners measure from the bottom left, focus points from the top left.
+    _camera->SetFocusScreenPoint(
+        engine::math::Vector2(screen.x * 0.5f, (screen.y - top) * View->focusHeight));
 }
 
 void UpgradeFacilityPopupMediator::Show(const facilities::FacilityClass* facilityClass) {
@@ -88,8 +152,8 @@ void UpgradeFacilityPopupMediator::RefreshInfoPanel() {
     SetText(View->upgradableTitleText, definition.FacilityName);
     SetText(View->upgradableDescriptionText, definition.Description);
     SetText(View->upgradeTextOnButton, level > 0 ? "UPGRADE" : "BUY");
-    SetText(View->upgradeCostTextOnButton,
-            StringFormatter::ToIdleFormat(model->NextPrice(), false, 2, 1, true));
+    _count.Kill();
+    ShowFigures(FiguresOf(*model));
     SetText(View->underLineLevelText, "lvl. " + std::to_string(level));
     SetText(View->currentLevelText, std::to_string(level));
     SetText(View->nextLevelText, std::to_string(level + 1));
@@ -107,6 +171,93 @@ void UpgradeFacilityPopupMediator::RefreshInfoPanel() {
                                       " first");
         }
     }
+    RefreshAffordability();
+}
+
+UpgradeFacilityPopupMediator::Figures UpgradeFacilityPopupMediator::FiguresOf(
+    const facilities::FacilityModel& model) const {
+    const int level = model.currentLevel();
+    const bool atMaximum = level >= model.facilityScriptable()->MaxLevel;
+    return {.incomeNow = model.IncomeAtLevel(level),
+            .incomeNext = model.IncomeAtLevel(atMaximum ? level : level + 1),
+            .price = model.NextPrice()};
+}
+
+void UpgradeFacilityPopupMediator::ShowFigures(const Figures& figures) {
+    _shown = figures;
+    const std::string period =
+        " per " + std::to_string(static_cast<int>(MoneyCounterUIMediator::IncomePeriod)) + " s";
+    const bool grows = figures.incomeNext != figures.incomeNow;
+    SetText(View->incomeText, "+" + Short(figures.incomeNow) +
+                                  (grows ? " \u2192 +" + Short(figures.incomeNext) : "") + period);
+    SetText(View->upgradeCostTextOnButton, Short(figures.price));
+}
+
+void UpgradeFacilityPopupMediator::CountTo(const Figures& figures) {
+    _count.Kill();
+    auto* tweens = View->GetRuntime().GetSystem<engine::tween::TweenManager>();
+    if (tweens == nullptr || View->countSeconds <= 0.0f) {
+        ShowFigures(figures);
+        return;
+    }
+    const Figures from = _shown;
+    // Whole numbers on the way, as a counter shows them.
+    const auto between = [](float a, float b, float t) { return std::round(a + (b - a) * t); };
+    _count = tweens
+                 ->Float([] { return 0.0f; },
+                         [this, from, figures, between](float t) {
+                             ShowFigures({between(from.incomeNow, figures.incomeNow, t),
+                                          between(from.incomeNext, figures.incomeNext, t),
+                                          between(from.price, figures.price, t)});
+                         },
+                         1.0f, View->countSeconds, &View->GetGameObject())
+                 .SetEase(engine::tween::Ease::OutCubic)
+                 .OnComplete([this, figures] { ShowFigures(figures); });
+}
+
+void UpgradeFacilityPopupMediator::RefreshAffordability() {
+    const std::shared_ptr<facilities::FacilityModel>& model = View->currentFacilityModel;
+    if (model == nullptr) {
+        return;
+    }
+    const float missing = model->NextPrice() - GDModel->Money();
+    const bool isShort = model->IsPurchaseAllowed() && missing > 0.0f;
+    if (engine::ui::Image* image = ButtonImage(View->upgradeButton)) {
+        image->SetColor(isShort ? View->unaffordableColor : _buttonColor);
+    }
+    if (View->missingMoneyText) {
+        View->missingMoneyText->GetGameObject().SetActive(isShort);
+        if (isShort) {
+            View->missingMoneyText->SetText("Need " + Short(std::ceil(missing)) + " more");
+        }
+    }
+}
+
+void UpgradeFacilityPopupMediator::Shake() {
+    auto* tweens = View->GetRuntime().GetSystem<engine::tween::TweenManager>();
+    engine::ui::RectTransform* rect = ButtonRect(View->upgradeButton);
+    if (tweens == nullptr || rect == nullptr || _shake.IsPlaying()) {
+        return;
+    }
+    const engine::core::Ref<engine::ui::RectTransform> button(rect);
+    const engine::math::Vector2 home = _buttonPosition;
+    const float distance = View->shakeDistance;
+    // Three swings to each side that die away.
+    _shake = tweens
+                 ->Float([] { return 0.0f; },
+                         [button, home, distance](float t) {
+                             if (button) {
+                                 const float swing = std::sin(t * 6.0f * std::numbers::pi_v<float>);
+                                 button->SetAnchoredPosition(
+                                     {home.x + swing * (1.0f - t) * distance, home.y});
+                             }
+                         },
+                         1.0f, View->shakeSeconds, &View->GetGameObject())
+                 .OnComplete([button, home] {
+                     if (button) {
+                         button->SetAnchoredPosition(home);
+                     }
+                 });
 }
 
 void UpgradeFacilityPopupMediator::RefreshProgressBar() {
@@ -168,13 +319,21 @@ void UpgradeFacilityPopupMediator::OnUpgradeButton() {
         return;
     }
     const float price = model->NextPrice();
+    const Figures before = _shown;
     bool isBuy = false;
     const bool upgraded = model->TryBuyUpgrade(isBuy);
     RefreshInfoPanel();
     RefreshProgressBar();
     if (!upgraded) {
+        if (model->IsPurchaseAllowed() && GDModel->Money() < model->NextPrice()) {
+            Shake();
+        }
         return;
     }
+    // The panel shows the new figures at once; they count up to them from the old ones.
+    const Figures after = _shown;
+    ShowFigures(before);
+    CountTo(after);
     EmitPurchase(*model, isBuy, price);
     Sounds->PlaySound(framework::api::sound::SoundEnumValue::Of(sound::GameSound::Purchase),
                       nullptr);

@@ -6,7 +6,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Trace.h"
+#include "engine/math/Math.h"
+#include "engine/tween/Tween.h"
 #include "framework/api/sound/ISoundOperationsService.h"
+#include "framework/camera/PositionCameraController.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/FacilityBuildAnimationSignal.h"
 #include "game/facilities/GameDataModel.h"
@@ -20,8 +23,10 @@
 
 namespace game::windows {
 
-// Fills the upgrade popup for its facility (picture, texts, level, price, module progress),
-// lists the facilities of the module, and buys or upgrades on the button.
+// Fills the upgrade popup for its facility (picture, texts, level, income, price, module
+// progress), lists the facilities of the module, and buys or upgrades on the button. While the
+// money is short the button is greyed with the amount missing and a tap only shakes it; after a
+// purchase the figures count to their new values.
 class UpgradeFacilityPopupMediator final : public ioc::ViewMediator<UpgradeFacilityPopupView> {
 public:
     void Inject(ioc::Injector& in) {
@@ -59,10 +64,34 @@ private:
     void SpawnItems();
     void DestroyItems();
     void OnUpgradeButton();
+    // What the figures of the panel say: the tick's income now and after the next purchase, and
+    // its price.
+    struct Figures {
+        float incomeNow = 0.0f;
+        float incomeNext = 0.0f;
+        float price = 0.0f;
+    };
+    Figures FiguresOf(const facilities::FacilityModel& model) const;
+    void ShowFigures(const Figures& figures);
+    // Counts the shown figures to these over the view's countSeconds.
+    void CountTo(const Figures& figures);
+    // Greys the button and says what is missing while the money is short of the price.
+    void RefreshAffordability();
+    void Shake();
+    // Focused facilities come to rest in the part of the screen above the popup.
+    void FrameAbovePopup();
     void EmitPurchase(const facilities::FacilityModel& model, bool isBuy, float price) const;
 
     std::vector<engine::core::Ref<FacilityUIItemView>> _items;
     engine::core::ListenerId _upgradeClick = engine::core::ListenerId::None;
+    engine::core::ListenerId _moneyListener = engine::core::ListenerId::None;
+    Figures _shown;
+    engine::tween::Tween _count;
+    engine::tween::Tween _shake;
+    // The button's authored colour and place, which the grey and the shake return to.
+    engine::math::Vector4 _buttonColor{1.0f};
+    engine::math::Vector2 _buttonPosition{0.0f};
+    engine::core::Ref<framework::camera::PositionCameraController> _camera;
 };
 
 }  // namespace game::windows

@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sink.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Math.h"
+#include "engine/serial/FieldRange.h"
 #include "engine/serial/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -50,6 +52,13 @@ public:
         v("upgradeTextOnButton", upgradeTextOnButton);
         v("upgradeCostTextOnButton", upgradeCostTextOnButton);
         v("upgradeButton", upgradeButton);
+        v("incomeText", incomeText);
+        v("missingMoneyText", missingMoneyText);
+        v("unaffordableColor", unaffordableColor);
+        v("shakeDistance", shakeDistance, engine::serial::FieldRange::Between(0, 200));
+        v("shakeSeconds", shakeSeconds, engine::serial::FieldRange::Between(0, 5));
+        v("countSeconds", countSeconds, engine::serial::FieldRange::Between(0, 5));
+        v("focusHeight", focusHeight, engine::serial::FieldRange::Between(0, 1));
         v("lockedText", lockedText);
         v("buttonsParent", buttonsParent);
         v("facilityUIItemTemplate", facilityUIItemTemplate);
@@ -71,6 +80,21 @@ public:
     engine::core::Ref<engine::ui::Text> upgradeTextOnButton;
     engine::core::Ref<engine::ui::Text> upgradeCostTextOnButton;
     engine::core::Ref<engine::ui::Button> upgradeButton;
+    // What one income tick of the facility pays now and after the next purchase.
+    engine::core::Ref<engine::ui::Text> incomeText;
+    // How much money the next purchase still needs, shown only while the money is short.
+    engine::core::Ref<engine::ui::Text> missingMoneyText;
+    // The upgrade button's colour while the money is short; a tap on it then only shakes it,
+    // shakeDistance UI units to each side for shakeSeconds.
+    engine::math::Vector4 unaffordableColor{0.6f, 0.62f, 0.64f, 1.0f};
+    float shakeDistance = 12.0f;
+    float shakeSeconds = 0.35f;
+    // How long the figures take to count to their new values after a purchase.
+    float countSeconds = 0.6f;
+    // Where the facility it shows comes to rest, centred across the screen above the popup: the
+    // part of the height from the top of the screen to the popup. Low on the screen is near the
+    // camera, so the facility shows large, and its body rises above its ground point.
+    float focusHeight = 0.7f;
     // Shown in place of the buttons while the facility cannot be bought yet: says which master
     // facility is needed first.
     engine::core::Ref<engine::ui::Text> lockedText;

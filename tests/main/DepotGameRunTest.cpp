@@ -26,6 +26,13 @@ constexpr bool AddressSanitized = __has_feature(address_sanitizer);
 constexpr bool AddressSanitized = false;
 #endif
 
+// Facilities of a module (of one type, or of every type) at a level.
+struct Bought {
+    int module;
+    int type;  // -1: every type of the module
+    int level = 1;
+};
+
 class DepotGameRunTest : public testing::GameRunTest {
 protected:
     fs::path Script(const std::string& name, const std::string& lines) const {
@@ -41,6 +48,39 @@ protected:
         return !events.empty() && events.back()["event"] == "save-written" &&
                events.back()["t"].get<double>() >= seconds - 0.5;
     }
+    // The run's last trace lines, for a failure's message.
+    std::string LastEvents(const std::string& run) const {
+        const std::vector<Json> events = Events(run);
+        std::string last;
+        for (size_t i = events.size() > 3 ? events.size() - 3 : 0; i < events.size(); ++i) {
+            last += events[i].dump() + "\n";
+        }
+        return last + Read(folder / (run + ".err")).substr(0, 2000);
+    }
+    // A save of a new game in which the given facilities are bought: the next run plays it.
+    void SaveWithBought(const std::vector<Bought>& bought) {
+        ASSERT_EQ(Run("prepare", "--frames 30"), 0) << Read(folder / "prepare.err");
+        const fs::path save = dataDir / "Saves" / "SaveData.data";
+        Json envelope = Json::parse(Read(save));
+        Json& record = envelope["Save"];
+        for (size_t i = 0; i < record["facilityLevelsKey"].size(); ++i) {
+            const Json& key = record["facilityLevelsKey"][i];
+            for (const Bought& facility : bought) {
+                if (key["module"] == facility.module &&
+                    (facility.type < 0 || key["type"] == facility.type)) {
+                    record["facilityLevelsVal"][i] = facility.level;
+                }
+            }
+        }
+        std::ofstream(save) << envelope.dump();
+    }
+    // The buses: modules RedBus, BlueBus and YellowBus, facility type NoColor; their stops:
+    // modules RedStop, BlueStop and YellowStop, type StopBuild.
+    static constexpr Bought RedBus{1, 0}, BlueBus{2, 0}, YellowBus{3, 0};
+    static constexpr Bought RedStop{4, 2}, BlueStop{5, 2}, YellowStop{6, 2};
+    // The office (module 8) and its chill room and toilet.
+    static constexpr Bought Office{8, -1, 5};
+
     // The game times of one bus's steps, in order.
     std::vector<std::pair<double, std::string>> StepsOf(const std::string& run,
                                                         const std::string& bus) const {
@@ -71,15 +111,22 @@ TEST_F(DepotGameRunTest, ANewGameBuysAndUpgradesAndTheNextStartRestoresIt) {
             seen.push_back(event["event"].get<std::string>() + " " +
                            event["facility"].get<std::string>() + " " +
                            std::to_string(event["level"].get<int>()));
-        } else if (event["event"] == "window-closed" || event["event"] == "save-written") {
+        } else if (event["event"] == "window-closed") {
             seen.push_back(event["event"].get<std::string>());
+        } else if (event["event"] == "save-written") {
+            seen.push_back("save-written " + event["key"].get<std::string>());
         }
     }
-    // Each purchase is saved when it is made, and the quit saves again.
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{
-                  "save-written", "facility-bought Facilities/RedStopBench1 1", "window-closed",
-                  "save-written", "facility-upgraded Facilities/RedStop 2", "save-written"}));
+    // Each purchase is saved when it is made, and the quit saves again; each save is dated.
+    EXPECT_EQ(seen, (std::vector<std::string>{"save-written SaveData",
+                                              "save-written LastSaveTime",
+                                              "facility-bought Facilities/RedStopBench1 1",
+                                              "window-closed",
+                                              "save-written SaveData",
+                                              "save-written LastSaveTime",
+                                              "facility-upgraded Facilities/RedStop 2",
+                                              "save-written SaveData",
+                                              "save-written LastSaveTime"}));
     const Json first = Json::parse(Read(State("first")));
     // Two income ticks of the three bought facilities came in between.
     EXPECT_GT(first["money"].get<float>(), 2000.0f - 1600.0f - 640.0f);
@@ -163,23 +210,63 @@ TEST_F(DepotGameRunTest, AHeadlessRunWithAScreenshotKeepsItsMemoryNearTheWindowe
     EXPECT_LT(Json::parse(Read(stats))["peakRssMb"].get<double>(), 400.0 + featureTargetsMb);
 }
 
-// Half an hour of play at a coarse fixed step, from a save with the office and both of its
-// rooms bought (so that every routine of the workers is open): every bus keeps going round the
-// circuit, none is ever held on one step for long, passengers keep boarding and getting out,
-// and every worker keeps doing its rounds.
-TEST_F(DepotGameRunTest, HalfAnHourOfPlayKeepsEveryBusGoingRoundTheCircuit) {
-    ASSERT_EQ(Run("new", "--frames 3"), 0) << Read(folder / "new.err");
-    const fs::path save = folder / "data" / "Saves" / "SaveData.data";
-    Json record = Json::parse(Read(save));
-    Json& levels = record["Save"];
-    for (size_t i = 0; i < levels["facilityLevelsKey"].size(); ++i) {
-        const Json& key = levels["facilityLevelsKey"][i];
-        // The office (module 8) and its chill room and toilet.
-        if (key["module"] == 8) {
-            levels["facilityLevelsVal"][i] = 5;
+// Only what is bought takes part: a bus runs once bought, parked beside the start until then,
+// and a stop has a queue once bought; a bus whose stop is not bought passes it without opening
+// its door. Red is bought in a new game; blue and yellow in none of them, or one each.
+TEST_F(DepotGameRunTest, BoughtBusesRunAndBoughtStopsQueue) {
+    struct Line {
+        std::string run;
+        std::string colour;
+        bool busBought;
+        bool stopBought;
+    };
+    const Line lines[] = {{"new", "Red", true, true},
+                          {"new", "Blue", false, false},
+                          {"some", "Blue", true, false},
+                          {"some", "Yellow", false, true}};
+    ASSERT_EQ(Run("new", "--seconds 150 --fixed-dt 0.1"), 0) << Read(folder / "new.err");
+    const Json newGame = Json::parse(Read(State("new")));
+    SaveWithBought({BlueBus, YellowStop});
+    ASSERT_EQ(Run("some", "--seconds 150 --fixed-dt 0.1"), 0) << Read(folder / "some.err");
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.run + " " + line.colour);
+        const std::string bus = line.colour + "Bus";
+        std::set<std::string> steps;
+        int spawned = 0;
+        int boarded = 0;
+        int doors = 0;
+        for (const Json& event : Events(line.run)) {
+            if (event["event"] == "bus-step" && event["bus"] == bus) {
+                steps.insert(event["step"].get<std::string>());
+            }
+            spawned += event["event"] == "passenger-spawned" && event["color"] == bus;
+            boarded += event["event"] == "passenger-boarded" && event["bus"] == bus;
+            doors += event["event"] == "door-open" && event["bus"] == bus;
+        }
+        // Once round to the stops and beyond, boarding only where there is a queue.
+        EXPECT_EQ(steps.count("ToExit") == 1, line.busBought);
+        EXPECT_EQ(spawned > 0, line.stopBought);
+        EXPECT_EQ(boarded > 0, line.busBought && line.stopBought);
+        EXPECT_EQ(doors > 0, line.busBought && line.stopBought);
+        const Json state = Json::parse(Read(State(line.run)));
+        const Json* facility = FacilityIn(state, "Facilities/" + bus);
+        ASSERT_NE(facility, nullptr);
+        const std::string parked = "Depot/World/ParkedBuses/Parked" + bus + "/TapTarget";
+        EXPECT_EQ((*facility)["object"] == parked, !line.busBought) << (*facility)["object"];
+        if (!line.busBought) {
+            EXPECT_FALSE((*facility)["screen"].is_null());  // a player can tap it to buy it
         }
     }
-    std::ofstream(save) << record.dump();
+    // Only buses in service are reported.
+    EXPECT_EQ(newGame["buses"].size(), 1u);
+}
+
+// Half an hour of play at a coarse fixed step, from a save with every bus and stop bought and
+// the office and both of its rooms at level 5 (so that every routine of the workers is open):
+// every bus keeps going round the circuit, none is ever held on one step for long, passengers
+// keep boarding and getting out, and every worker keeps doing its rounds.
+TEST_F(DepotGameRunTest, HalfAnHourOfPlayKeepsEveryBusGoingRoundTheCircuit) {
+    SaveWithBought({RedBus, BlueBus, YellowBus, RedStop, BlueStop, YellowStop, Office});
     ASSERT_EQ(Run("long", "--seconds 1800 --fixed-dt 0.1"), 0) << Read(folder / "long.err");
     ASSERT_TRUE(TraceReachesTheEnd("long", 1800.0));
     int boarded = 0;
@@ -244,25 +331,14 @@ TEST_F(DepotGameRunTest, HalfAnHourOfPlayKeepsEveryBusGoingRoundTheCircuit) {
     EXPECT_TRUE(sat);
 }
 
-// An hour of play with the three buses bought, each tapped at random moments (the camera drawn
-// back over the whole depot before every tap, Esc after it), so that every bus is tapped in
-// every step of its circuit. No bus ever carries more than it seats or lets out more than it
-// carried, passengers board only while a door is open at a stop, and every bus keeps going
-// round. A fifth of a second per frame keeps the run short and the circuit as it is at 1/60 s
-// (each wait ends at most a frame later).
+// An hour of play with the three buses and their stops bought, each bus tapped at random
+// moments (the camera drawn back over the whole depot before every tap, Esc after it), so that
+// every bus is tapped in every step of its circuit. No bus ever carries more than it seats or
+// lets out more than it carried, passengers board only while a door is open at a stop, and
+// every bus keeps going round. A fifth of a second per frame keeps the run short and the
+// circuit as it is at 1/60 s (each wait ends at most a frame later).
 TEST_F(DepotGameRunTest, AnHourOfBusTapsAtEveryStepNeverOverfillsABus) {
-    ASSERT_EQ(Run("new", "--frames 30"), 0) << Read(folder / "new.err");
-    const fs::path save = folder / "data" / "Saves" / "SaveData.data";
-    Json envelope = Json::parse(Read(save));
-    Json& record = envelope["Save"];
-    for (size_t i = 0; i < record["facilityLevelsKey"].size(); ++i) {
-        const Json& key = record["facilityLevelsKey"][i];
-        // The buses: modules RedBus, BlueBus and YellowBus, facility type NoColor.
-        if (key["type"] == 0 && key["module"] >= 1 && key["module"] <= 3) {
-            record["facilityLevelsVal"][i] = 1;
-        }
-    }
-    std::ofstream(save) << envelope.dump();
+    SaveWithBought({RedBus, BlueBus, YellowBus, RedStop, BlueStop, YellowStop});
 
     const std::vector<std::string> buses = {"RedBus", "BlueBus", "YellowBus"};
     std::vector<std::pair<double, std::string>> taps;
@@ -275,7 +351,10 @@ TEST_F(DepotGameRunTest, AnHourOfBusTapsAtEveryStepNeverOverfillsABus) {
         const std::string& bus = buses[random() % buses.size()];
         taps.emplace_back(t, bus);
         line(t, R"("type": "tap-object", "object": "Depot/World/Buses/)" + bus + R"(/Body")");
-        line(t + 0.6, R"("type": "key", "key": "Escape")");
+        // Its close button, not Esc: a tap that missed the bus opened no popup, and Esc would
+        // open the settings window instead.
+        line(t + 0.6,
+             R"("type": "tap-ui", "window": "UpgradeFacilityPopupView", "field": "CloseButton")");
         // The popup is gone by now; a drag and two wheel steps out show the whole depot.
         line(t + 1.8, R"("type": "down", "x": 640, "y": 360, "finger": 0)");
         line(t + 2.0, R"("type": "move", "x": 553, "y": 263, "finger": 0)");
@@ -287,7 +366,7 @@ TEST_F(DepotGameRunTest, AnHourOfBusTapsAtEveryStepNeverOverfillsABus) {
     const fs::path script = Script("hour", lines);
     ASSERT_EQ(Run("hour", "--seconds 3600 --fixed-dt 0.2 --input " + script.string()), 0)
         << Read(folder / "hour.err");
-    ASSERT_TRUE(TraceReachesTheEnd("hour", 3600.0));
+    ASSERT_TRUE(TraceReachesTheEnd("hour", 3600.0)) << LastEvents("hour");
 
     const Json state = Json::parse(Read(State("hour")));
     struct Bus {
@@ -357,6 +436,64 @@ TEST_F(DepotGameRunTest, AnHourOfBusTapsAtEveryStepNeverOverfillsABus) {
         EXPECT_LT(longestStep, 60.0) << name;
     }
     EXPECT_GT(boarded, 300);
+}
+
+// A start after time away pays the income ticks missed, at most two hours of them, in a
+// welcome-back popup that the player closes; a clock set back since the quit pays nothing.
+TEST_F(DepotGameRunTest, AStartAfterTimeAwayPaysTheMissedTicksInAWelcomeBackPopup) {
+    const fs::path time = dataDir / "Saves" / "LastSaveTime.data";
+    const auto awayFor = [&](int64_t seconds) {
+        Json saved = Json::parse(Read(time));
+        saved["Save"]["savedAt"] = saved["Save"]["savedAt"].get<int64_t>() - seconds;
+        std::ofstream(time) << saved.dump();
+    };
+    const fs::path script = folder / "close.jsonl";
+    std::ofstream(script)
+        << R"({"t": 2.0, "type": "tap-ui", "window": "WelcomeBackPopupView", "field": "CloseButton"})"
+        << "\n";
+    struct Case {
+        const char* run;
+        int64_t away;
+        int ticks;
+    };
+    ASSERT_EQ(Run("quit", "--frames 30"), 0) << Read(folder / "quit.err");
+    float money = Json::parse(Read(State("quit")))["money"].get<float>();
+    float perTick = 0.0f;
+    for (const Case& c : {Case{"tenMinutes", 600, 30}, Case{"fiveHours", 5 * 3600, 360},
+                          Case{"clockSetBack", -3600, 0}}) {
+        SCOPED_TRACE(c.run);
+        awayFor(c.away);
+        ASSERT_EQ(Run(c.run, "--seconds 3 --input " + script.string()), 0)
+            << Read(folder / (std::string(c.run) + ".err"));
+        std::vector<std::string> popup;
+        Json paid;
+        for (const Json& event : Events(c.run)) {
+            if (event["event"] == "offline-income") {
+                paid = event;
+            } else if ((event["event"] == "window-opened" || event["event"] == "window-closed") &&
+                       event["window"] == "WelcomeBackPopupView") {
+                popup.push_back(event["event"]);
+            }
+        }
+        const float now = Json::parse(Read(State(c.run)))["money"].get<float>();
+        if (c.ticks == 0) {
+            EXPECT_TRUE(paid.is_null());
+            EXPECT_TRUE(popup.empty());
+            EXPECT_EQ(now, money);
+            continue;
+        }
+        ASSERT_FALSE(paid.is_null());
+        EXPECT_EQ(paid["ticks"], c.ticks);
+        // Every tick at the same income: the depot's levels are those of the quit.
+        if (perTick == 0.0f) {
+            perTick = paid["money"].get<float>() / c.ticks;
+            EXPECT_GT(perTick, 0.0f);
+        }
+        EXPECT_FLOAT_EQ(paid["money"].get<float>(), perTick * c.ticks);
+        EXPECT_EQ(now, money + paid["money"].get<float>());
+        EXPECT_EQ(popup, (std::vector<std::string>{"window-opened", "window-closed"}));
+        money = now;
+    }
 }
 
 }  // namespace

@@ -256,8 +256,9 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   "[CONTEXT::Release] Game.Context.InitializeWindowCommand - Nms",
                   "[CONTEXT] Launch time  - Nms",
                   // The number of level switchers in the depot.
-                  "68",
+                  "77",
                   "Saved: SaveData",
+                  "Saved: LastSaveTime",
               }));
 }
 

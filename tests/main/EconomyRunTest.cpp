@@ -49,13 +49,17 @@ TEST_F(EconomyRunTest, TapsBuyAndUpgradeAFacilityAndTheNextStartRestoresMoneyAnd
                         "money-changed 1500",
                         // The purchase is saved at once; the upgrade 0.4 s later waits for the
                         // end of that second (2.6 s), before the popup has finished closing.
+                        // Each save writes the record, then its time.
                         "save-written SaveData",
+                        "save-written LastSaveTime",
                         "facility-bought Facilities/RedBus 1 500",
                         "money-changed 1450",
                         "facility-upgraded Facilities/RedBus 2 50",
                         "save-written SaveData",
+                        "save-written LastSaveTime",
                         "window-closed UpgradeFacilityPopupView",
                         "save-written SaveData",
+                        "save-written LastSaveTime",
                     }));
     const Json first = Json::parse(Read(State("first")));
     EXPECT_FLOAT_EQ(first["money"].get<float>(), 1450.0f);
@@ -100,8 +104,9 @@ TEST_F(EconomyRunTest, APausedGameStillOpensTheMoneyCounter) {
 TEST_F(EconomyRunTest, AKillAfterPurchasesLosesNoneOfThem) {
     const fs::path script = fs::path(DEPOT_SOURCE_DIR) / "tests/data/economy/script.jsonl";
     const pid_t pid = Start("killed", "--seconds 3600 --input " + script.string());
-    // The purchase's save at 1.6 s, and the upgrade's at the end of that second.
-    ASSERT_TRUE(WaitForEvents(pid, "killed", "save-written", 2)) << Read(folder / "killed.err");
+    // The purchase's save at 1.6 s, and the upgrade's at the end of that second, each the
+    // record and its time.
+    ASSERT_TRUE(WaitForEvents(pid, "killed", "save-written", 4)) << Read(folder / "killed.err");
     ASSERT_EQ(::kill(pid, SIGKILL), 0);
     EXPECT_EQ(Wait(pid), -1);
 

@@ -61,11 +61,13 @@ RunRecord BalanceSimulation::Run() {
     double start = 0.0;
     double playStart = 0.0;
     double away = 0.0;
+    float awayPaid = 0.0f;
     for (std::size_t session = 0;; ++session) {
-        if (!PlaySession(economy, player, session, start, playStart, away)) {
+        if (!PlaySession(economy, player, session, start, playStart, away, awayPaid)) {
             break;
         }
         const double play = _settings.sessions.PlaySeconds(session);
+        economy.SetTime(start + play);
         economy.Quit();
         away = _settings.sessions.AwaySeconds(session);
         start += play + away;
@@ -75,7 +77,7 @@ RunRecord BalanceSimulation::Run() {
             _record.playTime = playStart;
             break;
         }
-        _settings.sessions.Return(economy);
+        awayPaid = _settings.sessions.Return(economy, _facilities.Paying(), away).money;
     }
     _record.levels = Levels(economy);
     _record.money = economy.GameData().Money();
@@ -85,13 +87,15 @@ RunRecord BalanceSimulation::Run() {
 }
 
 bool BalanceSimulation::PlaySession(Economy& economy, Player& player, std::size_t session,
-                                    double start, double playStart, double away) {
+                                    double start, double playStart, double away,
+                                    float awayPaid) {
     const double play = _settings.sessions.PlaySeconds(session);
     RunRecord::Row row{.time = start,
                        .playTime = playStart,
                        .session = session,
                        .sessionStart = true,
                        .awayBefore = away,
+                       .awayPaid = awayPaid,
                        .moneyBefore = economy.GameData().Money()};
     Buy(economy, player, start, playStart, session);
     if (!Record(economy, row)) {

@@ -33,9 +33,10 @@ public:
     RunRecord Run();
 
 private:
-    // Plays one session from its start; false when the run ends in it.
+    // Plays one session from its start, after `away` seconds that paid `awayPaid`; false when
+    // the run ends in it.
     bool PlaySession(Economy& economy, Player& player, std::size_t session, double start,
-                     double playStart, double away);
+                     double playStart, double away, float awayPaid);
     // The player buys until it wants nothing it can afford.
     void Buy(Economy& economy, Player& player, double time, double playTime, std::size_t session);
     // Ends a launch or a tick with its row; false when the run ends there.

@@ -187,15 +187,15 @@ std::string Report::SummaryList(const RunRecord& record, const Summary& summary,
         }
     }
     if (!summary.returns.empty()) {
-        text += "\nReturns: the game pays nothing while it is closed, so a returning player finds "
-                "the money as it was left.\n\n";
-        text += Header({"back at", "away", "money", "income/tick", "bought at once",
-                        "first purchase after", "the time away would have paid"},
+        text += "\nReturns: as it starts again the game pays the income ticks missed while it "
+                "was closed, at the income it had when it quit, for two hours away at most.\n\n";
+        text += Header({"back at", "away", "paid for the time away", "money", "income/tick",
+                        "bought at once", "first purchase after", "not paid beyond two hours"},
                        0);
         for (const Summary::Return& back : summary.returns) {
             text += Row({Format::Time(back.time), Format::Duration(back.away),
-                         Format::Money(back.money), Format::Money(back.incomePerTick),
-                         std::to_string(back.boughtAtOnce),
+                         Format::Money(back.paid), Format::Money(back.money),
+                         Format::Money(back.incomePerTick), std::to_string(back.boughtAtOnce),
                          back.firstPurchaseAfter ? Format::Time(*back.firstPurchaseAfter) : "—",
                          Format::Money(back.unpaid)});
         }

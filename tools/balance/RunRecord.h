@@ -27,6 +27,7 @@ struct RunRecord {
         std::size_t session = 0;
         bool sessionStart = false;  // a launch of the game rather than an income tick
         double awayBefore = 0.0;    // for a launch after the first: the time the game was closed
+        float awayPaid = 0.0f;      // and what that time paid as the game started again
         float moneyBefore = 0.0f;   // after the tick's income, before its purchases
         float money = 0.0f;         // after its purchases
         float incomePerTick = 0.0f;

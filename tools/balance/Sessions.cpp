@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/windows/MoneyCounterUIMediator.h"
 #include "tools/balance/Format.h"
 
 namespace tools::balance {
@@ -116,8 +117,14 @@ std::string Sessions::Describe() const {
     return text;
 }
 
-void Sessions::Return(Economy& economy) const {
+game::facilities::OfflineIncome::Payment Sessions::Return(
+    Economy& economy,
+    const std::vector<std::shared_ptr<const game::facilities::FacilityScriptable>>& paying,
+    double away) const {
+    economy.SetTime(economy.Time() + away);
     economy.Launch();
+    return game::facilities::OfflineIncome::Pay(economy.GameData(), economy.Balance(), paying,
+                                                game::windows::MoneyCounterUIMediator::IncomePeriod);
 }
 
 }  // namespace tools::balance

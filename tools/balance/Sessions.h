@@ -1,21 +1,24 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/facilities/OfflineIncome.h"
 #include "tools/balance/Economy.h"
 
 namespace tools::balance {
 
 // When the simulated player plays: all the time, or a pattern of play and away times repeated
 // to the end of the run ("play 10m, away 8h, play 5m, away 16h"). What happens in between
-// follows the game, and is decided here only: the game saves when it quits and loads that save
-// when it starts again, and pays nothing while it is closed (its income comes from the money
-// counter, which counts game time only while the game runs), so each session's first income
-// comes a whole income period after its start.
+// follows the game, and is decided here only: the game saves when it quits, and when it starts
+// again it loads that save and pays the income ticks missed while it was closed, at the income
+// it had when it quit, for two hours away at most (the game's offline income); its running
+// income comes from the money counter, which counts game time only while the game runs, so each
+// session's first tick comes a whole income period after its start.
 class Sessions {
 public:
     static Sessions Continuous();
@@ -31,9 +34,13 @@ public:
     // "continuous play" or the pattern in its short form, "play 10m, away 8h".
     std::string Describe() const;
 
-    // The player comes back: the game starts again from the save it wrote when it quit. Nothing
-    // is paid for the time away, because the game pays nothing while closed.
-    void Return(Economy& economy) const;
+    // The player comes back `away` seconds after the quit: the game starts again from the save
+    // it wrote then and pays the ticks missed over the facilities that earn (the money
+    // counter's list), as the game does. What it paid.
+    game::facilities::OfflineIncome::Payment Return(
+        Economy& economy,
+        const std::vector<std::shared_ptr<const game::facilities::FacilityScriptable>>& paying,
+        double away) const;
 
 private:
     struct Part {

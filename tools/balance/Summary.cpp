@@ -82,7 +82,8 @@ Summary Summary::Of(const RunRecord& record, double stallSeconds) {
             continue;
         }
         const RunRecord::Row& quit = record.rows[r - 1];
-        Return back{row.session, row.time, row.awayBefore, row.moneyBefore, quit.incomePerTick};
+        Return back{row.session, row.time,          row.awayBefore,
+                    row.awayPaid, row.moneyBefore, quit.incomePerTick};
         back.boughtAtOnce = static_cast<int>(row.purchasesEnd - quit.purchasesEnd);
         for (const RunRecord::Purchase& purchase : record.purchases) {
             if (purchase.session == row.session) {
@@ -90,7 +91,7 @@ Summary Summary::Of(const RunRecord& record, double stallSeconds) {
                 break;
             }
         }
-        back.unpaid = std::floor(row.awayBefore / Period) * quit.incomePerTick;
+        back.unpaid = std::floor(row.awayBefore / Period) * quit.incomePerTick - row.awayPaid;
         summary.returns.push_back(back);
     }
     return summary;

@@ -29,12 +29,14 @@ struct Summary {
         std::size_t session = 0;
         double time = 0.0;
         double away = 0.0;
-        float money = 0.0f;          // as left at the quit: nothing came in while closed
+        float paid = 0.0f;           // what the time away paid as the game started again
+        float money = 0.0f;          // found on coming back: as left at the quit, and paid
         float incomePerTick = 0.0f;  // what the depot earned per tick at the quit
         int boughtAtOnce = 0;        // purchases the money allowed on coming back
         // Seconds of play from the return to its first purchase; nothing when none came.
         std::optional<double> firstPurchaseAfter{};
-        // What the time away would have paid at that income had the game been running.
+        // What the time away would have paid on top, at that income, had the game been running:
+        // the ticks beyond the two hours it pays for.
         double unpaid = 0.0;
     };
 

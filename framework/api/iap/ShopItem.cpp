@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/platform/FloatText.h"
 #include "framework/api/iap/UnicodeCategories.h"
 
 namespace framework::api::iap {
@@ -51,7 +52,8 @@ Utf8Char DecodeAt(const std::string& text, size_t at) {
 // The shortest decimal text that reads back as the same price, such as 0.99 or 2.
 std::string DecimalText(double value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    const auto result =
+        engine::platform::FloatText::Shortest(buffer, buffer + sizeof(buffer), value);
     return std::string(buffer, result.ptr);
 }
 

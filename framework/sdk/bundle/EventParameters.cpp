@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "engine/platform/FloatText.h"
+
 namespace framework::sdk::bundle {
 
 namespace {
@@ -10,7 +12,8 @@ namespace {
 template <class T>
 std::string Shortest(T number) {
     char text[64];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, number);
+    const auto [end, error] =
+        engine::platform::FloatText::Shortest(text, text + sizeof text, number);
     return error == std::errc() ? std::string(text, end) : std::string();
 }
 

@@ -117,17 +117,23 @@ TEST_F(ScriptedInputTest, DragMovesWithDeltasAndRestsWhenNothingHappens) {
 }
 
 TEST_F(ScriptedInputTest, PinchSpreadsOrClosesTwoFingersByDeltaThenLiftsThem) {
-    for (const float delta : {40.0f, -60.0f}) {
+    struct Case {
+        float delta;
+        std::string at;
+        glm::vec2 centre;
+    };
+    for (const Case& c : {Case{40.0f, "", {640.0f, 360.0f}},
+                          Case{-60.0f, ", \"x\": 300, \"y\": 200", {300.0f, 200.0f}}}) {
+        const float delta = c.delta;
         SCOPED_TRACE(delta);
         ScriptedInput script = ScriptedInput::Parse(
-            "{\"t\": 0, \"type\": \"pinch\", \"delta\": " + std::to_string(delta) + "}",
+            "{\"t\": 0, \"type\": \"pinch\", \"delta\": " + std::to_string(delta) + c.at + "}",
             "pinch.jsonl");
         Frame(script);
         ASSERT_EQ(input.TouchCount(), 2);
         EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
         EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Began);
-        ExpectNear((input.GetTouch(0).position + input.GetTouch(1).position) * 0.5f,
-                   {640.0f, 360.0f});
+        ExpectNear((input.GetTouch(0).position + input.GetTouch(1).position) * 0.5f, c.centre);
 
         int moved = 0;
         EXPECT_NEAR(PinchOver(script, ScriptedInput::kPinchMoveFrames, moved), delta, 1e-2f);
@@ -148,12 +154,14 @@ TEST_F(ScriptedInputTest, KeyWheelFocusAndQuit) {
         "{\"t\": 0, \"type\": \"key\", \"key\": \"Escape\"}\n"
         "{\"t\": 0, \"type\": \"wheel\", \"delta\": 0.1}\n"
         "{\"t\": 0.02, \"type\": \"focus\", \"focused\": false}\n"
+        "{\"t\": 0.02, \"type\": \"wheel\", \"delta\": -1, \"x\": 100, \"y\": 50}\n"
         "{\"t\": 0.04, \"type\": \"focus\", \"focused\": true}\n"
         "{\"t\": 0.04, \"type\": \"quit\"}\n",
         "keys.jsonl");
     Frame(script);
     EXPECT_TRUE(input.GetKeyDown(SDLK_ESCAPE));
     EXPECT_FLOAT_EQ(input.WheelDelta(), 0.1f);
+    ExpectNear(input.MousePosition(), {640.0f, 360.0f});  // a wheel turns where the pointer is
     EXPECT_EQ(input.FocusChangedThisFrame(), std::nullopt);
 
     Frame(script);
@@ -163,6 +171,8 @@ TEST_F(ScriptedInputTest, KeyWheelFocusAndQuit) {
 
     Frame(script);  // t = 0.033
     EXPECT_EQ(input.FocusChangedThisFrame(), false);
+    EXPECT_FLOAT_EQ(input.WheelDelta(), -1.0f);
+    ExpectNear(input.MousePosition(), {100.0f, 50.0f});
     EXPECT_FALSE(input.QuitRequested());
 
     Frame(script);  // t = 0.05

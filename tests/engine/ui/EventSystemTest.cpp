@@ -106,6 +106,24 @@ TEST_F(EventFixture, RaycastsHitTheTopmostTargetByCanvasOrderThenHierarchy) {
     EXPECT_EQ(HitAt({200, 300}), "LowBack");
 }
 
+// Between layouts, a graphic switched off (as destruction does first) is out of the hit tests at
+// once: a behaviour that tests the screen in its update runs before the frame's layout.
+TEST_F(EventFixture, AGraphicGoneSinceTheLastLayoutIsNeverHit) {
+    RectTransform& canvas = MakeCanvas("Canvas", 0);
+    MakeImage("Back", canvas, {0, 0}, {800, 600});
+    Image& hidden = MakeImage("Hidden", canvas, {0, 0}, {100, 100});
+    Image& disabled = MakeImage("Disabled", canvas, {200, 0}, {100, 100});
+    ui.Layout();
+    hidden.GetGameObject().SetActive(false);
+    disabled.SetEnabled(false);
+    const auto hit = [this](Vector2 point) {
+        Graphic* graphic = events.Raycast({point.x, 600 - point.y});
+        return graphic != nullptr ? graphic->GetGameObject().GetName() : "none";
+    };
+    EXPECT_EQ(hit({50, 550}), "Back");
+    EXPECT_EQ(hit({250, 550}), "Back");
+}
+
 TEST_F(EventFixture, CanvasGroupAlphaMultipliesDownTheTreeIntoTheVertices) {
     RectTransform& canvas = MakeCanvas("Canvas");
     RectTransform& outer = MakeRect("Outer", canvas);

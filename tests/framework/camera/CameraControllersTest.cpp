@@ -159,6 +159,55 @@ TEST_F(CameraControllersTest, AStartOutsideTheLimitsIsClampedOnceAndPinchesMoveF
     EXPECT_NEAR(Zoom().FieldOfView(), 20.0f, Settled);
 }
 
+TEST_F(CameraControllersTest, WheelTurnsAndPinchesKeepTheGroundPointTheyZoomAtInPlace) {
+    // A wheel turn zooms at the cursor, a pinch between the fingers; at the centre nothing pans.
+    struct Case {
+        const char* gesture;
+        Vector2 at;
+        bool wheel;
+        float amount;  // wheel notches, or pixels the fingers move apart
+    };
+    const Case cases[] = {{"wheel in at the top left", {300, 200}, true, 1},
+                          {"wheel out at the bottom right", {1000, 600}, true, -1},
+                          {"pinch out right of centre", {900, 360}, false, 60},
+                          {"wheel in at the centre", {640, 360}, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        MainCamera().SetFieldOfView(14);
+        Zoom().ResetCamera();
+        Position().ResetCamera();
+        const Vector3 rig = RigPosition();
+        const Vector3 under = Position().GroundPointUnder(Vector3(c.at, 0));
+        if (c.wheel) {
+            MouseMove(c.at.x, c.at.y);
+            Frame();
+            Wheel(c.amount);
+            Frame();
+        } else {
+            const Vector2 half(40, 0);
+            Down(0, c.at.x - half.x, c.at.y);
+            Down(1, c.at.x + half.x, c.at.y);
+            Frame();
+            for (int step = 1; step <= 4; ++step) {
+                const Vector2 spread(half.x + c.amount / 2 * step / 4, 0);
+                Move(0, c.at.x - spread.x, c.at.y);
+                Move(1, c.at.x + spread.x, c.at.y);
+                Frame();
+            }
+            Up(0, c.at.x - half.x - c.amount / 2, c.at.y);
+            Up(1, c.at.x + half.x + c.amount / 2, c.at.y);
+        }
+        Frame(120);
+        EXPECT_GT(std::abs(Zoom().FieldOfView() - 14.0f), 1.0f);
+        ExpectNear(Position().GroundPointUnder(Vector3(c.at, 0)), under);
+        if (c.at == Vector2(640, 360)) {
+            ExpectNear(RigPosition(), rig);
+        } else {
+            EXPECT_GT(glm::length(RigPosition() - rig), 0.2f);
+        }
+    }
+}
+
 TEST_F(CameraControllersTest, NewZoomLimitsBringTheZoomInsideAtOnce) {
     MainCamera().SetFieldOfView(3);
     Zoom().ResetCamera();

@@ -83,6 +83,69 @@ INSTANTIATE_TEST_SUITE_P(Gates, StartUpTest,
                                     std::to_string(static_cast<int>(info.param.toStartDelay));
                          });
 
+// A bus switched off (one not bought) is passed over at start-up without a wait, and joins
+// through the gate once it is switched on.
+TEST_F(PathControllerTest, ASwitchedOffBusWaitsBesideTheStartAndJoinsOnceSwitchedOn) {
+    PathControllerView& controller = MakeController();
+    BusView& red = MakeBus(controller, "Red", facilities::FacilityModule::RedBus);
+    BusView& blue = MakeBus(controller, "Blue", facilities::FacilityModule::BlueBus);
+    BusView& yellow = MakeBus(controller, "Yellow", facilities::FacilityModule::YellowBus);
+    controller.allBuses = {&red, &blue, &yellow};
+    blue.GetGameObject().SetActive(false);
+    double redIn = -1.0;
+    const double yellowIn = RunUntil(
+        [&] {
+            if (redIn < 0.0 && red.currentPath) {
+                redIn = Now();
+            }
+            return static_cast<bool>(yellow.currentPath);
+        },
+        10.0);
+    EXPECT_NEAR(redIn, 2.0, Frame2);
+    EXPECT_NEAR(yellowIn, 7.0, Frame2);
+    Run(20.0);
+    EXPECT_FALSE(blue.currentPath);
+
+    blue.GetGameObject().SetActive(true);
+    const double switchedOn = Now();
+    const double blueIn = RunUntil([&] { return static_cast<bool>(blue.currentPath); }, 10.0);
+    EXPECT_GT(blueIn, 0.0);
+    EXPECT_LE(blueIn - switchedOn, Frame2);
+    EXPECT_EQ(blue.currentPath, controller.startPath);
+    EXPECT_EQ(controller.allBuses.back(), &blue);
+}
+
+TEST_F(PathControllerTest, ABusTakesNobodyAtAStopWhoseQueueIsSwitchedOff) {
+    struct Case {
+        const char* name;
+        bool queueOn;
+        bool leaves;
+    };
+    for (const Case& c : {Case{"queue on", true, false}, Case{"queue off", false, true}}) {
+        SCOPED_TRACE(c.name);
+        PathControllerView& controller = MakeController();
+        BusView& bus = MakeBus(controller, std::string("Bus ") + c.name,
+                               facilities::FacilityModule::BlueBus);
+        GameObject& queueObject = MakeObject("Queue");
+        auto& queue = queueObject.AddComponent<PassengerManagerView>();
+        queue.color = facilities::FacilityModule::BlueBus;
+        queueObject.SetActive(c.queueOn);
+        bus.stopQueue = &queue;
+        Place(bus, *controller.toStopBluePath, PartOfPath::ToStops);
+        controller.busOnBlueStop = {&bus};
+        controller.busesOnStops = {&bus};
+        controller.toStopBluePath->isBusy = true;
+        const size_t doorsBefore = Events("door-open").size();
+        const double left =
+            RunUntil([&] { return bus.currentPart == PartOfPath::FromStopsToExit; }, 5.0);
+        EXPECT_EQ(left > 0.0, c.leaves);
+        EXPECT_EQ(Events("door-open").size() > doorsBefore, c.queueOn);
+        EXPECT_EQ(bus.ticking, c.queueOn);  // the door open, waiting for passengers
+        controller.GetGameObject().SetActive(false);
+        bus.GetGameObject().SetActive(false);
+    }
+}
+
 TEST_F(PathControllerTest, OnlyTheHeadOfTheStartQueueAsksToEnter) {
     PathControllerView& controller = MakeController();
     BusView& first = MakeBus(controller, "First", facilities::FacilityModule::RedBus);

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WallClock.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "framework/save/LocalStorageSaveService.h"
 #include "framework/utilities/FrameRoutineProvider.h"
@@ -111,6 +112,7 @@ protected:
         gameData->ResetSignal = resetSignal;
         gameData->MoneySignal = moneySignal;
         gameData->FacilityResources = resources;
+        gameData->Clock = clock;
         balance->SetGameDataModel(gameData);
         gameData->Init();
         balance->Init();
@@ -120,6 +122,9 @@ protected:
         return balance->FacilityModels().at(position).second;
     }
     std::filesystem::path SaveFile() const { return _root / "Data" / "Saves" / "SaveData.data"; }
+    std::filesystem::path SaveTimeFile() const {
+        return _root / "Data" / "Saves" / "LastSaveTime.data";
+    }
     std::string ReadSaveFile() const {
         std::ifstream stream(SaveFile(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(stream), {});
@@ -145,6 +150,13 @@ protected:
     std::shared_ptr<QuitEventsProvider> events = std::make_shared<QuitEventsProvider>();
     std::shared_ptr<GameResetSignal> resetSignal = std::make_shared<GameResetSignal>();
     std::shared_ptr<ChangeMoneySignal> moneySignal = std::make_shared<ChangeMoneySignal>();
+    // The calendar the saves are dated by: seconds since 1970, as the test sets them.
+    int64_t now = 1'700'000'000;
+    std::shared_ptr<engine::core::WallClock> clock = [this] {
+        auto made = std::make_shared<engine::core::WallClock>();
+        made->SetSource([this] { return now; });
+        return made;
+    }();
     std::shared_ptr<engine::core::Resources> resources;
     std::shared_ptr<framework::save::ISaveService> saveService;
     std::shared_ptr<GameDataModel> gameData;

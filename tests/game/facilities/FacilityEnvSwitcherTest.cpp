@@ -20,7 +20,8 @@ using engine::core::LogLevel;
 
 // Pieces of the bus: the body it gets when bought and loses at level 5, an extension from level
 // 6 (authored inactive), a for-sale sign that stands until the bus is bought and hides while
-// the bus is previewed; and the stop's shelter.
+// the bus is previewed, and two working parts the preview leaves alone: the bus in service once
+// bought and the bus parked until then; and the stop's shelter.
 const char* const Depot = R"([{"id": 10, "name": "Env",
     "components": [{"type": "FacilityEnvManagerView"}],
     "children": [
@@ -33,7 +34,12 @@ const char* const Depot = R"([{"id": 10, "name": "Env",
         {"facilityScriptable": "Facilities/Bus", "appearLevel": 0, "disappearLevel": 1,
          "hideOnTap": true}}]},
       {"id": 14, "name": "Shelter", "components": [{"type": "FacilityEnvSwitcherView", "fields":
-        {"facilityScriptable": "Facilities/Stop"}}]}]}])";
+        {"facilityScriptable": "Facilities/Stop"}}]},
+      {"id": 15, "name": "InService", "components": [{"type": "FacilityEnvSwitcherView",
+        "fields": {"facilityScriptable": "Facilities/Bus", "inPreview": false}}]},
+      {"id": 16, "name": "Parked", "components": [{"type": "FacilityEnvSwitcherView", "fields":
+        {"facilityScriptable": "Facilities/Bus", "appearLevel": 0, "disappearLevel": 1,
+         "inPreview": false}}]}]}])";
 
 class FacilityEnvSwitcherTest : public testing::FacilityEnvFixture {};
 
@@ -48,6 +54,8 @@ TEST_F(FacilityEnvSwitcherTest, PiecesStartShownExactlyWithinTheirLevels) {
         StartGame(Depot, {{"Bus", c.level}});
         EXPECT_EQ(Shown("Env/Body"), c.body) << "level " << c.level;
         EXPECT_EQ(Shown("Env/Sign"), c.sign) << "level " << c.level;
+        EXPECT_EQ(Shown("Env/InService"), c.body || c.level == 5) << "level " << c.level;
+        EXPECT_EQ(Shown("Env/Parked"), c.level == 0) << "level " << c.level;
         // Activated by the manager so that it registers, then hidden by its own level check.
         EXPECT_FALSE(Shown("Env/Extension")) << "level " << c.level;
         // Appears from level 1 by default: the stop is not bought.
@@ -85,11 +93,16 @@ TEST_F(FacilityEnvSwitcherTest, ThePreviewShowsTheUnboughtPiecesAndHidesHideOnTa
     EXPECT_TRUE(Shown("Env/Body"));
     EXPECT_FALSE(Shown("Env/Sign"));
     EXPECT_FALSE(Shown("Env/Extension"));  // appears above level 1: no part of the preview
+    // Working parts follow the level alone: no bus goes into service on a preview.
+    EXPECT_FALSE(Shown("Env/InService"));
+    EXPECT_TRUE(Shown("Env/Parked"));
 
     status->Dispatch(Facility("Bus"), false);
     EXPECT_FALSE(Shown("Env/Body"));
     EXPECT_TRUE(Shown("Env/Sign"));
     EXPECT_FALSE(Shown("Env/Extension"));
+    EXPECT_FALSE(Shown("Env/InService"));
+    EXPECT_TRUE(Shown("Env/Parked"));
 
     // A facility without pieces is ignored.
     status->Dispatch(Facility("Seat"), true);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/facilities/FacilityEffectsView.h"
 #include "game/windows/MoneyCounterUIMediator.h"
 #include "tests/game/windows/PopupFixture.h"
 
@@ -58,6 +59,54 @@ TEST_F(MoneyCounterTest, OnlyBoughtFacilitiesOfTheListPayEachPeriodOneChangeEach
     Model("Facilities/RedBusSeat1")->CalculateCurrentData(5);
     Frames(FramesPerPeriod);
     EXPECT_FLOAT_EQ(Money(), 1505.0f);
+}
+
+// The counter says what a tick pays and fills its bar towards the next tick; at the tick the
+// money counts up to its new value, the gain rises from the counter, and every bought facility
+// of the list on screen shows a coin, from a pool that the next tick reuses.
+TEST_F(MoneyCounterTest, TheCounterShowsTheTicksIncomeItsProgressAndTheGain) {
+    Define("Office", R"({"facilityClass": {"module": "Office", "type": "Office", "index": 0},
+        "FacilityName": "Office", "ModuleTitle": "Office", "BuyCost": 800, "UpgradeCost": 100,
+        "MaxLevel": 20, "CurrentLevel": 1, "PassiveEarn": 500})");
+    StartPaying();
+    MoneyCounterUIView& counter = *Counter();
+    auto& effects = *Object("Canvas/FacilityEffects").GetComponent<facilities::FacilityEffectsView>();
+    Frames(1);  // shows the new list's income
+    EXPECT_EQ(TextOf(counter.incomeText), "+500 per 20 s");
+
+    Frames(FramesPerPeriod / 2 - 1);
+    EXPECT_NEAR(counter.tickBar->GetFillAmount(), 0.5f, 2.0f / FramesPerPeriod);
+    EXPECT_FALSE(counter.gainText->GetGameObject().ActiveSelf());
+    Frames(FramesPerPeriod / 2 - 1);
+    EXPECT_GT(counter.tickBar->GetFillAmount(), 0.95f);
+
+    Frames(1);  // the tick
+    EXPECT_FLOAT_EQ(Money(), 2500.0f);
+    EXPECT_NE(Text(), "2K");  // counting, a quarter second in
+    EXPECT_NE(Text(), "2.5K");
+    ASSERT_TRUE(counter.gainText->GetGameObject().ActiveSelf());
+    EXPECT_EQ(TextOf(counter.gainText), "+500");
+    EXPECT_EQ(effects.CoinsShown(), 1);  // the office; the red bus is not bought
+    Frames(1);
+    EXPECT_LT(counter.tickBar->GetFillAmount(), 0.05f);
+    EXPECT_EQ(Text(), "2.5K");  // half a second of counting
+    Frames(5);  // the gain and the coin have risen and gone
+    EXPECT_FALSE(counter.gainText->GetGameObject().ActiveSelf());
+    EXPECT_EQ(effects.CoinsShown(), 0);
+
+    // A purchase shows at once, and in the income; the next tick pops a coin at both from the
+    // same pool, which grows only by the one coin more.
+    bool isBuy = false;
+    ASSERT_TRUE(Model("Facilities/RedBus")->TryBuyUpgrade(isBuy));
+    EXPECT_EQ(Text(), "2K");
+    Frames(1);
+    EXPECT_EQ(TextOf(counter.incomeText), "+501 per 20 s");
+    Frames(FramesPerPeriod - 7);
+    EXPECT_EQ(effects.CoinsShown(), 2);
+    EXPECT_EQ(effects.CoinsMade(), 2);
+    Frames(5);
+    Frames(FramesPerPeriod);
+    EXPECT_EQ(effects.CoinsMade(), 2);
 }
 
 TEST_F(MoneyCounterTest, PausedGameTimePausesTheIncome) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/camera/MainCamera.h"
 #include "framework/camera/PositionCameraController.h"
 #include "framework/windows/OpenWindowRequest.h"
 #include "framework/windows/WindowTargetResolver.h"
@@ -120,6 +124,62 @@ TEST_F(UpgradeFacilityPopupTest, ATapWithoutEnoughMoneyOnlyRefreshesThePanel) {
     EXPECT_TRUE(built.empty());
 }
 
+// The income line says what one tick of the facility pays now and after the next purchase, and
+// the model's figure for a level is the one its upgrades reach.
+TEST_F(UpgradeFacilityPopupTest, TheIncomeLineShowsATicksIncomeNowAndAfterThePurchase) {
+    Define("RedBus", R"({"facilityClass": {"module": "RedBus", "type": "NoColor", "index": 0},
+        "FacilityName": "Red Bus", "ModuleTitle": "Red Line", "BuyCost": 500, "UpgradeCost": 50,
+        "MaxLevel": 4, "PassiveEarn": 25, "PassiveEarnFactor": 2})");
+    Start();
+    TapFacility("RedBus");
+    Get<facilities::GameDataModel>()->SetMoney(100000.0f);
+    const std::string expected[] = {"+0 \u2192 +25 per 20 s", "+25 \u2192 +27 per 20 s",
+                                    "+27 \u2192 +29 per 20 s", "+29 \u2192 +31 per 20 s",
+                                    "+31 per 20 s"};
+    const std::shared_ptr<facilities::FacilityModel> model = Model("Facilities/RedBus");
+    for (int level = 0; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(model->currentLevel(), level);
+        EXPECT_EQ(TextOf(Popup()->incomeText), expected[level]);
+        if (level > 0) {
+            EXPECT_EQ(model->IncomeAtLevel(level), model->currentIncome());
+        }
+        Click(Popup()->upgradeButton);
+    }
+    // The maximum reached, the line stays.
+    EXPECT_EQ(TextOf(Popup()->incomeText), expected[4]);
+}
+
+// Short of the price, the button is greyed with the amount missing and a tap buys nothing; the
+// money that comes in makes it whole again without a tap.
+TEST_F(UpgradeFacilityPopupTest, ShortOfThePriceTheButtonIsGreyedWithTheAmountMissing) {
+    Start();
+    Listen();
+    TapFacility("RedBus");
+    UpgradeFacilityPopupView* popup = Popup();
+    const auto* image = popup->upgradeButton->GetGameObject().GetComponent<engine::ui::Image>();
+    const engine::math::Vector4 authored = image->GetColor();
+    EXPECT_FALSE(popup->missingMoneyText->GetGameObject().ActiveSelf());
+
+    auto data = Get<facilities::GameDataModel>();
+    data->SetMoney(120.5f);
+    EXPECT_EQ(image->GetColor(), popup->unaffordableColor);
+    ASSERT_TRUE(popup->missingMoneyText->GetGameObject().ActiveSelf());
+    EXPECT_EQ(TextOf(popup->missingMoneyText), "Need 380 more");
+    Click(popup->upgradeButton);
+    EXPECT_TRUE(upgraded.empty());
+    EXPECT_FLOAT_EQ(data->Money(), 120.5f);
+
+    data->SetMoney(500.0f);
+    EXPECT_EQ(image->GetColor(), authored);
+    EXPECT_FALSE(popup->missingMoneyText->GetGameObject().ActiveSelf());
+    // At the maximum nothing is missing, whatever the money.
+    Model("Facilities/RedBus")->CalculateCurrentData(20);
+    data->SetMoney(0.0f);
+    EXPECT_EQ(image->GetColor(), authored);
+    EXPECT_FALSE(popup->missingMoneyText->GetGameObject().ActiveSelf());
+}
+
 TEST_F(UpgradeFacilityPopupTest, AListItemSelectsItsFacilityMovesTheCameraAndKeepsTheList) {
     Start();
     TapFacility("RedBus");
@@ -131,13 +191,16 @@ TEST_F(UpgradeFacilityPopupTest, AListItemSelectsItsFacilityMovesTheCameraAndKee
     EXPECT_TRUE(items[1]->plusSign->ActiveSelf());
     EXPECT_FALSE(items[0]->plusSign->ActiveSelf() && Model("Facilities/RedBus")->IsBought());
 
-    auto* camera = Object("CameraRig").GetComponent<framework::camera::PositionCameraController>();
     const auto seat = Object("Depot/RedBusSeat1").GetTransform().GetPosition();
     items[1]->GetButton()->OnPointerClick({});
     EXPECT_EQ(Panel(), "Red Line | Red Bus Seat | lvl. 0 | 0 -> 1 | BUY 200");
     Frames(120);
-    EXPECT_NEAR(camera->CameraPosition().x, seat.x, 0.1f);
-    EXPECT_NEAR(camera->CameraPosition().z, seat.z, 0.1f);
+    // The seat (on the ground under it) comes to rest centred above the popup, which stands 8
+    // units above the bottom and is 398 high, at the authored part of the height left free.
+    const engine::render::Camera* view = framework::camera::FindMainCamera(runtime->GetActiveScene());
+    const auto onScreen = view->WorldToScreenPoint({seat.x, 0.0f, seat.z});
+    EXPECT_NEAR(onScreen.x, 640.0f, 1.0f);
+    EXPECT_NEAR(onScreen.y, (720.0f - 406.0f) * Popup()->focusHeight, 1.0f);
     // Still the red line's list, not a new one.
     EXPECT_EQ(Items(), items);
 
@@ -154,6 +217,22 @@ TEST_F(UpgradeFacilityPopupTest, AListItemSelectsItsFacilityMovesTheCameraAndKee
 
 // A seat rides inside its bus, whose facility views start inactive while it is parked or not
 // bought: its list item still selects it, and the popup says why it cannot be bought yet.
+// The framing above the popup lasts while it is open: closed, the camera brings the facility
+// back to the middle, as a focus without a popup does.
+TEST_F(UpgradeFacilityPopupTest, OnceThePopupClosesTheCameraCentresTheFacilityAgain) {
+    Start();
+    TapFacility("RedBus");
+    Items()[1]->GetButton()->OnPointerClick({});
+    Frames(120);
+    auto* camera = Object("CameraRig").GetComponent<framework::camera::PositionCameraController>();
+    const auto seat = Object("Depot/RedBusSeat1").GetTransform().GetPosition();
+    EXPECT_GT(std::abs(camera->CameraPosition().z - seat.z), 1.0f);
+    Popup()->Hide();
+    Frames(120);
+    EXPECT_NEAR(camera->CameraPosition().x, seat.x, 0.1f);
+    EXPECT_NEAR(camera->CameraPosition().z, seat.z, 0.1f);
+}
+
 TEST_F(UpgradeFacilityPopupTest, AListItemSelectsAFacilityWithoutAStartedViewAndSaysWhatItNeeds) {
     EditGameScene(R"("name": "RedBusSeat1",)", R"("name": "RedBusSeat1", "active": false,)");
     Start();
@@ -283,9 +362,10 @@ TEST_F(UpgradeFacilityPopupTest, TapUiFindsTheOpenWindowsAuthoredReferenceByFiel
     EXPECT_EQ(resolver.FindReference(*popup, "nothing"), nullptr);
     const auto point = resolver.ScreenPointOfUi("UpgradeFacilityPopupView", "upgradeButton");
     ASSERT_TRUE(point);
-    // The button sits in the lower middle of the 1280 by 720 screen.
-    EXPECT_NEAR(point->x, 640.0f, 1.0f);
-    EXPECT_GT(point->y, 360.0f);
+    // The button sits at the bottom of the 1280 by 720 screen, left of the middle, where the
+    // amount still missing shows beside it.
+    EXPECT_NEAR(point->x, 570.0f, 1.0f);
+    EXPECT_GT(point->y, 600.0f);
     EXPECT_FALSE(resolver.ScreenPointOfUi("MoneyCounterUIView", "upgradeButton"));
     EXPECT_FALSE(resolver.ScreenPointOfUi("BusBuyPopupView", "redBusButton"));
 }

@@ -131,36 +131,38 @@ TEST_F(BalanceSimulationTest, ASeedAlwaysGivesTheSameRunAndOrdersEqualPurchases)
     }
 }
 
-TEST_F(BalanceSimulationTest, NothingComesInWhileTheGameIsClosedAndEachStartWaitsAWholePeriod) {
-    // The bus pays 10 a tick; the seat, 30 more than what is left, is bought after 3 ticks.
+// The game's offline income: a return pays the ticks missed while away, for two hours at most,
+// and the session's own first tick still comes a whole period after its start.
+TEST_F(BalanceSimulationTest, AReturnPaysTheTicksMissedUpToTwoHoursAndEachStartWaitsAPeriod) {
+    // The bus pays 10 a tick; the seat costs more than two hours away pay, with the 10 left.
     Define("Bus", R"({"facilityClass": {"module": 1, "type": 0}, "BuyCost": 10, "PassiveEarn": 10,
                       "MaxLevel": 1})");
-    Define("Seat", R"({"facilityClass": {"module": 1, "type": 1}, "BuyCost": 2020,
+    Define("Seat", R"({"facilityClass": {"module": 1, "type": 1}, "BuyCost": 5620,
                        "PassiveEarn": 1, "MaxLevel": 1, "masterScriptable": "Facilities/Bus"})");
     const FacilitySet facilities = Load();
     // Sessions of 50 s have two ticks each, at 20 and 40 s: the 10 s left over count for
-    // nothing, and so do the hours away.
-    const RunRecord record = Play(facilities, "cheapest", 4 * 3600.0, "play 50s, away 1h");
+    // nothing; three hours away pay two hours, 360 ticks.
+    const RunRecord record = Play(facilities, "cheapest", 8 * 3600.0, "play 50s, away 3h");
     ASSERT_EQ(record.purchases.size(), 2u);
     EXPECT_EQ(record.purchases[1].session, 1u);
-    EXPECT_EQ(record.purchases[1].time, 50.0 + 3600.0 + 20.0);
+    EXPECT_EQ(record.purchases[1].time, 50.0 + 3 * 3600.0 + 20.0);
     EXPECT_EQ(record.purchases[1].playTime, 70.0);
-    const RunRecord continuous = Play(facilities, "cheapest", 4 * 3600.0);
-    EXPECT_EQ(continuous.purchases[1].time, 60.0);
 
     const Summary summary = Summary::Of(record, 180.0);
     ASSERT_FALSE(summary.returns.empty());
     const Summary::Return& back = summary.returns.front();
-    EXPECT_EQ(back.time, 3650.0);
-    EXPECT_EQ(back.away, 3600.0);
-    // The money the first session ended with, and levels kept by the game's save.
-    EXPECT_FLOAT_EQ(back.money, 2000.0f - 10.0f + 2 * 10.0f);
+    EXPECT_EQ(back.time, 3 * 3600.0 + 50.0);
+    EXPECT_EQ(back.away, 3 * 3600.0);
+    EXPECT_FLOAT_EQ(back.paid, 360 * 10.0f);
+    // The money the first session ended with and what the time away paid, and levels kept by
+    // the game's save.
+    EXPECT_FLOAT_EQ(back.money, 2000.0f - 10.0f + 2 * 10.0f + 3600.0f);
     EXPECT_FLOAT_EQ(back.incomePerTick, 10.0f);
     EXPECT_EQ(back.boughtAtOnce, 0);
     EXPECT_EQ(back.firstPurchaseAfter, 20.0);
     EXPECT_DOUBLE_EQ(back.unpaid, 180 * 10.0);
     EXPECT_EQ(record.rows[3].sessionStart, true);
-    EXPECT_EQ(record.rows[3].moneyBefore, record.rows[2].money);
+    EXPECT_EQ(record.rows[3].moneyBefore, record.rows[2].money + 3600.0f);
     EXPECT_TRUE(record.everythingAtMax);
 }
 

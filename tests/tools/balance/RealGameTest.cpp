@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 using depot::testing::Json;
 
 constexpr double PlaySeconds = 310.0;
-constexpr double AwaySeconds = 7200.0;
+constexpr double AwaySeconds = 600.0;
 constexpr double Period = 20.0;
 
 struct GamePurchase {
@@ -40,13 +41,25 @@ protected:
         }
         return -1.0;
     }
+    // What the start paid for the time away, and when.
+    std::optional<Json> OfflineIncome(const std::string& run) const {
+        for (const Json& event : Events(run)) {
+            if (event["event"] == "offline-income") {
+                return event;
+            }
+        }
+        return std::nullopt;
+    }
     // When the first income came: the first money change after the load that no purchase of
-    // the same frame explains.
+    // the same frame, nor the time away, explains.
     double FirstIncome(const std::string& run) const {
         const double load = LoadTime(run);
         std::vector<double> purchases;
         for (const GamePurchase& purchase : Purchases(run)) {
             purchases.push_back(purchase.t);
+        }
+        if (const auto away = OfflineIncome(run)) {
+            purchases.push_back((*away)["t"].get<double>());
         }
         for (const Json& event : Events(run)) {
             const double t = event["t"].get<double>();
@@ -75,13 +88,13 @@ TEST_F(RealGameTest, TheGameBuysWhatTheSimulationBuysAndEndsEachSessionWithItsMo
     const Json probe = Json::parse(Read(State("probe")));
     fs::remove_all(folder / "data");
 
-    // Facilities that stand still on screen, two sessions with two hours away between them.
+    // Facilities that stand still on screen, two sessions with ten minutes away between them.
     const fs::path order = folder / "stops.order";
     std::ofstream(order) << "RedStop 3\nRedStopBench1\nRedStopBench2\nRedStopBench1 3\n"
                             "ChargingStation\nRedStop 5\nOffice\n";
     std::string error;
     const auto strategy = Strategy::Parse("order:" + order.string(), error);
-    const auto sessions = Sessions::Parse("play 310s, away 2h", error);
+    const auto sessions = Sessions::Parse("play 310s, away 10m", error);
     ASSERT_TRUE(strategy && sessions) << error;
     const FacilitySet shipped = testing::Shipped().Load();
     const RunRecord record =
@@ -90,11 +103,25 @@ TEST_F(RealGameTest, TheGameBuysWhatTheSimulationBuysAndEndsEachSessionWithItsMo
     ASSERT_EQ(record.purchases.back().session, 1u);
 
     // The same purchases by taps, each after the income tick the simulation made it at and
-    // well before the next one.
+    // well before the next one; the second run starts with the welcome-back popup, closed first.
     const double starts[] = {0.0, PlaySeconds + AwaySeconds};
     const std::string runs[] = {"first", "second"};
     for (std::size_t session = 0; session < 2; ++session) {
         std::string script;
+        if (session == 1) {
+            // Ten minutes away: the save is dated that much earlier.
+            const fs::path time = dataDir / "Saves" / "LastSaveTime.data";
+            Json saved = Json::parse(Read(time));
+            saved["Save"]["savedAt"] = saved["Save"]["savedAt"].get<int64_t>() -
+                                       static_cast<int64_t>(AwaySeconds);
+            std::ofstream(time) << saved.dump();
+            script += Json{{"t", 0.9},
+                           {"type", "tap-ui"},
+                           {"window", "WelcomeBackPopupView"},
+                           {"field", "CloseButton"}}
+                          .dump() +
+                      "\n";
+        }
         std::map<double, int> atMoment;
         for (const RunRecord::Purchase& purchase : record.purchases) {
             if (purchase.session != session) {
@@ -105,7 +132,8 @@ TEST_F(RealGameTest, TheGameBuysWhatTheSimulationBuysAndEndsEachSessionWithItsMo
             ASSERT_LT(turn, 5) << "five purchases at one tick fill its 20 s";
             const Json* facility = FacilityIn(probe, record.paths[purchase.facility]);
             ASSERT_NE(facility, nullptr) << record.paths[purchase.facility];
-            const double t = moment + 1.0 + 3.0 * turn;
+            // After the welcome-back popup has gone in the second run.
+            const double t = moment + (session == 1 ? 2.0 : 1.0) + 3.0 * turn;
             script += Json{{"t", t}, {"type", "tap-object"}, {"object", (*facility)["object"]}}.dump() +
                       "\n" +
                       Json{{"t", t + 1.0},
@@ -120,8 +148,20 @@ TEST_F(RealGameTest, TheGameBuysWhatTheSimulationBuysAndEndsEachSessionWithItsMo
         ASSERT_EQ(Run(runs[session], "--seconds 310 --fixed-dt 0.1 --input " + input.string()), 0)
             << Read(folder / (runs[session] + ".err"));
         EXPECT_EQ(Read(folder / (runs[session] + ".err")).find("skipped"), std::string::npos)
-            << Read(folder / (runs[session] + ".err"));
+            << Read(folder / (runs[session] + ".err"))
+            << script;
     }
+
+    // The second start paid the ten minutes away as the simulation did.
+    const auto away = OfflineIncome("second");
+    ASSERT_TRUE(away.has_value());
+    EXPECT_EQ((*away)["ticks"], 30);
+    for (const RunRecord::Row& row : record.rows) {
+        if (row.sessionStart && row.session == 1) {
+            EXPECT_EQ((*away)["money"].get<float>(), row.awayPaid);
+        }
+    }
+    EXPECT_FALSE(OfflineIncome("first").has_value());
 
     // The game's income counts from its load, a whole period to the first tick, in both runs.
     std::vector<GamePurchase> bought;

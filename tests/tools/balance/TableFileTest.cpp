@@ -25,7 +25,8 @@ TEST_F(TableFileTest, ARowPerStartAndTickWithTheLevelsOfEveryFacility) {
     // 10.1 is no binary fraction: the table writes the float's short text.
     Define("Bus", R"({"facilityClass": {"module": 1, "type": 0}, "BuyCost": 10,
                       "PassiveEarn": 10.1, "MaxLevel": 1})");
-    Define("Seat", R"({"facilityClass": {"module": 1, "type": 1}, "BuyCost": 2020,
+    // Bought at the first tick after the return, whose start finds the hour away paid.
+    Define("Seat", R"({"facilityClass": {"module": 1, "type": 1}, "BuyCost": 3838,
                        "PassiveEarn": 1, "MaxLevel": 1, "masterScriptable": "Facilities/Bus"})");
     const RunRecord record = Play(Load(), "cheapest", 4 * 3600.0, "play 50s, away 1h");
     const auto rows = TableFile::TickRows({&record});
@@ -36,11 +37,12 @@ TEST_F(TableFileTest, ARowPerStartAndTickWithTheLevelsOfEveryFacility) {
               "folder,time,playTime,session,event,money,incomePerTick,purchases,nextAffordable,"
               "Bus,Seat");
     const std::string folder = record.folder;
-    EXPECT_EQ(csv[1], folder + ",0.0,0.0,0,start,1990.0,10.1,Bus 1,60.0,1,0");
-    EXPECT_EQ(csv[2], folder + ",20.0,20.0,0,tick,2000.1,10.1,,40.0,1,0");
-    EXPECT_EQ(csv[4], folder + ",3650.0,50.0,1,start,2010.2,10.1,,20.0,1,0");
+    EXPECT_EQ(csv[1], folder + ",0.0,0.0,0,start,1990.0,10.1,Bus 1,3660.0,1,0");
+    EXPECT_EQ(csv[2], folder + ",20.0,20.0,0,tick,2000.1,10.1,,3640.0,1,0");
+    // 2010.2 as left, and 180 ticks of 10.1 for the hour away.
+    EXPECT_EQ(csv[4], folder + ",3650.0,50.0,1,start,3828.2002,10.1,,20.0,1,0");
     // Everything at its maximum: nothing left to afford.
-    EXPECT_EQ(csv[5], folder + ",3670.0,70.0,1,tick,0.29992676,11.1,Seat 1,,1,1");
+    EXPECT_EQ(csv[5], folder + ",3670.0,70.0,1,tick,0.30029297,11.1,Seat 1,,1,1");
 
     const std::vector<std::string> jsonl = Lines(TableFile::Text("ticks.jsonl", rows));
     ASSERT_EQ(jsonl.size(), 5u);
