@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -126,13 +126,13 @@ void TwoHundredAgents(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) {
         runtime->Frame();  // everyone under way, the first stays begun
     }
-    const size_t before = depot::bench::AllocationCount();
+    const uint64_t before = engine::core::AllocationCounter::Count();
     for (auto _ : state) {
         runtime->Frame();
     }
     state.counters["agents"] = static_cast<double>(navigation->ActiveAgentCount());
     state.counters["allocs_per_frame"] =
-        static_cast<double>(depot::bench::AllocationCount() - before) /
+        static_cast<double>(engine::core::AllocationCounter::Count() - before) /
         static_cast<double>(state.iterations());
 }
 BENCHMARK(TwoHundredAgents)->Unit(benchmark::kMicrosecond);

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bench/AllocationCounter.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -57,13 +57,13 @@ void BM_StepTwoHundredAnimators(benchmark::State& state) {
     }
     AnimationSystem& system = *runtime.GetSystem<AnimationSystem>();
     system.Advance(1.0f / 60.0f);  // binds the children and takes the transition
-    const size_t before = depot::bench::AllocationCount();
+    const uint64_t before = engine::core::AllocationCounter::Count();
     for (auto _ : state) {
         system.Advance(1.0f / 60.0f);
     }
     state.counters["animators"] = static_cast<double>(system.AnimatorCount());
     state.counters["allocs_per_step"] =
-        static_cast<double>(depot::bench::AllocationCount() - before) /
+        static_cast<double>(engine::core::AllocationCounter::Count() - before) /
         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StepTwoHundredAnimators)->Unit(benchmark::kMicrosecond);
@@ -84,13 +84,13 @@ void BM_StepThousandParticles(benchmark::State& state) {
     for (int i = 0; i < 180; ++i) {
         particles.Simulate(1.0f / 60.0f);
     }
-    const size_t before = depot::bench::AllocationCount();
+    const uint64_t before = engine::core::AllocationCounter::Count();
     for (auto _ : state) {
         particles.Simulate(1.0f / 60.0f);
     }
     state.counters["particles"] = static_cast<double>(particles.ParticleCount());
     state.counters["allocs_per_step"] =
-        static_cast<double>(depot::bench::AllocationCount() - before) /
+        static_cast<double>(engine::core::AllocationCounter::Count() - before) /
         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StepThousandParticles)->Unit(benchmark::kMicrosecond);

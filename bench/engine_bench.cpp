@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/SceneReader.h"
@@ -28,14 +28,15 @@ void RunFrames(benchmark::State& state, Runtime& runtime) {
     for (int i = 0; i < 3; ++i) {
         runtime.Frame();  // first frames start behaviours and size the lists
     }
-    const size_t before = depot::bench::AllocationCount();
+    const uint64_t before = engine::core::AllocationCounter::Count();
     int64_t frames = 0;
     for (auto _ : state) {
         runtime.Frame();
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(depot::bench::AllocationCount() - before) / static_cast<double>(frames);
+        static_cast<double>(engine::core::AllocationCounter::Count() - before) /
+        static_cast<double>(frames);
 }
 
 void BM_Update10000Behaviours(benchmark::State& state) {
@@ -56,7 +57,7 @@ void BM_CreateAndDestroyChurn(benchmark::State& state) {
     runtime.GetTime().SetFixedDeltaTime(1.0f / 60.0f);
     Scene& scene = runtime.GetActiveScene();
     const int perFrame = static_cast<int>(state.range(0));
-    const size_t before = depot::bench::AllocationCount();
+    const uint64_t before = engine::core::AllocationCounter::Count();
     for (auto _ : state) {
         for (int i = 0; i < perFrame; ++i) {
             GameObject& object = scene.CreateGameObject("Passenger");
@@ -67,7 +68,7 @@ void BM_CreateAndDestroyChurn(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * perFrame);
     state.counters["allocs/object"] =
-        static_cast<double>(depot::bench::AllocationCount() - before) /
+        static_cast<double>(engine::core::AllocationCounter::Count() - before) /
         static_cast<double>(state.iterations() * perFrame);
 }
 BENCHMARK(BM_CreateAndDestroyChurn)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

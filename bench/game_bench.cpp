@@ -39,10 +39,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bench/AllocationCounter.h"
 #include "bench/SilentPort.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/DataError.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -52,11 +52,11 @@
 #include "framework/api/windows/IWindowsModel.h"
 #include "framework/sdk/bundle/SdkOverrides.h"
 #include "game/RegisterTypes.h"
+#include "game/context/GameRoot.h"
 #include "game/facilities/FacilityView.h"
 #include "game/facilities/GameDataModel.h"
 #include "game/facilities/UpdateFacilityUpgradePopupSignal.h"
 #include "game/windows/GameWindowLayers.h"
-#include "game/context/GameRoot.h"
 #include "game/windows/UpgradeFacilityPopupView.h"
 #include "tests/support/TempFolder.h"
 
@@ -168,15 +168,15 @@ void DepotFrames(benchmark::State& state, const std::string& assets, bool render
     frameMs.reserve(MeasuredFrames);
     size_t allocatingFrames = 0;
     size_t allocations = 0;
-    depot::bench::SetStackTracing(std::getenv("DEPOT_BENCH_ALLOCATION_STACKS") != nullptr);
+    engine::core::AllocationCounter::SetStackTracing(std::getenv("DEPOT_BENCH_ALLOCATION_STACKS") != nullptr);
     for (auto _ : state) {
         double seconds = 0.0;
         for (int i = 0; i < MeasuredFrames; ++i) {
-            const size_t before = depot::bench::AllocationCount();
+            const uint64_t before = engine::core::AllocationCounter::Count();
             const auto start = Clock::now();
             game.Frame();
             const double frame = std::chrono::duration<double>(Clock::now() - start).count();
-            const size_t made = depot::bench::AllocationCount() - before;
+            const size_t made = engine::core::AllocationCounter::Count() - before;
             allocations += made;
             allocatingFrames += made > 0 ? 1 : 0;
             seconds += frame;
@@ -184,7 +184,7 @@ void DepotFrames(benchmark::State& state, const std::string& assets, bool render
         }
         state.SetIterationTime(seconds / MeasuredFrames);
     }
-    depot::bench::SetStackTracing(false);
+    engine::core::AllocationCounter::SetStackTracing(false);
     std::sort(frameMs.begin(), frameMs.end());
     state.counters["median_ms"] = Percentile(frameMs, 0.5);
     state.counters["p99_ms"] = Percentile(frameMs, 0.99);

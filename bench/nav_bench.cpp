@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -75,7 +75,7 @@ void BM_StepFiveHundredAgents(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) {
         runtime.Frame();  // paths found and everyone under way
     }
-    const size_t before = depot::bench::AllocationCount();
+    const uint64_t before = engine::core::AllocationCounter::Count();
     size_t frames = 0;
     for (auto _ : state) {
         runtime.Frame();
@@ -87,7 +87,7 @@ void BM_StepFiveHundredAgents(benchmark::State& state) {
     }
     state.counters["agents"] = static_cast<double>(nav.ActiveAgentCount());
     state.counters["allocs_per_frame"] =
-        static_cast<double>(depot::bench::AllocationCount() - before) /
+        static_cast<double>(engine::core::AllocationCounter::Count() - before) /
         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StepFiveHundredAgents)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -58,7 +58,7 @@ void BM_ThousandRaycastAllAgainstThousandColliders(benchmark::State& state) {
     std::vector<RaycastHit> hits;
     size_t total = 0;
     world.RaycastAll(eye, targets[0] - eye, hits);  // warm the hit vector
-    const size_t before = depot::bench::AllocationCount();
+    const uint64_t before = engine::core::AllocationCounter::Count();
     for (auto _ : state) {
         for (const Vector3& target : targets) {
             total += world.RaycastAll(eye, target - eye, hits);
@@ -67,7 +67,7 @@ void BM_ThousandRaycastAllAgainstThousandColliders(benchmark::State& state) {
     state.counters["hits_per_batch"] =
         static_cast<double>(total) / static_cast<double>(state.iterations());
     state.counters["allocs_per_batch"] =
-        static_cast<double>(depot::bench::AllocationCount() - before) /
+        static_cast<double>(engine::core::AllocationCounter::Count() - before) /
         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ThousandRaycastAllAgainstThousandColliders)->Unit(benchmark::kMicrosecond);
@@ -109,7 +109,7 @@ void BM_TriggerStepWithMovingColliders(benchmark::State& state) {
     }
     float phase = 0.0f;
     world.Step(engine::core::FramePhase::Simulation);
-    const size_t before = depot::bench::AllocationCount();
+    const uint64_t before = engine::core::AllocationCounter::Count();
     for (auto _ : state) {
         phase += 0.05f;
         for (engine::core::Transform* mover : movers) {
@@ -121,7 +121,7 @@ void BM_TriggerStepWithMovingColliders(benchmark::State& state) {
     }
     state.counters["trigger_pairs"] = static_cast<double>(world.TriggerPairCount());
     state.counters["allocs_per_step"] =
-        static_cast<double>(depot::bench::AllocationCount() - before) /
+        static_cast<double>(engine::core::AllocationCounter::Count() - before) /
         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TriggerStepWithMovingColliders)->Unit(benchmark::kMicrosecond);

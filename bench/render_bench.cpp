@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -226,12 +226,12 @@ public:
     size_t TimeFrames(int count, std::vector<double>& milliseconds) {
         size_t allocations = 0;
         for (int i = 0; i < count; ++i) {
-            const size_t before = depot::bench::AllocationCount();
+            const uint64_t before = engine::core::AllocationCounter::Count();
             const auto start = std::chrono::steady_clock::now();
             _runtime->Frame();
             glFinish();
             const auto end = std::chrono::steady_clock::now();
-            allocations += depot::bench::AllocationCount() - before;
+            allocations += engine::core::AllocationCounter::Count() - before;
             milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         }
         return allocations;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/TweenManager.h"
@@ -35,13 +35,14 @@ void BM_StepTenThousandTweens(benchmark::State& state) {
             .SetIgnoreTimeScale();
     }
     tweens.Advance(1.0f / 60.0f, 1.0f / 60.0f);  // every tween reads its start
-    const size_t before = depot::bench::AllocationCount();
+    const uint64_t before = engine::core::AllocationCounter::Count();
     for (auto _ : state) {
         tweens.Advance(1.0f / 60.0f, 1.0f / 60.0f);
     }
     state.counters["tweens"] = static_cast<double>(tweens.PlayingCount());
     state.counters["allocs_per_step"] =
-        static_cast<double>(depot::bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(engine::core::AllocationCounter::Count() - before) /
+        static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(values.data());
 }
 BENCHMARK(BM_StepTenThousandTweens)->Unit(benchmark::kMicrosecond);

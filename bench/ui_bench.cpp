@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/AllocationCounter.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/NullRenderBackend.h"
@@ -83,7 +83,7 @@ struct FacilityListUi {
 void BM_TwoHundredWidgetFrame(benchmark::State& state) {
     FacilityListUi scene;
     scene.runtime.Frame();
-    const size_t before = depot::bench::AllocationCount();
+    const uint64_t before = engine::core::AllocationCounter::Count();
     int64_t frames = 0;
     for (auto _ : state) {
         scene.ui->Layout();
@@ -92,7 +92,8 @@ void BM_TwoHundredWidgetFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocsPerFrame"] =
-        static_cast<double>(depot::bench::AllocationCount() - before) / static_cast<double>(frames);
+        static_cast<double>(engine::core::AllocationCounter::Count() - before) /
+        static_cast<double>(frames);
     state.counters["drawCalls"] = static_cast<double>(scene.ui->GetBatcher().Batches().size());
     state.counters["quads"] = static_cast<double>(scene.ui->GetBatcher().Vertices().size() / 4);
 }

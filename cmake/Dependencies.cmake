@@ -11,6 +11,8 @@ find_package(CURL REQUIRED)
 find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Dear ImGui for the developer overlays; its library carries the SDL2 and OpenGL 3 backends.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 # Local servers for the HTTP tests.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # Bullet's CMake config is broken on Debian: module mode gives BULLET_INCLUDE_DIRS and

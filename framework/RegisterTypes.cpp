@@ -110,6 +110,32 @@
 #include "framework/camera/PositionCameraController.h"
 #include "framework/camera/UiEventSystemAdapter.h"
 #include "framework/camera/ZoomCameraController.h"
+#include "framework/cheats/CheatRegistry.h"
+#include "framework/cheats/binding/CheatConfiguration.h"
+#include "framework/cheats/binding/CheatPackageInstaller.h"
+#include "framework/cheats/binding/CheatSettings.h"
+#include "framework/cheats/binding/CheatsRoot.h"
+#include "framework/cheats/binding/InitializeCheatsCommand.h"
+#include "framework/cheats/binding/LogConsoleCheats.h"
+#include "framework/cheats/binding/PerfMonitorCheats.h"
+#include "framework/cheats/binding/PerfMonitorUtilityView.h"
+#include "framework/cheats/binding/ReleaseContextCheatsCommand.h"
+#include "framework/cheats/views/CheatBooleanInputView.h"
+#include "framework/cheats/views/CheatButtonView.h"
+#include "framework/cheats/views/CheatDataGetterView.h"
+#include "framework/cheats/views/CheatGroupView.h"
+#include "framework/cheats/views/CheatImageGetterView.h"
+#include "framework/cheats/views/CheatInputView.h"
+#include "framework/cheats/views/CheatMainPageView.h"
+#include "framework/cheats/views/CheatMessageView.h"
+#include "framework/cheats/views/CheatOperationView.h"
+#include "framework/cheats/views/CheatPageView.h"
+#include "framework/cheats/views/CheatScreenView.h"
+#include "framework/cheats/views/CheatSliderView.h"
+#include "framework/cheats/views/CheatSplitterView.h"
+#include "framework/cheats/views/CheatTextInputView.h"
+#include "framework/cheats/views/CheatToggleView.h"
+#include "framework/cheats/views/CheatViewConfig.h"
 #include "framework/render/FoamOutlineBehaviour.h"
 #include "framework/render/LightingBehaviour.h"
 #include "framework/render/OutlineBehaviour.h"
@@ -324,6 +350,44 @@ void RegisterContractNames() {
         "Core.Api.VibrationService.NullVibrationService");
 }
 
+// The cheat package: its installer and marker, the cheat screen's views and their configuration,
+// and the built-in cheat classes every game gets.
+void RegisterCheats(engine::core::Runtime& runtime, engine::serial::ComponentRegistry& registry) {
+    using namespace cheats;
+    registry.Register<binding::CheatPackageInstaller>("CheatPackageInstaller");
+    registry.Register<binding::CheatsRoot>("CheatsRoot");
+    registry.Register<binding::PerfMonitorUtilityView>("PerfMonitorUtilityView");
+    registry.Register<views::CheatScreenView>("CheatScreenView");
+    registry.Register<views::CheatMainPageView>("CheatMainPageView");
+    registry.Register<views::CheatPageView>("CheatPageView");
+    registry.Register<views::CheatGroupView>("CheatGroupView");
+    registry.Register<views::CheatButtonView>("CheatButtonView");
+    registry.Register<views::CheatSplitterView>("CheatSplitterView");
+    registry.Register<views::CheatOperationView>("CheatOperationView");
+    registry.Register<views::CheatDataGetterView>("CheatDataGetterView");
+    registry.Register<views::CheatMessageView>("CheatMessageView");
+    registry.Register<views::CheatImageGetterView>("CheatImageGetterView");
+    registry.Register<views::CheatToggleView>("CheatToggleView");
+    registry.Register<views::CheatSliderView>("CheatSliderView");
+    registry.Register<views::CheatBooleanInputView>("CheatBooleanInputView");
+    registry.Register<views::CheatTextInputView>("CheatTextInputView");
+    registry.Register<views::CheatInputView>("CheatInputView");
+    registry.RegisterAsset<views::CheatViewConfig>("CheatViewConfig");
+
+    binding::CheatConfiguration::Of(runtime);
+    CheatRegistry& cheats = CheatRegistry::Of(runtime);
+    cheats.Add(binding::CheatSettings::DeclareCheats());
+    cheats.Add(binding::PerfMonitorCheats::DeclareCheats());
+    cheats.Add(binding::LogConsoleCheats::DeclareCheats());
+
+    ioc::RegisterTypeName<binding::CheatPackageInstaller>(
+        "Core.Cheats.Installer.CheatPackageInstaller");
+    ioc::RegisterTypeName<binding::InitializeCheatsCommand>(
+        "Core.Cheats.Installer.InitializeCheatsCommand");
+    ioc::RegisterTypeName<binding::ReleaseContextCheatsCommand>(
+        "Core.Cheats.Installer.ReleaseContextCheatsCommand");
+}
+
 // The SDK bundle: its components and identifier asset, its concrete classes in the bundle's
 // order (the modules analytics, ads mediation, acquisition; then the networks, wrappers, laws and
 // identifier holders) and the full names its log lines print.
@@ -424,6 +488,7 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     }
     // Layers above register their window classes here.
     windows::WindowClassRegistry::Of(runtime);
+    RegisterCheats(runtime, registry);
 
     RegisterContractNames();
     ioc::RegisterTypeName<save::SavePackageInstaller>("Core.Save.Installer.SavePackageInstaller");

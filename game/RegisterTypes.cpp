@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/StateReport.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "framework/cheats/CheatRegistry.h"
 #include "framework/windows/WindowClassRegistry.h"
 #include "game/RegisterTypes.h"
 #include "game/agents/AgentDoJump.h"
@@ -23,7 +24,9 @@
 #include "game/agents/ItemViewVariety.h"
 #include "game/agents/ViewVariety.h"
 #include "game/context/CoreRoot.h"
+#include "game/context/GameCheatsService.h"
 #include "game/context/GameRoot.h"
+#include "game/context/InitializeGameCheatsCommand.h"
 #include "game/context/InitializeWindowCommand.h"
 #include "game/context/MyInstaller.h"
 #include "game/context/WindowsInstaller.h"
@@ -124,6 +127,10 @@ void RegisterTypes(engine::core::Runtime& runtime, engine::serial::ComponentRegi
     ioc::RegisterTypeName<context::WindowsInstaller>("Game.Context.WindowsInstaller");
     ioc::RegisterTypeName<context::MyInstaller>("Game.Context.MyInstaller");
     ioc::RegisterTypeName<context::InitializeWindowCommand>("Game.Context.InitializeWindowCommand");
+    ioc::RegisterTypeName<context::InitializeGameCheatsCommand>(
+        "Game.Context.InitializeGameCheatsCommand");
+
+    framework::cheats::CheatRegistry::Of(runtime).Add(context::GameCheatsService::DeclareCheats());
 
     if (auto* report = runtime.GetSystem<engine::core::StateReport>()) {
         report->AddSection("buses", [&runtime] {

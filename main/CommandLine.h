@@ -33,6 +33,7 @@ struct Options {
     std::string log;
     std::optional<engine::core::LogLevel> logLevel;
     std::string stats;
+    bool cheats = false;
     std::string profile;
     // The SDK layer's settings for this run: the privacy-law endpoint (scheme://host[:port]),
     // the core's forced law and where the outside-service stand-ins post their records.

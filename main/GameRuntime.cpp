@@ -13,6 +13,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/runtime/RuntimeBuilder.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/cheats/binding/CheatConfiguration.h"
 #include "framework/save/SavePath.h"
 #include "framework/sdk/bundle/SdkOverrides.h"
 #include "game/RegisterTypes.h"
@@ -81,6 +82,9 @@ bool GameRuntime::Open(const Options& options, const fs::path& assets, SDL_Windo
         error = failure.what();
         return false;
     }
+    if (options.cheats) {
+        framework::cheats::binding::CheatConfiguration::Of(*_runtime).EnableMenu();
+    }
     // The SDK core reads the run's settings when the application scene creates it.
     auto& sdk = _runtime->AddSystem(std::make_unique<framework::sdk::bundle::SdkOverrides>());
     if (!options.geolocationUrl.empty()) {
@@ -102,10 +106,13 @@ bool GameRuntime::Open(const Options& options, const fs::path& assets, SDL_Windo
         error = failure.what();
         return false;
     }
-    // Scene objects go to the camera, window fields to the windows, paths to the UI.
+    // Scene objects go to the camera, window fields to the windows, cheats to the cheat menu,
+    // paths to the UI.
     _uiTargets = std::make_unique<engine::ui::UiTargetResolver>(ui);
-    _windowTargets =
-        std::make_unique<framework::windows::WindowTargetResolver>(*_runtime, ui, _uiTargets.get());
+    _cheatTargets = std::make_unique<framework::cheats::binding::CheatTargetResolver>(
+        *_runtime, ui, _uiTargets.get());
+    _windowTargets = std::make_unique<framework::windows::WindowTargetResolver>(
+        *_runtime, ui, _cheatTargets.get());
     _targetResolver =
         std::make_unique<framework::camera::CameraTargetResolver>(*_runtime, _windowTargets.get());
     input.GetScript()->SetResolver(_targetResolver.get());

@@ -8,6 +8,7 @@
 #include "engine/render/RenderHost.h"
 #include "engine/ui/UiTargetResolver.h"
 #include "framework/camera/CameraTargetResolver.h"
+#include "framework/cheats/binding/CheatTargetResolver.h"
 #include "framework/windows/WindowTargetResolver.h"
 #include "main/CommandLine.h"
 
@@ -40,8 +41,10 @@ private:
     std::unique_ptr<engine::render::RenderHost> _render;
     std::unique_ptr<engine::core::Runtime> _runtime;
     // Scripted taps on UI paths resolve through the UI; object taps land where the main camera
-    // shows the object. The camera's resolver answers both, asking the UI's for UI targets.
+    // shows the object; cheat taps find their way on the cheat menu. The camera's resolver
+    // answers all, asking the others in turn.
     std::unique_ptr<engine::ui::UiTargetResolver> _uiTargets;
+    std::unique_ptr<framework::cheats::binding::CheatTargetResolver> _cheatTargets;
     std::unique_ptr<framework::windows::WindowTargetResolver> _windowTargets;
     std::unique_ptr<framework::camera::CameraTargetResolver> _targetResolver;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/FrameLoop.h"
 #include "main/AssetSearch.h"
 #include "main/FramePacer.h"
@@ -70,7 +71,13 @@ bool Player::Frame() {
         // Authored data that cannot be used: end as a quit would (progress is saved), but say
         // why and report the failure.
         Fail(error.what());
-        _dataFailed = true;
+        _failed = true;
+        return false;
+    } catch (const engine::input::ScriptedInputError& error) {
+        // A scripted step that cannot be taken (a cheat that is not on the menu) ends the run
+        // the same way.
+        Fail(error.what());
+        _failed = true;
         return false;
     }
     profiler.EndFrame();
@@ -101,8 +108,8 @@ bool Player::Frame() {
 int Player::End() {
     Finish();
     const int status = EndStatus(*_game->GetRuntime().GetSystem<Application>());
-    // Progress it could not save as well as unusable data is the worse news.
-    return _dataFailed ? std::max(2, status) : status;
+    // Progress it could not save as well as a failed run is the worse news.
+    return _failed ? std::max(2, status) : status;
 }
 
 int Player::EndStatus(const Application& application) {
@@ -151,7 +158,7 @@ bool Player::Open() {
             Fail("cannot write the profile: " + error);
             return false;
         }
-        _game->GetRuntime().GetProfiler().SetEnabled(true);
+        _game->GetRuntime().GetProfiler().StartProfiling();
     }
     if (!_game->LoadFirstScene(_options, error)) {
         Fail(error);

@@ -52,8 +52,9 @@ private:
     std::optional<FrameStats> _stats;
     std::optional<EventPump> _events;
     std::optional<ProfileFile> _profile;
-    // Set when authored data failed during a frame: the run ends with at least status 2.
-    bool _dataFailed = false;
+    // Set when authored data or a scripted step failed during a frame: the run ends with at
+    // least status 2.
+    bool _failed = false;
 };
 
 }  // namespace depot

@@ -79,6 +79,10 @@ ProfilePhase RuntimeSystem::ProfiledAs(FramePhase phase) const {
 }
 
 void Runtime::Frame() {
+    const bool ownProfilerFrame = !_profiler.InFrame();
+    if (ownProfilerFrame) {
+        _profiler.BeginFrame();
+    }
     _profiler.Enter(ProfilePhase::Input);
     _time.BeginFrame();
     RunSystems(FramePhase::Input);
@@ -92,6 +96,9 @@ void Runtime::Frame() {
     RunLateUpdates();
     FlushDestroyed();
     RunSystems(FramePhase::Presentation);
+    if (ownProfilerFrame) {
+        _profiler.EndFrame();
+    }
 }
 
 void Runtime::RunSystems(FramePhase phase) {

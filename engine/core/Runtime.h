@@ -65,7 +65,9 @@ public:
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
     RoutineScheduler& GetRoutines() { return _routines; }
-    // Where each frame's time goes; off unless a profile is asked for.
+    // Where each frame's time goes; off unless someone starts profiling. A frame the caller has
+    // begun on it (the player, which counts its event polling and present too) is the caller's
+    // to end; otherwise each Frame is one profiler frame.
     FrameProfiler& GetProfiler() { return _profiler; }
 
     Scene& GetActiveScene() { return *_activeScene; }

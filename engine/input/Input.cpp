@@ -58,6 +58,7 @@ void Input::BeginFrame() {
     _wheelDelta = 0.0f;
     _keysPressed.clear();
     _keysReleased.clear();
+    _textInput.clear();
     _focusChange.reset();
     _quitRequested = false;
 
@@ -128,6 +129,9 @@ bool Input::Apply(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return ApplyKey(event.key);
+        case SDL_TEXTINPUT:
+            _textInput += event.text.text;
+            return true;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 _focusChange = true;

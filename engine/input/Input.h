@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace engine::input {
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 
 // The input of one frame: touches with phases and deltas, mouse buttons and position, wheel, keys,
-// and the application events (focus, quit) seen in it.
+// typed text, and the application events (focus, quit) seen in it.
 //
 // Each frame: push the raw events (from the window and the scripted source), call BeginFrame, then
 // read. Mouse and touch stay apart: the mouse events SDL makes up from touches, and the touches it
@@ -52,6 +53,9 @@ public:
     glm::vec2 MousePosition() const { return _mousePosition; }
     // Wheel movement this frame in SDL's units (one per notch), positive away from the user.
     float WheelDelta() const { return _wheelDelta; }
+
+    // The text typed this frame (UTF-8), as the platform's text input gives it.
+    const std::string& TextInput() const { return _textInput; }
 
     // By SDL keycode: held now, pressed this frame, released this frame. Key repeats are not
     // presses.
@@ -102,6 +106,7 @@ private:
     std::vector<SDL_Keycode> _keysHeld;
     std::vector<SDL_Keycode> _keysPressed;
     std::vector<SDL_Keycode> _keysReleased;
+    std::string _textInput;
 
     std::optional<bool> _focusChange;
     bool _quitRequested = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -120,6 +121,37 @@ SDL_Event FingerEvent(Uint32 type, std::int64_t finger, glm::vec2 position, cons
     return event;
 }
 
+SDL_Event MouseEvent(Uint32 type, MouseButton button, glm::vec2 position) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.which = 0;  // a real mouse, not one SDL makes up from touches
+    event.button.button = button == MouseButton::Left    ? SDL_BUTTON_LEFT
+                          : button == MouseButton::Right ? SDL_BUTTON_RIGHT
+                                                         : SDL_BUTTON_MIDDLE;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<Sint32>(std::lround(position.x));
+    event.button.y = static_cast<Sint32>(std::lround(position.y));
+    return event;
+}
+
+// The character a key types, as the keyboard's text input would give it; nothing for keys that
+// type none (Escape, arrows, F11).
+std::optional<char> TypedCharacter(SDL_Keycode key) {
+    if (key >= SDLK_SPACE && key <= SDLK_z && key != SDLK_DELETE) {
+        return static_cast<char>(key);
+    }
+    return std::nullopt;
+}
+
+SDL_Event TextEvent(char character) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.text[0] = character;
+    event.text.text[1] = '\0';
+    return event;
+}
+
 SDL_Event KeyEvent(Uint32 type, SDL_Keycode key) {
     SDL_Event event{};
     event.type = type;
@@ -196,13 +228,35 @@ ScriptedInput::Event ScriptedInput::ParseLine(std::string_view text, std::string
         {"up", Kind::Up},
     }};
     for (const auto& [name, kind] : touchKinds) {
-        if (type == name) {
-            reader.Allow(type, {"x", "y", "finger"});
-            event.kind = kind;
-            event.position = position();
-            event.finger = reader.FingerOrZero();
-            return event;
+        if (type != name) {
+            continue;
         }
+        const bool mouse = kind == Kind::Down || kind == Kind::Up;
+        if (mouse) {
+            reader.Allow(type, {"x", "y", "finger", "button"});
+        } else {
+            reader.Allow(type, {"x", "y", "finger"});
+        }
+        event.kind = kind;
+        event.position = position();
+        if (mouse && reader.Has("button")) {
+            if (reader.Has("finger")) {
+                reader.Fail(type + " takes a \"button\" or a \"finger\", not both");
+            }
+            const std::string button = reader.String("button");
+            if (button == "left") {
+                event.button = MouseButton::Left;
+            } else if (button == "right") {
+                event.button = MouseButton::Right;
+            } else if (button == "middle") {
+                event.button = MouseButton::Middle;
+            } else {
+                reader.Fail("field \"button\" must be \"left\", \"right\" or \"middle\"");
+            }
+        } else {
+            event.finger = reader.FingerOrZero();
+        }
+        return event;
     }
     if (type == "wheel" || type == "pinch") {
         reader.Allow(type, {"delta", "x", "y"});
@@ -226,12 +280,21 @@ ScriptedInput::Event ScriptedInput::ParseLine(std::string_view text, std::string
         event.kind = Kind::TapObject;
         event.target = reader.String("object");
     } else if (type == "tap-ui") {
-        reader.Allow(type, {"window", "field", "path"});
+        reader.Allow(type, {"window", "field", "path", "cheat", "class"});
         const bool byWindow = reader.Has("window") || reader.Has("field");
-        if (byWindow == reader.Has("path")) {
-            reader.Fail("tap-ui needs \"window\" and \"field\", or \"path\"");
+        const bool byCheat = reader.Has("cheat") || reader.Has("class");
+        if (static_cast<int>(byWindow) + static_cast<int>(reader.Has("path")) +
+                static_cast<int>(byCheat) !=
+            1) {
+            reader.Fail(
+                "tap-ui needs \"window\" and \"field\", or \"path\", or \"cheat\" (and an "
+                "optional \"class\")");
         }
-        if (byWindow) {
+        if (byCheat) {
+            event.kind = Kind::TapCheat;
+            event.target = reader.String("cheat");
+            event.field = reader.Has("class") ? reader.String("class") : std::string();
+        } else if (byWindow) {
             event.kind = Kind::TapUi;
             event.target = reader.String("window");
             event.field = reader.String("field");
@@ -264,6 +327,16 @@ void ScriptedInput::Poll(double timeline, Input& input) {
     }
     _later.resize(kept);
 
+    // Cheat taps go on in the order they started; one may start another step.
+    const std::vector<CheatTapLater> due = std::exchange(_cheatTaps, {});
+    for (const CheatTapLater& later : due) {
+        if (later.poll <= _polls) {
+            TapCheat(later.event, later.steps, input);
+        } else {
+            _cheatTaps.push_back(later);
+        }
+    }
+
     while (_next < _events.size() && _events[_next].time <= timeline + kTimeTolerance) {
         Fire(_events[_next], input);
         ++_next;
@@ -276,13 +349,16 @@ void ScriptedInput::Fire(const Event& event, Input& input) {
             Tap(event.position, event.finger, input);
             return;
         case Kind::Down:
-            input.PushEvent(FingerEvent(SDL_FINGERDOWN, event.finger, event.position, input));
+        case Kind::Up:
+            if (event.button) {
+                MouseButtonEvent(event, input);
+                return;
+            }
+            input.PushEvent(FingerEvent(event.kind == Kind::Down ? SDL_FINGERDOWN : SDL_FINGERUP,
+                                        event.finger, event.position, input));
             return;
         case Kind::Move:
             input.PushEvent(FingerEvent(SDL_FINGERMOTION, event.finger, event.position, input));
-            return;
-        case Kind::Up:
-            input.PushEvent(FingerEvent(SDL_FINGERUP, event.finger, event.position, input));
             return;
         case Kind::Wheel: {
             const glm::vec2 at = event.at.value_or(Centre(input));
@@ -304,12 +380,19 @@ void ScriptedInput::Fire(const Event& event, Input& input) {
             return;
         case Kind::Key:
             input.PushEvent(KeyEvent(SDL_KEYDOWN, event.key));
+            if (const std::optional<char> typed = TypedCharacter(event.key)) {
+                input.PushEvent(TextEvent(*typed));
+            }
             After(1, KeyEvent(SDL_KEYUP, event.key));
             return;
         case Kind::TapObject:
         case Kind::TapUi:
         case Kind::TapUiPath:
             TapTarget(event, input);
+            return;
+        case Kind::TapCheat:
+            // Fire runs for the event at _next.
+            TapCheat(_next, 0, input);
             return;
         case Kind::Focus: {
             SDL_Event focus{};
@@ -357,6 +440,41 @@ void ScriptedInput::TapTarget(const Event& event, Input& input) {
     message += _resolver == nullptr ? "\" skipped: nothing resolves scene or UI targets"
                                     : "\" skipped: not found or not on screen";
     core::Log::Warning(message);
+}
+
+void ScriptedInput::MouseButtonEvent(const Event& event, Input& input) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.which = 0;
+    motion.motion.x = static_cast<Sint32>(std::lround(event.position.x));
+    motion.motion.y = static_cast<Sint32>(std::lround(event.position.y));
+    input.PushEvent(motion);
+    input.PushEvent(MouseEvent(event.kind == Kind::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                               *event.button, event.position));
+}
+
+void ScriptedInput::TapCheat(std::size_t index, int steps, Input& input) {
+    const Event& event = _events[index];
+    CheatTap tap;
+    if (_resolver == nullptr) {
+        tap.reason = "nothing resolves UI targets";
+    } else if (steps >= kCheatTapSteps) {
+        tap.reason = "still not on its page after " + std::to_string(steps) + " taps";
+    } else {
+        tap = _resolver->NextCheatTap(event.target, event.field);
+    }
+    if (tap.step == CheatTap::Step::Missing) {
+        std::string what = "tap-ui cheat \"" + event.target + "\"";
+        if (!event.field.empty()) {
+            what += " of class \"" + event.field + "\"";
+        }
+        throw ScriptedInputError(_fileName + ":" + std::to_string(event.line) + ": " + what + ": " +
+                                 tap.reason);
+    }
+    Tap(tap.point, 0, input);
+    if (tap.step == CheatTap::Step::Page) {
+        _cheatTaps.push_back(CheatTapLater{_polls + kCheatTapPolls, index, steps + 1});
+    }
 }
 
 glm::vec2 ScriptedInput::Centre(const Input& input) {

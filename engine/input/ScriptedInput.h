@@ -33,15 +33,24 @@ public:
 // Multi-frame kinds count frames, not seconds, so they work at any frame rate: a `tap` (also
 // `tap-object`, `tap-ui`) puts the finger down in the frame its time comes and lifts it in the
 // next, which is the shortest touch that shows Began and then Ended; a `key` is pressed and
-// released the same way. A `pinch` puts two fingers (ids kPinchFingerA and kPinchFingerB) down
-// around its `x`, `y` (the screen centre by default), moves them apart (or together) by `delta`
-// pixels in total over kPinchMoveFrames frames, and lifts them in the frame after. A `wheel`
-// moves the mouse to its `x`, `y` (the screen centre by default) and turns the wheel there.
+// released the same way (a key that types a character types it in its first frame).
+// A `down` or `up` with a `button` is that mouse button at the point instead of a finger. A
+// `tap-ui` with a `cheat` id taps its way to that cheat's entry on the open cheat menu, one tap
+// every other frame (the back button, the button of the cheat's class, the entry), and throws
+// ScriptedInputError when the cheat is not on the menu. A `pinch` puts two fingers (ids
+// kPinchFingerA and kPinchFingerB) down around its `x`, `y` (the screen centre by default),
+// moves them apart (or together) by `delta` pixels in total over kPinchMoveFrames frames, and
+// lifts them in the frame after. A `wheel` moves the mouse to its `x`, `y` (the screen centre
+// by default) and turns the wheel there.
 class ScriptedInput {
 public:
     static constexpr std::int64_t kPinchFingerA = 1000;
     static constexpr std::int64_t kPinchFingerB = 1001;
     static constexpr int kPinchMoveFrames = 4;
+    // Polls between the taps towards a cheat: the tap's up, then the frame that acts on it.
+    static constexpr std::uint64_t kCheatTapPolls = 2;
+    // Back, the class button, the entry.
+    static constexpr int kCheatTapSteps = 3;
     // A script larger than this is refused before it is read.
     static constexpr size_t MaxFileBytes = size_t{64} << 20;
 
@@ -55,12 +64,15 @@ public:
 
     // Call once per frame, before input.BeginFrame(): queues the follow-ups of earlier events,
     // then every event whose time is at or before `timeline` (Time::Timeline: game seconds
-    // that go on through a pause).
+    // that go on through a pause). Throws ScriptedInputError when a cheat tap finds no way to
+    // its cheat.
     void Poll(double timeline, Input& input);
 
     std::size_t EventCount() const { return _events.size(); }
     // Every event and every follow-up has been queued.
-    bool Finished() const { return _next == _events.size() && _later.empty(); }
+    bool Finished() const {
+        return _next == _events.size() && _later.empty() && _cheatTaps.empty();
+    }
 
 private:
     enum class Kind {
@@ -74,6 +86,7 @@ private:
         TapObject,
         TapUi,
         TapUiPath,
+        TapCheat,
         Focus,
         Quit
     };
@@ -84,6 +97,8 @@ private:
         Kind kind = Kind::Quit;
         glm::vec2 position{0.0f};
         std::int64_t finger = 0;
+        // The mouse button of a down or up, when it is not a finger.
+        std::optional<MouseButton> button;
         float delta = 0.0f;
         // Where a wheel turns or a pinch happens, when the line says.
         std::optional<glm::vec2> at;
@@ -91,7 +106,7 @@ private:
         bool focused = false;
         // The object path or name, the window class or the UI path.
         std::string target;
-        // The window's UI field for tap-ui.
+        // The window's UI field for tap-ui, or the cheat's class for a cheat tap.
         std::string field;
     };
 
@@ -100,12 +115,21 @@ private:
         std::uint64_t poll = 0;
         SDL_Event event{};
     };
+    // A cheat tap that goes on at a later poll, once the page its last tap opened shows.
+    struct CheatTapLater {
+        std::uint64_t poll = 0;
+        std::size_t event = 0;
+        int steps = 0;
+    };
 
     static Event ParseLine(std::string_view text, std::string_view fileName, int line);
 
     void Fire(const Event& event, Input& input);
     void Tap(glm::vec2 position, std::int64_t finger, Input& input);
     void TapTarget(const Event& event, Input& input);
+    // One step towards a cheat's entry; steps counts those taken before.
+    void TapCheat(std::size_t index, int steps, Input& input);
+    void MouseButtonEvent(const Event& event, Input& input);
     static glm::vec2 Centre(const Input& input);
     // Fingers on either side of the centre.
     void Pinch(float delta, glm::vec2 centre, Input& input);
@@ -115,6 +139,7 @@ private:
     std::vector<Event> _events;
     std::size_t _next = 0;
     std::vector<Later> _later;
+    std::vector<CheatTapLater> _cheatTaps;
     std::uint64_t _polls = 0;
     ScriptedTargetResolver* _resolver = nullptr;
 };

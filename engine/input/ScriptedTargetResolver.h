@@ -1,11 +1,23 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
 
 namespace engine::input {
+
+// One step of a scripted tap on a cheat of the open cheat menu, as a person would go: where to
+// tap now, and whether that tap reaches the cheat's entry or only brings its page nearer (the
+// back button, or the button of the cheat's class). Missing says why no tap reaches it.
+struct CheatTap {
+    enum class Step { Entry, Page, Missing };
+
+    Step step = Step::Missing;
+    glm::vec2 point{0.0f};
+    std::string reason{};
+};
 
 // Finds the screen points that scripted `tap-object` and `tap-ui` lines tap; the camera and the UI
 // provide them. Each answer is in screen pixels from the top left, or nothing when the target is
@@ -22,6 +34,10 @@ public:
                                                      std::string_view field) = 0;
     // The centre of a UI object by path.
     virtual std::optional<glm::vec2> ScreenPointOfUiPath(std::string_view path) = 0;
+    // The next tap towards the entry of a cheat id on the open cheat menu; cheatClass, when not
+    // empty, names the class whose entry it is. Resolvers that know no cheat menu pass it on or
+    // answer Missing.
+    virtual CheatTap NextCheatTap(std::string_view cheat, std::string_view cheatClass) = 0;
 };
 
 }  // namespace engine::input

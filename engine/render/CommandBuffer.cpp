@@ -71,6 +71,10 @@ void CommandBuffer::DrawUi(const UiVertex* vertices, uint32_t quadCount, const T
     _commands.emplace_back(DrawUiCommand{vertices, quadCount, &texture, &shader});
 }
 
+void CommandBuffer::DrawExternal(ExternalDraw& draw) {
+    _commands.emplace_back(DrawExternalCommand{&draw});
+}
+
 void CommandBuffer::DrawUi(const UiVertex* vertices, uint32_t quadCount,
                            const RenderTexture& texture, const Shader& shader) {
     _commands.emplace_back(DrawUiCommand{vertices, quadCount, nullptr, &shader, &texture});

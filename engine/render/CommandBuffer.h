@@ -167,11 +167,27 @@ struct DrawUiCommand {
     const RenderTexture* renderTexture = nullptr;  // drawn instead of texture when set
 };
 
+// Something a library draws with GL calls of its own (Dear ImGui's overlays). The GL backend
+// calls it with the bound target and its pixel size; it leaves the GL state as it found it and
+// answers the draw calls it made. Other backends never call it.
+class ExternalDraw {
+public:
+    virtual int Draw(int targetWidth, int targetHeight) = 0;
+
+protected:
+    ~ExternalDraw() = default;
+};
+
+// Runs an external draw; the draw is borrowed until the buffer has been executed.
+struct DrawExternalCommand {
+    ExternalDraw* draw = nullptr;
+};
+
 using RenderCommand =
     std::variant<ClearCommand, SetRenderTargetCommand, SetScissorCommand, DrawMeshCommand,
                  DrawProceduralCommand, BlitCommand, SetGlobalCommand, SetGlobalFloatArrayCommand,
                  GetTemporaryRTCommand, ReleaseTemporaryRTCommand, BeginSampleCommand,
-                 EndSampleCommand, DrawUiCommand>;
+                 EndSampleCommand, DrawUiCommand, DrawExternalCommand>;
 
 // A named list of typed rendering commands. Recording only stores data; a RenderBackend
 // executes the buffer later. Clear keeps the storage and the names seen, so a buffer reused each
@@ -217,6 +233,7 @@ public:
               int pass = 0);
     void DrawUi(const UiVertex* vertices, uint32_t quadCount, const Texture2D& texture,
                 const Shader& shader);
+    void DrawExternal(ExternalDraw& draw);
     void DrawUi(const UiVertex* vertices, uint32_t quadCount, const RenderTexture& texture,
                 const Shader& shader);
 

@@ -97,6 +97,10 @@ void GLBackend::Execute(const CommandBuffer& buffer) {
                 },
                 [&](const BlitCommand& blit) { Blit(blit); },
                 [&](const DrawUiCommand& draw) { DrawUi(draw); },
+                [&](const DrawExternalCommand& draw) {
+                    const TargetSize size = _device.CameraTargetSize();
+                    _stats.drawCalls += draw.draw->Draw(size.width, size.height);
+                },
                 [&](const SetGlobalCommand& global) { SetGlobal(global.name, global.value); },
                 [&](const SetGlobalFloatArrayCommand& array) {
                     SetGlobalArray(array.name, buffer.FloatArray(array));

@@ -2,6 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/debug/LogConsole.h"
+#include "engine/debug/PerfMonitor.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSettings.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RawImage.h"
@@ -59,11 +62,14 @@ void RegisterTypes(core::Runtime&, serial::ComponentRegistry& registry) {
     registry.Register<ui::Text>("Text");
     registry.Register<ui::Button>("Button");
     registry.Register<ui::Slider>("Slider");
+    registry.Register<ui::InputField>("InputField");
     registry.Register<ui::UIGradient>("UIGradient");
     registry.Register<ui::VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Register<ui::HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.Register<ui::GridLayoutGroup>("GridLayoutGroup");
     registry.Register<ui::PhysicsRaycaster>("PhysicsRaycaster");
+    registry.Register<debug::PerfMonitor>("PerfMonitor");
+    registry.Register<debug::LogConsole>("LogConsole");
 }
 
 }  // namespace engine::runtime

@@ -16,6 +16,7 @@
 #include "engine/core/StateReport.h"
 #include "engine/core/Trace.h"
 #include "engine/core/WallClock.h"
+#include "engine/debug/ImGuiLayer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/nav/NavigationSystem.h"
@@ -112,6 +113,8 @@ std::unique_ptr<core::Runtime> RuntimeBuilder::Build() const {
     // The event system follows the input's screen each frame; scripted taps on the very first
     // frame resolve before it runs, so the UI starts at the right size too.
     auto& uiSystem = ui::UiSystem::Install(*runtime);
+    // The developer overlays draw over the UI.
+    debug::ImGuiLayer::Install(*runtime);
     uiSystem.SetScreenSize(
         {static_cast<float>(_settings.width), static_cast<float>(_settings.height)});
     auto& reader =

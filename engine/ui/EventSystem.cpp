@@ -103,7 +103,10 @@ void EventSystem::Process(const input::Input& input, UiSystem& ui) {
     }
     // UI space has y going up.
     const math::Vector2 point{position.x, screen.y - position.y};
-    _overUi = Raycast(point) != nullptr;
+    _overUi = _pointerCaptured || Raycast(point) != nullptr;
+    if (_pointerCaptured) {
+        down = false;
+    }
 
     _data.delta = point - _lastPosition;
     _data.position = point;
@@ -125,6 +128,8 @@ void EventSystem::Press(const PointerEventData& data) {
     _dragging = false;
     _data.pressPosition = data.position;
     core::GameObject* object = RaycastTarget(data.position);
+    core::Component* selectable = FindHandler<ISelectHandler>(object);
+    SetSelectedGameObject(selectable != nullptr ? &selectable->GetGameObject() : nullptr);
     _downHandler = FindHandler<IPointerDownHandler>(object);
     _clickHandler = FindHandler<IPointerClickHandler>(object);
     _dragHandler = FindHandler<IDragHandler>(object);
@@ -165,6 +170,29 @@ void EventSystem::Release(const PointerEventData& data) {
     _downHandler.Reset();
     _clickHandler.Reset();
     _dragHandler.Reset();
+}
+
+void EventSystem::SetSelectedGameObject(core::GameObject* object) {
+    if (object == _selected.Get()) {
+        return;
+    }
+    if (core::GameObject* previous = _selected.Get()) {
+        _selected.Reset();
+        for (const auto& component : previous->Components()) {
+            if (auto* handler = AsHandler<IDeselectHandler>(*component)) {
+                handler->OnDeselect();
+            }
+        }
+    }
+    if (object == nullptr) {
+        return;
+    }
+    _selected = object;
+    for (const auto& component : object->Components()) {
+        if (auto* handler = AsHandler<ISelectHandler>(*component)) {
+            handler->OnSelect();
+        }
+    }
 }
 
 Graphic* EventSystem::Raycast(math::Vector2 point) const {

@@ -26,7 +26,9 @@ class UiSystem;
 // that lets raycasts through, topmost first, and delivers pointer down, up, click (down and up
 // on the same handler) and drag (begin once the pointer has moved past a threshold, drag, end)
 // to handlers on the hit object or its parents. A press on no graphic goes to the nearest scene
-// object with a handler that a PhysicsRaycaster sees under the pointer.
+// object with a handler that a PhysicsRaycaster sees under the pointer. A press also selects
+// the nearest object from the one it goes to up that has a select handler (an input field), or
+// nothing.
 class EventSystem : public core::RuntimeSystem {
 public:
     // Pixels a pressed pointer must move before a drag begins.
@@ -53,6 +55,14 @@ public:
     void Register(PhysicsRaycaster& raycaster);
     void Unregister(PhysicsRaycaster& raycaster);
 
+    // The selected object, or null; selecting another one deselects this one first.
+    core::GameObject* GetSelectedGameObject() const { return _selected.Get(); }
+    void SetSelectedGameObject(core::GameObject* object);
+
+    // Set each frame by an overlay drawn above the UI (the log console) while the pointer is
+    // on it: the pointer then counts as over the UI and presses reach no UI object.
+    void SetPointerCaptured(bool captured) { _pointerCaptured = captured; }
+
 private:
     void Process(const input::Input& input, UiSystem& ui);
     void Press(const PointerEventData& data);
@@ -65,6 +75,8 @@ private:
     core::Runtime& _runtime;
     std::vector<PhysicsRaycaster*> _raycasters;
     bool _overUi = false;
+    bool _pointerCaptured = false;
+    core::Ref<core::GameObject> _selected;
     bool _pressed = false;
     bool _dragging = false;
     math::Vector2 _lastPosition{0.0f};

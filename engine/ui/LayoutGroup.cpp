@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -24,17 +25,35 @@ void LayoutGroup::Place(RectTransform& child, const Rect& parentRect, const Rect
     child.SetAnchoredPosition(placed.min - parentRect.min + child.GetPivot() * placed.size);
 }
 
+float VerticalLayoutGroup::PreferredHeight(const RectTransform& rect) {
+    const auto* group = rect.GetComponent<VerticalLayoutGroup>();
+    if (group == nullptr || !group->IsEnabled() || !group->_fitHeight) {
+        return rect.GetSizeDelta().y;
+    }
+    float height = group->GetPadding().top + group->GetPadding().bottom;
+    int count = 0;
+    for (const core::Transform* child : rect.GetTransform().Children()) {
+        const core::GameObject& object = child->GetGameObject();
+        const auto* childRect = object.GetComponent<RectTransform>();
+        if (object.ActiveSelf() && childRect != nullptr) {
+            height += PreferredHeight(*childRect);
+            ++count;
+        }
+    }
+    return height + group->_spacing * static_cast<float>(std::max(count, 1) - 1);
+}
+
 void VerticalLayoutGroup::Arrange(const Rect& rect, std::span<RectTransform* const> children) {
     const Rect area = ContentArea(rect);
     const Vector2 fraction = AnchorFraction(GetChildAlignment());
     float total = 0.0f;
     for (const RectTransform* child : children) {
-        total += child->GetSizeDelta().y;
+        total += PreferredHeight(*child);
     }
     total += _spacing * static_cast<float>(std::max<size_t>(children.size(), 1) - 1);
     float top = area.Max().y - (area.size.y - total) * (1.0f - fraction.y);
     for (RectTransform* child : children) {
-        Vector2 size = child->GetSizeDelta();
+        Vector2 size{child->GetSizeDelta().x, PreferredHeight(*child)};
         if (_controlChildWidth) {
             size.x = area.size.x;
         }

@@ -42,25 +42,35 @@ private:
 };
 
 // Children one under the other, from the top, each at its own size (or the content width when
-// it is set to control the children's width).
+// it is set to control the children's width). A child that is itself a vertical group fitting
+// its height gets the height of its own active children, padding and spacing included, so
+// groups of any length stack without gaps.
 class VerticalLayoutGroup : public LayoutGroup {
 public:
     float GetSpacing() const { return _spacing; }
     void SetSpacing(float spacing) { _spacing = spacing; }
     void SetControlChildWidth(bool control) { _controlChildWidth = control; }
+    bool GetFitHeight() const { return _fitHeight; }
+    void SetFitHeight(bool fit) { _fitHeight = fit; }
 
     void Arrange(const Rect& rect, std::span<RectTransform* const> children) override;
+
+    // The height a vertical layout gives this rect: its children's when it fits them, else
+    // its own.
+    static float PreferredHeight(const RectTransform& rect);
 
     template <class V>
     void VisitFields(V& v) {
         LayoutGroup::VisitFields(v);
         v("spacing", _spacing);
         v("controlChildWidth", _controlChildWidth);
+        v("fitHeight", _fitHeight);
     }
 
 private:
     float _spacing = 0.0f;
     bool _controlChildWidth = false;
+    bool _fitHeight = false;
 };
 
 // Children side by side from the left, each at its own size (or the content height when it is

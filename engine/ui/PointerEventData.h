@@ -64,4 +64,23 @@ protected:
     ~IEndDragHandler() = default;
 };
 
+// Told when its object becomes the event system's selected object (a press on it selects it)
+// and when it stops being it. Unlike pointer events, these go to every handler on the selected
+// object itself.
+class ISelectHandler {
+public:
+    virtual void OnSelect() = 0;
+
+protected:
+    ~ISelectHandler() = default;
+};
+
+class IDeselectHandler {
+public:
+    virtual void OnDeselect() = 0;
+
+protected:
+    ~IDeselectHandler() = default;
+};
+
 }  // namespace engine::ui

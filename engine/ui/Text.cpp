@@ -22,6 +22,7 @@ void Text::Populate(UiBatcher& batcher, const RectTransform& rect) {
     settings.alignment = _alignment;
     settings.wrap = _wrap;
     settings.lineSpacing = _lineSpacing;
+    settings.richText = _richText;
     if (font != _laidOutFont || settings != _laidOutSettings || _text != _laidOutText) {
         _layout.Build(*font, _text, settings);
         _laidOutFont = font;

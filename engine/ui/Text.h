@@ -8,7 +8,8 @@
 namespace engine::ui {
 
 // A string drawn in its rect with a font from the UI's font library: size in canvas units,
-// colour, alignment, wrapping. The layout is kept until the text or its box changes.
+// colour, alignment, wrapping, and optionally rich text's <size=N> spans. The layout is kept
+// until the text or its box changes.
 class Text : public Graphic {
 public:
     const std::string& GetText() const { return _text; }
@@ -19,6 +20,8 @@ public:
     void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
     bool GetWrap() const { return _wrap; }
     void SetWrap(bool wrap) { _wrap = wrap; }
+    bool GetRichText() const { return _richText; }
+    void SetRichText(bool richText) { _richText = richText; }
     const std::string& GetFontName() const { return _font; }
     // A font of the UI's font library, by name; empty for the default font.
     void SetFontName(std::string font) { _font = std::move(font); }
@@ -34,6 +37,7 @@ public:
         v("alignment", _alignment);
         v("wrap", _wrap);
         v("lineSpacing", _lineSpacing);
+        v("richText", _richText);
     }
 
 private:
@@ -43,6 +47,7 @@ private:
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _wrap = true;
     float _lineSpacing = 1.0f;
+    bool _richText = false;
 
     // What the cached layout was built from.
     TextLayout _layout;

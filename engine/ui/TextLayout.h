@@ -21,13 +21,17 @@ struct TextSettings {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    // Reads <size=N>...</size> (N in box units, like the font size) as markup, not as text.
+    bool richText = false;
 
     friend bool operator==(const TextSettings&, const TextSettings&) = default;
 };
 
 // Lines and glyph quads of a UTF-8 string: broken at newlines and, when wrapping, at the last
 // space that keeps a line inside the box (a word longer than the box is broken where it
-// overflows), then aligned in the box. Storage is reused by the next Build.
+// overflows), then aligned in the box. With rich text, spans in <size=N>...</size> are set at
+// their own size and each line is as tall as its largest glyphs. Storage is reused by the next
+// Build.
 class TextLayout {
 public:
     struct PlacedGlyph {
@@ -40,6 +44,7 @@ public:
         size_t begin = 0;
         size_t end = 0;
         float width = 0.0f;  // box units
+        int pixelSize = 0;   // its largest glyphs' size
     };
 
     void Build(Font& font, std::string_view text, const TextSettings& settings);
@@ -52,11 +57,16 @@ private:
         char32_t value;
         size_t offset;
         float advance;
+        int pixelSize;
     };
+
+    // Reads the code points, leaving out the markup of rich text.
+    void Decode(Font& font, std::string_view text, const TextSettings& settings);
 
     void BreakLines(float maxWidth, bool wrap, size_t textSize);
 
     std::vector<CodePoint> _codePoints;
+    std::vector<int> _sizes;  // the open <size> spans of rich text
     std::vector<Line> _lines;
     std::vector<PlacedGlyph> _glyphs;
 };

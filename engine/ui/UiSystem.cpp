@@ -88,7 +88,13 @@ void UiSystem::Unregister(BaseMeshEffect& effect) {
 
 bool UiSystem::IsRootCanvas(const Canvas& canvas) const {
     const core::Transform* parent = canvas.GetTransform().GetParent();
-    return parent == nullptr || parent->GetGameObject().GetComponentInParent<Canvas>() == nullptr;
+    return parent == nullptr || canvas.GetOverrideSorting() ||
+           parent->GetGameObject().GetComponentInParent<Canvas>() == nullptr;
+}
+
+bool UiSystem::DrawsApart(const core::GameObject& object) {
+    const auto* canvas = object.GetComponent<Canvas>();
+    return canvas != nullptr && (canvas->GetOverrideSorting() || !canvas->IsEnabled());
 }
 
 void UiSystem::Layout() {
@@ -139,7 +145,9 @@ void UiSystem::LayoutChildren(RectTransform& parent, float alpha, bool blocks, f
     const size_t first = _children.size();
     for (core::Transform* child : parent.GetTransform().Children()) {
         const core::GameObject& object = child->GetGameObject();
-        if (!object.ActiveSelf()) {
+        // A canvas that sorts on its own is laid out and drawn as a root; a disabled one is not
+        // drawn at all.
+        if (!object.ActiveSelf() || DrawsApart(object)) {
             continue;
         }
         if (auto* rect = object.GetComponent<RectTransform>()) {

@@ -77,6 +77,8 @@ private:
     void LayoutChildren(RectTransform& parent, float alpha, bool blocks, float scale);
     void Visit(RectTransform& rect, float alpha, bool blocks, float scale);
     bool IsRootCanvas(const Canvas& canvas) const;
+    // A nested canvas that sorts on its own or is disabled: its parent canvas leaves it out.
+    static bool DrawsApart(const core::GameObject& object);
 
     core::Runtime& _runtime;
     FontLibrary _fonts;

@@ -16,4 +16,8 @@ std::optional<glm::vec2> UiTargetResolver::ScreenPointOfUiPath(std::string_view 
     return _ui.ScreenPointOfPath(path);
 }
 
+input::CheatTap UiTargetResolver::NextCheatTap(std::string_view, std::string_view) {
+    return {.reason = "no cheat menu in this run"};
+}
+
 }  // namespace engine::ui

@@ -17,6 +17,8 @@ public:
     std::optional<glm::vec2> ScreenPointOfUi(std::string_view window,
                                              std::string_view field) override;
     std::optional<glm::vec2> ScreenPointOfUiPath(std::string_view path) override;
+    // The UI alone has no cheat menu.
+    input::CheatTap NextCheatTap(std::string_view cheat, std::string_view cheatClass) override;
 
 private:
     UiSystem& _ui;

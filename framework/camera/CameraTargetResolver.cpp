@@ -64,4 +64,12 @@ std::optional<glm::vec2> CameraTargetResolver::ScreenPointOfUiPath(std::string_v
     return _ui != nullptr ? _ui->ScreenPointOfUiPath(path) : std::nullopt;
 }
 
+engine::input::CheatTap CameraTargetResolver::NextCheatTap(std::string_view cheat,
+                                                           std::string_view cheatClass) {
+    if (_ui == nullptr) {
+        return {.reason = "no cheat menu in this run"};
+    }
+    return _ui->NextCheatTap(cheat, cheatClass);
+}
+
 }  // namespace framework::camera

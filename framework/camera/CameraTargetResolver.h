@@ -21,6 +21,8 @@ public:
     std::optional<glm::vec2> ScreenPointOfUi(std::string_view window,
                                              std::string_view field) override;
     std::optional<glm::vec2> ScreenPointOfUiPath(std::string_view path) override;
+    engine::input::CheatTap NextCheatTap(std::string_view cheat,
+                                         std::string_view cheatClass) override;
 
 private:
     engine::core::Runtime& _runtime;

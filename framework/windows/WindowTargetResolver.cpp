@@ -25,6 +25,14 @@ std::optional<glm::vec2> WindowTargetResolver::ScreenPointOfUiPath(std::string_v
     return _next != nullptr ? _next->ScreenPointOfUiPath(path) : std::nullopt;
 }
 
+engine::input::CheatTap WindowTargetResolver::NextCheatTap(std::string_view cheat,
+                                                           std::string_view cheatClass) {
+    if (_next == nullptr) {
+        return {.reason = "no cheat menu in this run"};
+    }
+    return _next->NextCheatTap(cheat, cheatClass);
+}
+
 std::optional<glm::vec2> WindowTargetResolver::ScreenPointOfUi(std::string_view window,
                                                                std::string_view field) {
     engine::core::Component* owner = FindOpenWindow(window);

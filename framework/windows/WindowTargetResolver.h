@@ -30,6 +30,8 @@ public:
     std::optional<glm::vec2> ScreenPointOfUi(std::string_view window,
                                              std::string_view field) override;
     std::optional<glm::vec2> ScreenPointOfUiPath(std::string_view path) override;
+    engine::input::CheatTap NextCheatTap(std::string_view cheat,
+                                         std::string_view cheatClass) override;
 
     // The open window (active, its opening complete) whose class has that short name, in the
     // active scene or among the objects kept across loads; null when none is open.

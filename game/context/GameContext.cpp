@@ -3,10 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StateReport.h"
+#include "framework/cheats/binding/CheatConfiguration.h"
+#include "framework/cheats/binding/ReleaseContextCheatsCommand.h"
+#include "framework/cheats/binding/ReleaseContextCheatsSignal.h"
 #include "game/context/AppSceneGuard.h"
 #include "game/context/EconomyStateReport.h"
+#include "game/context/GameCheatsService.h"
 #include "game/context/GameContextStartSignal.h"
 #include "game/context/InitializeBalanceCommand.h"
+#include "game/context/InitializeGameCheatsCommand.h"
 #include "game/context/InitializeGameDataCommand.h"
 #include "game/context/OpenSettingsCommand.h"
 #include "game/context/ResetProgressCommand.h"
@@ -101,14 +106,33 @@ void GameContext::BindInjections() {
     binder.Bind<sound::SettingsModel>().ToSingleton();
 }
 
+bool GameContext::HasCheatMenu() {
+    auto configuration =
+        GetInjectionBinder().GetInstance<framework::cheats::binding::CheatConfiguration>();
+    return configuration != nullptr && configuration->MenuEnabled();
+}
+
 void GameContext::BindCommands() {
     ioc::CommandBinder& commands = GetCommandBinder();
-    commands.Bind<GameContextStartSignal>()
-        .To<InitializeGameDataCommand>()
-        .To<InitializeBalanceCommand>()
-        .InSequence();
+    auto start = commands.Bind<GameContextStartSignal>();
+    start.To<InitializeGameDataCommand>().To<InitializeBalanceCommand>();
+    // With the cheat menu the game's cheats join it once the models are loaded, and leave it
+    // with the context.
+    if (HasCheatMenu()) {
+        start.To<InitializeGameCheatsCommand>();
+        commands.Bind<framework::cheats::binding::ReleaseContextCheatsSignal>()
+            .To<framework::cheats::binding::ReleaseContextCheatsCommand>();
+    }
+    start.InSequence();
     commands.Bind<framework::windows::BackPressedSignal>().To<OpenSettingsCommand>();
     commands.Bind<facilities::ResetProgressSignal>().To<ResetProgressCommand>();
+}
+
+void GameContext::Release() {
+    if (auto release = GetInjectionBinder()
+                           .GetInstance<framework::cheats::binding::ReleaseContextCheatsSignal>()) {
+        release->Dispatch(std::string(GameCheatsService::ContextKey));
+    }
 }
 
 void GameContext::AddStateReport() {

@@ -13,6 +13,9 @@ public:
     using InstallerContext::InstallerContext;
 
     void Launch() override;
+    // The context goes: what it put into places that outlive it (its page of the cheat menu)
+    // is taken back.
+    void Release();
 
 protected:
     void mapBindings() override;
@@ -21,6 +24,8 @@ private:
     void BindInjections();
     void BindCommands();
     void BindMediators();
+    // Whether the run has the developer cheat menu.
+    bool HasCheatMenu();
     // The money and facilities of this scene in the state report.
     void AddStateReport();
 };

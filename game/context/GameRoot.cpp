@@ -20,4 +20,11 @@ void GameRoot::Start() {
     }
 }
 
+void GameRoot::OnDestroy() {
+    if (auto* context = dynamic_cast<GameContext*>(GetContext())) {
+        context->Release();
+    }
+    InstallerContextView::OnDestroy();
+}
+
 }  // namespace game::context

@@ -134,14 +134,13 @@ void MoneyCounterUIMediator::StartRoutines() {
     }
 }
 
-bool MoneyCounterUIMediator::IsMoneyKeyEnabled() {
-    // Debug builds only. The cheat configuration (--cheats) is the other one it belongs to:
-    // once that configuration exists, this is where it switches the key on.
+bool MoneyCounterUIMediator::IsMoneyKeyEnabled() const {
 #ifdef NDEBUG
-    return false;
+    constexpr bool debugBuild = false;
 #else
-    return true;
+    constexpr bool debugBuild = true;
 #endif
+    return debugBuild || (CheatConfiguration != nullptr && CheatConfiguration->MenuEnabled());
 }
 
 engine::core::Routine MoneyCounterUIMediator::IncomeRoutine() {

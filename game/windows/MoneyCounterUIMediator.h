@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Math.h"
 #include "framework/api/sound/ISoundOperationsService.h"
+#include "framework/cheats/binding/CheatConfiguration.h"
 #include "framework/windows/WindowSignals.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/GameDataModel.h"
@@ -22,7 +23,8 @@ namespace game::windows {
 // clink of coins when anything came in. The counter shows what a tick pays and fills its bar
 // towards the next one; at a tick the money counts up to its new value and the gain rises from
 // the counter. A start after time away first pays the ticks missed meanwhile and opens the
-// welcome-back popup that says so. In development builds the M key adds 100.
+// welcome-back popup that says so. In development builds and with the cheat menu the M key
+// adds 100.
 class MoneyCounterUIMediator final : public ioc::ViewMediator<MoneyCounterUIView> {
 public:
     static constexpr float IncomePeriod = 20.0f;
@@ -34,20 +36,24 @@ public:
         in(OpenWindowSignal);
         in(IncomeTickSignal);
         in(Sounds);
+        // Bound by the cheat package, which an application scene may leave out.
+        in.Optional(CheatConfiguration);
     }
 
     void OnRegister() override;
     void OnRemove() override;
 
     void UpdateMoneyCounter(float money);
-    // Whether the M key adds money: a developer shortcut that shipped builds leave out.
-    static bool IsMoneyKeyEnabled();
+    // Whether the M key adds money: a developer shortcut of debug builds and of the cheat
+    // configuration (--cheats), which shipped builds leave out.
+    bool IsMoneyKeyEnabled() const;
 
     std::shared_ptr<facilities::GameDataModel> GDModel;
     std::shared_ptr<facilities::BalanceModel> BalanceModel;
     std::shared_ptr<framework::windows::OpenWindowSignal> OpenWindowSignal;
     std::shared_ptr<facilities::IncomeTickSignal> IncomeTickSignal;
     std::shared_ptr<framework::api::sound::ISoundOperationsService> Sounds;
+    std::shared_ptr<framework::cheats::binding::CheatConfiguration> CheatConfiguration;
 
 private:
     // The routines run on the view and end with it being disabled; they start again when it is

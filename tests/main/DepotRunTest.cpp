@@ -209,6 +209,8 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   "(Core.Camera.Installer.CameraManagerInstaller)",
                   "[CONTEXT::Binding] SoundPackageInstaller "
                   "(Core.SoundService.Installer.SoundPackageInstaller)",
+                  "[CONTEXT::Binding] CheatPackageInstaller "
+                  "(Core.Cheats.Installer.CheatPackageInstaller)",
                   "[CONTEXT::Binding] GeneralConfigInstaller "
                   "(Core.Api.General.GeneralConfigInstaller)",
                   "[CONTEXT::Binding] SDKBundlePackageInstaller "

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::input {
 namespace {
@@ -194,8 +195,19 @@ public:
     std::optional<glm::vec2> ScreenPointOfUiPath(std::string_view path) override {
         return Find("path " + std::string(path));
     }
+    // Answers the planned steps in turn, then Missing.
+    CheatTap NextCheatTap(std::string_view cheat, std::string_view cheatClass) override {
+        asked.push_back("cheat " + std::string(cheat) + " " + std::string(cheatClass));
+        if (cheatSteps.empty()) {
+            return {.reason = "not on the menu"};
+        }
+        CheatTap tap = cheatSteps.front();
+        cheatSteps.erase(cheatSteps.begin());
+        return tap;
+    }
 
     std::map<std::string, glm::vec2> points;
+    std::vector<CheatTap> cheatSteps;
     std::vector<std::string> asked;
 
 private:
@@ -254,6 +266,88 @@ TEST_F(ScriptedInputTest, TapTargetsWithoutAResolverAreSkippedWithAWarning) {
     EXPECT_TRUE(script.Finished());
 }
 
+TEST_F(ScriptedInputTest, DownAndUpWithAButtonHoldThatMouseButtonInBetween) {
+    ScriptedInput script = ScriptedInput::Parse(
+        "{\"t\": 0, \"type\": \"down\", \"x\": 40, \"y\": 50, \"button\": \"right\"}\n"
+        "{\"t\": 0.1, \"type\": \"up\", \"x\": 40, \"y\": 50, \"button\": \"right\"}\n",
+        "mouse.jsonl");
+    Frame(script);
+    EXPECT_TRUE(input.GetMouseButtonDown(MouseButton::Right));
+    ExpectNear(input.MousePosition(), {40.0f, 50.0f});
+    int held = 0;
+    while (frame < 12) {
+        Frame(script);
+        held += input.GetMouseButton(MouseButton::Right) ? 1 : 0;
+    }
+    EXPECT_EQ(held, 5);
+    EXPECT_FALSE(input.GetMouseButton(MouseButton::Left));
+    EXPECT_EQ(input.TouchCount(), 0);
+}
+
+TEST_F(ScriptedInputTest, AKeyThatTypesACharacterTypesIt) {
+    ScriptedInput script = ScriptedInput::Parse(
+        "{\"t\": 0, \"type\": \"key\", \"key\": \"5\"}\n"
+        "{\"t\": 0.1, \"type\": \"key\", \"key\": \"Escape\"}\n",
+        "keys.jsonl");
+    Frame(script);
+    EXPECT_EQ(input.TextInput(), "5");
+    Frame(script);
+    EXPECT_EQ(input.TextInput(), "");
+    while (frame < 10) {
+        Frame(script);
+        EXPECT_EQ(input.TextInput(), "");
+    }
+}
+
+TEST_F(ScriptedInputTest, ACheatTapTapsItsWayToTheEntryEveryOtherFrame) {
+    FakeResolver resolver;
+    resolver.cheatSteps = {{CheatTap::Step::Page, {10.0f, 10.0f}, {}},
+                           {CheatTap::Step::Page, {20.0f, 20.0f}, {}},
+                           {CheatTap::Step::Entry, {30.0f, 30.0f}, {}}};
+    ScriptedInput script = ScriptedInput::Parse(
+        "{\"t\": 0, \"type\": \"tap-ui\", \"cheat\": \"add\", \"class\": \"Game\"}\n",
+        "cheat.jsonl");
+    script.SetResolver(&resolver);
+    std::vector<std::pair<int, glm::vec2>> began;
+    while (frame < 12) {
+        Frame(script);
+        if (input.TouchCount() == 1 && input.GetTouch(0).phase == TouchPhase::Began) {
+            began.emplace_back(frame, input.GetTouch(0).position);
+        }
+    }
+    ASSERT_EQ(began.size(), 3u);
+    EXPECT_EQ(began[1].first - began[0].first, 2);
+    EXPECT_EQ(began[2].first - began[1].first, 2);
+    ExpectNear(began[2].second, {30.0f, 30.0f});
+    EXPECT_EQ(resolver.asked, (std::vector<std::string>(3, "cheat add Game")));
+    EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(ScriptedInputTest, ACheatThatCannotBeReachedEndsTheScriptWithItsReason) {
+    FakeResolver resolver;
+    ScriptedInput script = ScriptedInput::Parse(
+        "\n{\"t\": 0, \"type\": \"tap-ui\", \"cheat\": \"nope\"}\n", "cheat.jsonl");
+    script.SetResolver(&resolver);
+    try {
+        Frame(script);
+        ADD_FAILURE() << "no error";
+    } catch (const ScriptedInputError& error) {
+        EXPECT_STREQ(error.what(), "cheat.jsonl:2: tap-ui cheat \"nope\": not on the menu");
+    }
+    // A resolver that keeps answering Page never gets there either.
+    resolver.cheatSteps.assign(5, {CheatTap::Step::Page, {1.0f, 1.0f}, {}});
+    ScriptedInput looping = ScriptedInput::Parse(
+        "{\"t\": 0, \"type\": \"tap-ui\", \"cheat\": \"far\"}\n", "loop.jsonl");
+    looping.SetResolver(&resolver);
+    EXPECT_THROW(
+        {
+            while (frame < 20) {
+                Frame(looping);
+            }
+        },
+        ScriptedInputError);
+}
+
 TEST(ScriptedInputLoadTest, BadLinesNameTheFileTheLineAndTheFault) {
     struct Case {
         std::string line;
@@ -287,6 +381,15 @@ TEST(ScriptedInputLoadTest, BadLinesNameTheFileTheLineAndTheFault) {
         {"{\"t\": 0, \"type\": \"tap-ui\"}", "tap-ui needs \"window\" and \"field\", or \"path\""},
         {"{\"t\": 0, \"type\": \"tap-ui\", \"window\": \"W\", \"field\": \"f\", \"path\": \"p\"}",
          "tap-ui needs \"window\" and \"field\", or \"path\""},
+        {"{\"t\": 0, \"type\": \"down\", \"x\": 1, \"y\": 1, \"button\": \"back\"}",
+         "field \"button\" must be \"left\", \"right\" or \"middle\""},
+        {"{\"t\": 0, \"type\": \"up\", \"x\": 1, \"y\": 1, \"button\": \"left\", \"finger\": 1}",
+         "up takes a \"button\" or a \"finger\", not both"},
+        {"{\"t\": 0, \"type\": \"tap\", \"x\": 1, \"y\": 1, \"button\": \"left\"}",
+         "unknown field \"button\" for type \"tap\""},
+        {"{\"t\": 0, \"type\": \"tap-ui\", \"cheat\": \"c\", \"path\": \"p\"}",
+         "or \"cheat\" (and an optional \"class\")"},
+        {"{\"t\": 0, \"type\": \"tap-ui\", \"class\": \"Game Cheats\"}", "missing field \"cheat\""},
         {"{\"t\": 0, \"type\": \"focus\", \"focused\": 1}",
          "field \"focused\" must be true or false"},
         {"{\"t\": 0, \"type\": \"quit\", \"now\": true}",
@@ -308,7 +411,8 @@ TEST(ScriptedInputLoadTest, BadLinesNameTheFileTheLineAndTheFault) {
 }
 
 TEST(ScriptedInputLoadTest, LoadsAFileAndNamesAMissingOne) {
-    const std::string path = ::testing::TempDir() + "scripted_input_test.jsonl";
+    const depot::testing::TempFolder folder("scripted-input");
+    const std::string path = (folder / "input.jsonl").string();
     {
         std::ofstream file(path);
         file << "{\"t\": 0, \"type\": \"tap\", \"x\": 1, \"y\": 2}\n"
