@@ -139,6 +139,8 @@ public:
     // Seconds into the current cycle.
     float GetTime() const { return _time; }
     size_t ParticleCount() const { return _count; }
+    // The most particles that can be alive at once (maxParticles once enabled).
+    size_t Capacity() const { return _particles.size(); }
     std::span<const Particle> Particles() const { return {_particles.data(), _count}; }
     math::Vector3 WorldPosition(const Particle& particle) const;
 

@@ -44,6 +44,13 @@ void Mesh::SetUVs(std::vector<math::Vector2> uvs) {
     ++_version;
 }
 
+void Mesh::ReserveDynamic(size_t vertices, size_t indices) {
+    _positions.reserve(vertices);
+    _colors.reserve(vertices);
+    _uvs.reserve(vertices);
+    _indices.reserve(indices);
+}
+
 void Mesh::SetDynamic(std::span<const math::Vector3> positions, std::span<const math::Color> colors,
                       std::span<const math::Vector2> uvs, std::span<const uint32_t> indices) {
     _positions.assign(positions.begin(), positions.end());

@@ -46,6 +46,8 @@ public:
     // (0, 0) where empty).
     void SetColors(std::vector<math::Color> colors);
     void SetUVs(std::vector<math::Vector2> uvs);
+    // Room for dynamic geometry of this size, so SetDynamic up to it allocates nothing.
+    void ReserveDynamic(size_t vertices, size_t indices);
     // Replaces everything with one sub-mesh, reusing the storage: for meshes rebuilt each
     // frame (particles), which then allocate nothing once grown. Sizes must match.
     void SetDynamic(std::span<const math::Vector3> positions, std::span<const math::Color> colors,

@@ -17,6 +17,17 @@ void ParticleRenderer::Record(const Camera& camera, CommandBuffer& buffer) {
     const core::Transform& eye = camera.GetTransform();
     const math::Vector3 right = eye.Right();
     const math::Vector3 up = eye.Up();
+    // Room for a full system up front: a system that grows to a new high draws without
+    // allocating, in a frame that would otherwise be steady.
+    const size_t vertices = system->Capacity() * 4;
+    if (_positions.capacity() < vertices) {
+        const size_t indices = system->Capacity() * 6;
+        _positions.reserve(vertices);
+        _colors.reserve(vertices);
+        _uvs.reserve(vertices);
+        _indices.reserve(indices);
+        _mesh.ReserveDynamic(vertices, indices);
+    }
     _positions.clear();
     _colors.clear();
     _uvs.clear();

@@ -19,22 +19,21 @@ using math::Vector4;
 namespace {
 
 // Whether a mesh's local bounds, under the matrix to clip space, can touch the view: false only
-// when every corner is outside the same clip plane.
+// when every corner is outside the same clip plane. Each plane is a sum of the matrix's rows,
+// tested against the box's centre and its extents (the farthest corner) rather than against
+// all eight corners.
 bool InView(const math::Matrix4& localToClip, const Bounds& bounds) {
-    int outside[6] = {0, 0, 0, 0, 0, 0};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
-                           (corner & 4) ? 1.0f : -1.0f);
-        const Vector4 clip = localToClip * Vector4(bounds.center + sign * bounds.extents, 1.0f);
-        outside[0] += clip.x < -clip.w;
-        outside[1] += clip.x > clip.w;
-        outside[2] += clip.y < -clip.w;
-        outside[3] += clip.y > clip.w;
-        outside[4] += clip.z < -clip.w;
-        outside[5] += clip.z > clip.w;
-    }
-    for (int plane : outside) {
-        if (plane == 8) {
+    const Vector4 rowX(localToClip[0][0], localToClip[1][0], localToClip[2][0], localToClip[3][0]);
+    const Vector4 rowY(localToClip[0][1], localToClip[1][1], localToClip[2][1], localToClip[3][1]);
+    const Vector4 rowZ(localToClip[0][2], localToClip[1][2], localToClip[2][2], localToClip[3][2]);
+    const Vector4 rowW(localToClip[0][3], localToClip[1][3], localToClip[2][3], localToClip[3][3]);
+    const Vector4 planes[6] = {rowW + rowX, rowW - rowX, rowW + rowY,
+                               rowW - rowY, rowW + rowZ, rowW - rowZ};
+    for (const Vector4& plane : planes) {
+        const Vector3 normal(plane);
+        const float farthest = glm::dot(normal, bounds.center) + plane.w +
+                               glm::dot(glm::abs(normal), bounds.extents);
+        if (farthest < 0.0f) {
             return false;
         }
     }

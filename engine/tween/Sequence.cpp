@@ -35,7 +35,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+Sequence& Sequence::AppendCallback(InlineFunction<void()> callback) {
     if (TweenManager* manager = Manager()) {
         manager->AddItem(_slot, _generation, TweenManager::Item::Kind::Callback, nullptr, 0.0f,
                          std::move(callback));
@@ -55,7 +55,7 @@ Sequence& Sequence::SetLink(const core::Object& owner) {
     return Edit([&owner](auto& slot) { slot.linkAnchor = owner.GetAnchor(); });
 }
 
-Sequence& Sequence::OnComplete(std::function<void()> callback) {
+Sequence& Sequence::OnComplete(InlineFunction<void()> callback) {
     return Edit([&callback](auto& slot) { slot.onComplete = std::move(callback); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include "engine/tween/InlineFunction.h"
 #include <memory>
 #include <utility>
 
@@ -33,13 +33,13 @@ public:
     Sequence& Append(const Tween& tween);
     Sequence& Join(const Tween& tween);
     Sequence& AppendInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
+    Sequence& AppendCallback(InlineFunction<void()> callback);
 
     Sequence& SetDelay(float seconds);
     Sequence& SetIgnoreTimeScale(bool ignore = true);
     Sequence& SetLink(const core::Object& owner);
     // Runs after the last item of the timeline has finished.
-    Sequence& OnComplete(std::function<void()> callback);
+    Sequence& OnComplete(InlineFunction<void()> callback);
 
 private:
     friend class TweenManager;

@@ -36,7 +36,7 @@ Tween& Tween::SetLink(const core::Object& owner) {
     return Edit([&owner](auto& slot) { slot.linkAnchor = owner.GetAnchor(); });
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback) {
+Tween& Tween::OnComplete(InlineFunction<void()> callback) {
     return Edit([&callback](auto& slot) { slot.onComplete = std::move(callback); });
 }
 

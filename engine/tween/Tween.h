@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include "engine/tween/InlineFunction.h"
 #include <memory>
 #include <utility>
 
@@ -38,7 +38,7 @@ public:
     Tween& SetIgnoreTimeScale(bool ignore = true);
     // The tween is killed silently once this object has been destroyed.
     Tween& SetLink(const core::Object& owner);
-    Tween& OnComplete(std::function<void()> callback);
+    Tween& OnComplete(InlineFunction<void()> callback);
 
 private:
     friend class TweenManager;

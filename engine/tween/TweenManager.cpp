@@ -118,7 +118,7 @@ Tween TweenManager::Opacity(IOpacity& target, const core::Object& owner, float t
     return Tween(_self, index, slot.generation);
 }
 
-Tween TweenManager::Float(std::function<float()> getter, std::function<void(float)> setter,
+Tween TweenManager::Float(InlineFunction<float()> getter, InlineFunction<void(float)> setter,
                           float to, float duration, const core::Object* owner) {
     const uint32_t index = Allocate(Property::Float);
     Slot& slot = _slots[index];
@@ -132,7 +132,7 @@ Tween TweenManager::Float(std::function<float()> getter, std::function<void(floa
     return Tween(_self, index, slot.generation);
 }
 
-Tween TweenManager::DelayedCall(float seconds, std::function<void()> callback,
+Tween TweenManager::DelayedCall(float seconds, InlineFunction<void()> callback,
                                 bool ignoreTimeScale) {
     const uint32_t index = Allocate(Property::None);
     Slot& slot = _slots[index];
@@ -499,13 +499,17 @@ void TweenManager::Release(uint32_t index) {
         }
     }
     const uint32_t generation = slot.generation + (slot.state == State::Alive ? 1 : 0);
+    // The next sequence in this slot reuses the item list's storage.
+    std::vector<Item> items = std::move(slot.items);
+    items.clear();
     slot = Slot{};
     slot.generation = generation;
+    slot.items = std::move(items);
     _free.push_back(index);
 }
 
 void TweenManager::AddItem(uint32_t sequenceSlot, uint32_t generation, Item::Kind kind,
-                           const Tween* tween, float interval, std::function<void()> callback) {
+                           const Tween* tween, float interval, InlineFunction<void()> callback) {
     Slot* sequence = Live(sequenceSlot, generation);
     if (sequence == nullptr) {
         return;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <functional>
+#include "engine/tween/InlineFunction.h"
 #include <memory>
 #include <vector>
 
@@ -74,10 +74,10 @@ public:
     // The fade lives while owner (the object implementing or holding target) does.
     Tween Opacity(IOpacity& target, const core::Object& owner, float to, float duration);
     // Any float through its getter and setter; with an owner, the tween dies with it.
-    Tween Float(std::function<float()> getter, std::function<void(float)> setter, float to,
+    Tween Float(InlineFunction<float()> getter, InlineFunction<void(float)> setter, float to,
                 float duration, const core::Object* owner = nullptr);
     // Calls back after this many seconds; a tween with no property.
-    Tween DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale = false);
+    Tween DelayedCall(float seconds, InlineFunction<void()> callback, bool ignoreTimeScale = false);
     Sequence CreateSequence();
 
     // Kills every tween and sequence whose target or link is this object; returns how many. With
@@ -111,7 +111,7 @@ private:
         uint32_t slot = 0;  // the tween of Append and Join
         float interval = 0.0f;
         double start = 0.0;
-        std::function<void()> callback;
+        InlineFunction<void()> callback;
     };
 
     // A tween or a sequence. Slots are reused; the generation tells handles apart.
@@ -140,9 +140,9 @@ private:
         math::Vector3 to{0.0f};
         math::Quaternion fromRotation{1.0f, 0.0f, 0.0f, 0.0f};
         math::Quaternion toRotation{1.0f, 0.0f, 0.0f, 0.0f};
-        std::function<float()> getter;
-        std::function<void(float)> setter;
-        std::function<void()> onComplete;
+        InlineFunction<float()> getter;
+        InlineFunction<void(float)> setter;
+        InlineFunction<void()> onComplete;
         std::vector<Item> items;
     };
 
@@ -169,7 +169,7 @@ private:
     void Release(uint32_t index);
     // Adds to a sequence that has not started; tween is the one of Append and Join.
     void AddItem(uint32_t sequence, uint32_t generation, Item::Kind kind, const Tween* tween,
-                 float interval, std::function<void()> callback);
+                 float interval, InlineFunction<void()> callback);
 
     const core::Time& _time;
     // Handles watch this to tell whether the manager still exists.

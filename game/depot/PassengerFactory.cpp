@@ -14,16 +14,18 @@ namespace game::depot {
 PassengerView* PassengerFactory::Create(
     engine::core::Runtime& runtime, const std::shared_ptr<const engine::serial::Template>& original,
     engine::core::Transform* parent, const engine::math::Vector3& position,
-    const engine::math::Quaternion& rotation, const Look& look, std::string_view who) {
+    const engine::math::Quaternion& rotation, const Look& look, std::string_view spawnerKind,
+    const engine::core::GameObject& spawner) {
+    const auto who = [&] { return std::string(spawnerKind) + " '" + spawner.GetName() + "'"; };
     auto* reader = runtime.GetSystem<engine::serial::SceneReader>();
     if (!original || reader == nullptr) {
-        engine::core::Log::Warning(std::string(who) + ": no passenger template to spawn from");
+        engine::core::Log::Warning(who() + ": no passenger template to spawn from");
         return nullptr;
     }
     engine::core::GameObject& object = reader->Instantiate(*original, parent);
     auto* passenger = object.GetComponent<PassengerView>();
     if (passenger == nullptr) {
-        engine::core::Log::Warning(std::string(who) + ": the passenger template " +
+        engine::core::Log::Warning(who() + ": the passenger template " +
                                    original->GetFile() + " has no PassengerView");
         runtime.Destroy(object);
         return nullptr;

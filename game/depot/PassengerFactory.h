@@ -10,6 +10,7 @@
 #include "engine/serial/Template.h"
 
 namespace engine::core {
+class GameObject;
 class Runtime;
 class Transform;
 }  // namespace engine::core
@@ -28,14 +29,16 @@ public:
 
     // A copy of the template under parent, placed at the world pose, with a mesh chosen
     // uniformly from the look's meshes and its material. Null (logged, nothing left behind)
-    // without a template, a scene reader, or a PassengerView on the template's root; who names
-    // the spawner in that message.
+    // without a template, a scene reader, or a PassengerView on the template's root; the message
+    // names the spawner by its view's kind and its object (built only then: spawns allocate
+    // nothing for it).
     static PassengerView* Create(engine::core::Runtime& runtime,
                                  const std::shared_ptr<const engine::serial::Template>& original,
                                  engine::core::Transform* parent,
                                  const engine::math::Vector3& position,
                                  const engine::math::Quaternion& rotation, const Look& look,
-                                 std::string_view who);
+                                 std::string_view spawnerKind,
+                                 const engine::core::GameObject& spawner);
 };
 
 }  // namespace game::depot

@@ -90,7 +90,7 @@ void PassengerManagerMediator::Spawn() {
     PassengerView* passenger = PassengerFactory::Create(
         View->GetRuntime(), View->passengerTemplate, View->charactersParent.Get(), at,
         engine::math::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), {&View->passengersMeshes, View->charMat},
-        "PassengerManagerView '" + View->GetGameObject().GetName() + "'");
+        "PassengerManagerView", View->GetGameObject());
     if (passenger == nullptr) {
         return;
     }

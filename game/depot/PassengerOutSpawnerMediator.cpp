@@ -51,7 +51,7 @@ void PassengerOutSpawnerMediator::Tick() {
         runtime, View->passengerTemplate, View->passengerParent.Get(), at,
         engine::math::EulerDegrees({0.0f, -90.0f, 0.0f}),
         {&bus->passengerMeshes, bus->charMaterial},
-        "PassengerOutSpawnerView '" + View->GetGameObject().GetName() + "'");
+        "PassengerOutSpawnerView", View->GetGameObject());
     if (passenger == nullptr) {
         return;
     }

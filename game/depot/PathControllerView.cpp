@@ -75,6 +75,12 @@ void PathControllerView::Start() {
                           &busOnBlueStop, &busOnYellowStop, &busesOnStops}) {
         list->reserve(allBuses.size());
     }
+    // Every curve is sampled now, at load, rather than by the first bus to drive it.
+    ForEachPath([](const char*, const PathRef& path) {
+        if (path && path->pathCurve) {
+            path->pathCurve->Path();
+        }
+    });
     StartRoutine(StartBuses());
 }
 
@@ -563,7 +569,7 @@ void PathControllerView::PlaySoundAt(sound::GameSound sound, engine::core::GameO
 }
 
 void PathControllerView::After(float seconds, const engine::core::Object& owner,
-                               std::function<void()> call) {
+                               engine::tween::InlineFunction<void()> call) {
     engine::tween::TweenManager* tweens = Tweens();
     if (tweens == nullptr) {
         return;

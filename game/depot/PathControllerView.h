@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Math.h"
 #include "engine/serial/FieldRange.h"
+#include "engine/tween/InlineFunction.h"
 #include "framework/api/sound/ISoundOperationsService.h"
 #include "game/depot/BusView.h"
 #include "game/depot/PathView.h"
@@ -158,7 +158,8 @@ private:
     // The sound placed at the object, following it.
     void PlaySoundAt(sound::GameSound sound, engine::core::GameObject& at);
     // A call after this many seconds, ignoring the time scale, that dies with the owner.
-    void After(float seconds, const engine::core::Object& owner, std::function<void()> call);
+    void After(float seconds, const engine::core::Object& owner,
+               engine::tween::InlineFunction<void()> call);
     engine::tween::TweenManager* Tweens();
 
     double startDelay = 0.0;  // game time at which the gate opens again

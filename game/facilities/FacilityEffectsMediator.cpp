@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/render/Camera.h"
-#include "framework/camera/MainCamera.h"
 
 namespace game::facilities {
 
@@ -65,8 +64,7 @@ void FacilityEffectsMediator::Play() {
         }
     }
     _bought.clear();
-    const engine::render::Camera* camera =
-        _paid.empty() ? nullptr : framework::camera::FindMainCamera(View->GetGameObject().GetScene());
+    const engine::render::Camera* camera = CameraManager ? CameraManager->Camera().Get() : nullptr;
     for (const FacilityClass* facility : _paid) {
         FacilityView* view = camera != nullptr ? ShownView(*facility) : nullptr;
         if (view == nullptr) {

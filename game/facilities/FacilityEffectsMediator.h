@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "framework/api/camera/ICameraManager.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/FacilityClass.h"
 #include "game/facilities/FacilityEffectsView.h"
@@ -25,11 +26,14 @@ public:
     std::shared_ptr<facilities::BalanceModel> BalanceModel;
     std::shared_ptr<facilities::OnUpgradeFacilitySignal> OnUpgradeFacilitySignal;
     std::shared_ptr<facilities::IncomeTickSignal> IncomeTickSignal;
+    // Knows the scene's main camera, which places the coins of a tick.
+    std::shared_ptr<framework::api::camera::ICameraManager> CameraManager;
 
     void Inject(ioc::Injector& in) {
         in(BalanceModel);
         in(OnUpgradeFacilitySignal);
         in(IncomeTickSignal);
+        in(CameraManager);
     }
 
     void OnRegister() override;

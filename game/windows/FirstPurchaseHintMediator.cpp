@@ -8,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "framework/camera/MainCamera.h"
 #include "game/windows/GameWindowLayers.h"
 #include "game/windows/UpgradeFacilityPopupView.h"
 
@@ -80,8 +79,8 @@ std::optional<engine::math::Vector2> FirstPurchaseHintMediator::Target() const {
 
 std::optional<engine::math::Vector2> FirstPurchaseHintMediator::CheapestOnScreen() const {
     engine::core::Runtime& runtime = View->GetRuntime();
-    const engine::render::Camera* camera =
-        framework::camera::FindMainCamera(View->GetGameObject().GetScene());
+    // The camera manager's, not a search of the whole scene in every frame.
+    const engine::render::Camera* camera = CameraManager ? CameraManager->Camera().Get() : nullptr;
     const auto* events = runtime.GetSystem<engine::ui::EventSystem>();
     const auto* ui = runtime.GetSystem<engine::ui::UiSystem>();
     if (camera == nullptr) {

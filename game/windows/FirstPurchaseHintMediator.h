@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "framework/api/camera/ICameraManager.h"
 #include "framework/api/windows/IWindowsModel.h"
 #include "game/facilities/BalanceModel.h"
 #include "game/facilities/FacilityClass.h"
@@ -30,12 +31,15 @@ public:
     std::shared_ptr<facilities::BalanceModel> BalanceModel;
     std::shared_ptr<framework::api::windows::IWindowsModel> WindowsModel;
     std::shared_ptr<facilities::OnUpgradeFacilitySignal> OnUpgradeFacilitySignal;
+    // Knows the scene's main camera, which the hint reads every frame.
+    std::shared_ptr<framework::api::camera::ICameraManager> CameraManager;
 
     void Inject(ioc::Injector& in) {
         in(GDModel);
         in(BalanceModel);
         in(WindowsModel);
         in(OnUpgradeFacilitySignal);
+        in(CameraManager);
     }
 
     void OnRegister() override;
