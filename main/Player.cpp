@@ -158,7 +158,7 @@ bool Player::Open() {
             Fail("cannot write the profile: " + error);
             return false;
         }
-        _game->GetRuntime().GetProfiler().SetEnabled(true);
+        _game->GetRuntime().GetProfiler().StartProfiling();
     }
     if (!_game->LoadFirstScene(_options, error)) {
         Fail(error);

@@ -20,15 +20,18 @@ std::string_view FrameProfiler::Name(ProfilePhase phase) {
 }
 
 void FrameProfiler::BeginFrame() {
+    _inFrame = true;
     _spent.fill(0.0);
     _current = ProfilePhase::Input;
     _since = _clock();
 }
 
 void FrameProfiler::EndFrame() {
-    if (_enabled) {
+    if (IsEnabled()) {
         Charge();
     }
+    _last = _spent;
+    _inFrame = false;
 }
 
 void FrameProfiler::Charge() {
@@ -38,12 +41,12 @@ void FrameProfiler::Charge() {
 }
 
 double FrameProfiler::Milliseconds(ProfilePhase phase) const {
-    return _spent[static_cast<size_t>(phase)] * 1000.0;
+    return _last[static_cast<size_t>(phase)] * 1000.0;
 }
 
 double FrameProfiler::TotalMilliseconds() const {
     double total = 0.0;
-    for (const double spent : _spent) {
+    for (const double spent : _last) {
         total += spent;
     }
     return total * 1000.0;

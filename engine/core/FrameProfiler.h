@@ -22,7 +22,8 @@ inline constexpr size_t ProfilePhaseCount = 7;
 
 // Where the time of each frame went, phase by phase. The frame is always in exactly one phase:
 // entering a phase charges the time since the last switch to the one that was running, so
-// nested phases (a submission inside recording) count only once. Disabled, it costs a branch.
+// nested phases (a submission inside recording) count only once. It measures while anyone wants
+// it (a profile file, the performance monitor); otherwise a phase switch costs a branch.
 class FrameProfiler {
 public:
     // Seconds from a monotonic clock; tests give one of their own.
@@ -34,17 +35,21 @@ public:
     // The name a phase has in a profile file.
     static std::string_view Name(ProfilePhase phase);
 
-    void SetEnabled(bool enabled) { _enabled = enabled; }
-    bool IsEnabled() const { return _enabled; }
+    // Each user that wants frames measured starts profiling, and stops when it no longer does.
+    void StartProfiling() { ++_users; }
+    void StopProfiling() { _users = _users > 0 ? _users - 1 : 0; }
+    bool IsEnabled() const { return _users > 0; }
 
     // Starts a frame in the input phase with every phase at zero.
     void BeginFrame();
-    // Charges the running phase; the frame's times stay readable until the next BeginFrame.
+    // Charges the running phase and keeps the frame's times readable until the next EndFrame.
     void EndFrame();
+    // Between BeginFrame and EndFrame.
+    bool InFrame() const { return _inFrame; }
 
     // Makes phase the running one and answers the one it replaces.
     ProfilePhase Enter(ProfilePhase phase) {
-        if (!_enabled) {
+        if (_users == 0) {
             return phase;
         }
         const ProfilePhase previous = _current;
@@ -53,7 +58,7 @@ public:
         return previous;
     }
 
-    // Milliseconds of CPU wall time the last frame spent in a phase.
+    // Milliseconds of CPU wall time the last ended frame spent in a phase.
     double Milliseconds(ProfilePhase phase) const;
     double TotalMilliseconds() const;
 
@@ -61,10 +66,12 @@ private:
     void Charge();
 
     Clock _clock;
-    bool _enabled = false;
+    int _users = 0;
+    bool _inFrame = false;
     ProfilePhase _current = ProfilePhase::Input;
     double _since = 0.0;
     std::array<double, ProfilePhaseCount> _spent{};
+    std::array<double, ProfilePhaseCount> _last{};
 };
 
 // Runs the frame in a phase for as long as it lives, then goes back to the one before. Without

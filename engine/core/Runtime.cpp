@@ -1,7 +1,6 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -69,59 +68,6 @@ void Runtime::AtNextFrameStart(std::function<void()> action) {
     _frameStartActions.AddOnce(std::move(action));
 }
 
-namespace {
-
-// Measures the stages of a frame into a profile, or does nothing without one.
-class StageClock {
-public:
-    explicit StageClock(FrameProfile* profile) : _profile(profile) {
-        if (_profile != nullptr) {
-            *_profile = {};
-            _last = std::chrono::steady_clock::now();
-        }
-    }
-    // The stage that ends now.
-    void End(FrameStage stage) {
-        if (_profile == nullptr) {
-            return;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        _profile->milliseconds[static_cast<size_t>(stage)] =
-            std::chrono::duration<double, std::milli>(now - _last).count();
-        _last = now;
-    }
-
-private:
-    FrameProfile* _profile;
-    std::chrono::steady_clock::time_point _last;
-};
-
-}  // namespace
-
-std::string_view FrameStageName(FrameStage stage) {
-    switch (stage) {
-        case FrameStage::Input:
-            return "Input";
-        case FrameStage::Updates:
-            return "Updates";
-        case FrameStage::Routines:
-            return "Routines";
-        case FrameStage::Simulation:
-            return "Simulation";
-        case FrameStage::Tweens:
-            return "Tweens";
-        case FrameStage::LateUpdates:
-            return "LateUpdates";
-        case FrameStage::Destruction:
-            return "Destruction";
-        case FrameStage::Presentation:
-            return "Presentation";
-        case FrameStage::Count:
-            break;
-    }
-    return "";
-}
-
 ProfilePhase RuntimeSystem::ProfiledAs(FramePhase phase) const {
     switch (phase) {
         case FramePhase::Input: return ProfilePhase::Input;
@@ -133,31 +79,25 @@ ProfilePhase RuntimeSystem::ProfiledAs(FramePhase phase) const {
 }
 
 void Runtime::Frame() {
-    const bool profiling = IsProfiling();
-    StageClock clock(profiling ? &_profile : nullptr);
+    const bool ownProfilerFrame = !_profiler.InFrame();
+    if (ownProfilerFrame) {
+        _profiler.BeginFrame();
+    }
     _profiler.Enter(ProfilePhase::Input);
     _time.BeginFrame();
     RunSystems(FramePhase::Input);
-    clock.End(FrameStage::Input);
     _profiler.Enter(ProfilePhase::Simulation);
     _frameStartActions.Invoke();
     RunStarts();
     RunUpdates();
-    clock.End(FrameStage::Updates);
     _routines.Resume();
-    clock.End(FrameStage::Routines);
     RunSystems(FramePhase::Simulation);
-    clock.End(FrameStage::Simulation);
     RunSystems(FramePhase::Tweens);
-    clock.End(FrameStage::Tweens);
     RunLateUpdates();
-    clock.End(FrameStage::LateUpdates);
     FlushDestroyed();
-    clock.End(FrameStage::Destruction);
     RunSystems(FramePhase::Presentation);
-    clock.End(FrameStage::Presentation);
-    if (profiling) {
-        _lastProfile = _profile;
+    if (ownProfilerFrame) {
+        _profiler.EndFrame();
     }
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/FrameProfile.h"
 #include "engine/core/FrameProfiler.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -66,7 +65,9 @@ public:
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
     RoutineScheduler& GetRoutines() { return _routines; }
-    // Where each frame's time goes; off unless a profile is asked for.
+    // Where each frame's time goes; off unless someone starts profiling. A frame the caller has
+    // begun on it (the player, which counts its event polling and present too) is the caller's
+    // to end; otherwise each Frame is one profiler frame.
     FrameProfiler& GetProfiler() { return _profiler; }
 
     Scene& GetActiveScene() { return *_activeScene; }
@@ -107,14 +108,6 @@ public:
 
     // One whole frame, in the order documented above.
     void Frame();
-
-    // While on, each frame measures the time of its stages (a clock read per stage; nothing
-    // when off). Those who ask for it switch it on and off in turn, so it is counted.
-    void BeginProfiling() { ++_profilers; }
-    void EndProfiling() { _profilers = _profilers > 0 ? _profilers - 1 : 0; }
-    bool IsProfiling() const { return _profilers > 0; }
-    // The last measured frame's stages.
-    const FrameProfile& LastFrameProfile() const { return _lastProfile; }
 
     // Destroys every scene and object (OnDisable and OnDestroy run) while the systems are still
     // there. Called by the destructor if not before.
@@ -170,9 +163,6 @@ private:
     Event<> _frameStartActions;
     int64_t _nextInstanceId = 1;
     bool _shutDown = false;
-    int _profilers = 0;
-    FrameProfile _profile;
-    FrameProfile _lastProfile;
 };
 
 }  // namespace engine::core

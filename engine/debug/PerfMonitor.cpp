@@ -30,7 +30,7 @@ float PerfMonitor::FramesPerSecond() const {
 
 void PerfMonitor::OnEnable() {
     core::Runtime& runtime = GetRuntime();
-    runtime.BeginProfiling();
+    runtime.GetProfiler().StartProfiling();
     if (auto* layer = runtime.GetSystem<ImGuiLayer>()) {
         layer->AddPanel(*this);
     }
@@ -43,7 +43,7 @@ void PerfMonitor::OnEnable() {
 
 void PerfMonitor::OnDisable() {
     core::Runtime& runtime = GetRuntime();
-    runtime.EndProfiling();
+    runtime.GetProfiler().StopProfiling();
     if (auto* layer = runtime.GetSystem<ImGuiLayer>()) {
         layer->RemovePanel(*this);
     }
@@ -56,7 +56,10 @@ void PerfMonitor::Update() {
     const uint64_t allocations = core::AllocationCounter::Count();
     if (_lastFrameStart >= 0.0) {
         _last.frameMs = static_cast<float>((now - _lastFrameStart) * 1000.0);
-        _last.profile = runtime.LastFrameProfile();
+        for (size_t phase = 0; phase < core::ProfilePhaseCount; ++phase) {
+            _last.phaseMs[phase] =
+                runtime.GetProfiler().Milliseconds(static_cast<core::ProfilePhase>(phase));
+        }
         _last.allocations = allocations - _lastAllocations;
         if (auto* render = runtime.GetSystem<render::RenderSystem>()) {
             _last.drawCalls = render->GetBackend().Stats().drawCalls;
@@ -96,10 +99,11 @@ void PerfMonitor::DrawPanel(float, float height) {
     }
     ImGui::PlotLines("##frames", _frameMs.data(), count, offset, "frame ms", 0.0f,
                      std::max(highest, 20.0f), ImVec2(260.0f, 60.0f));
-    for (size_t stage = 0; stage < core::FrameStageCount; ++stage) {
-        const std::string_view name = core::FrameStageName(static_cast<core::FrameStage>(stage));
-        ImGui::Text("%-13.*s %6.2f ms", static_cast<int>(name.size()), name.data(),
-                    _last.profile.milliseconds[stage]);
+    for (size_t phase = 0; phase < core::ProfilePhaseCount; ++phase) {
+        const std::string_view name =
+            core::FrameProfiler::Name(static_cast<core::ProfilePhase>(phase));
+        ImGui::Text("%-15.*s %6.2f ms", static_cast<int>(name.size()), name.data(),
+                    _last.phaseMs[phase]);
     }
     ImGui::Separator();
     ImGui::Text("draw calls    %d", _last.drawCalls);

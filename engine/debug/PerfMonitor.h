@@ -4,15 +4,15 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/FrameProfile.h"
+#include "engine/core/FrameProfiler.h"
 #include "engine/debug/DebugPanel.h"
 
 namespace engine::debug {
 
 // The performance monitor overlay: the frame times of the last seconds as a graph, frames per
-// second, the CPU time of each stage of the last frame, its draw calls and heap allocations,
-// and the resident memory. It measures only while its object is active (the runtime profiles
-// its frames meanwhile) and shows in the bottom left corner, letting every tap through.
+// second, the CPU time of each phase of the last frame, its draw calls and heap allocations,
+// and the resident memory. It measures only while its object is active (the runtime's frame
+// profiler runs meanwhile) and shows in the bottom left corner, letting every tap through.
 class PerfMonitor : public core::Behaviour, public DebugPanel {
 public:
     // About five seconds at 60 frames per second.
@@ -24,7 +24,8 @@ public:
     // What the monitor measured of the last whole frame.
     struct Sample {
         float frameMs = 0.0f;
-        core::FrameProfile profile;
+        // Milliseconds per phase, as the frame profiler measured them.
+        std::array<double, core::ProfilePhaseCount> phaseMs{};
         int drawCalls = 0;
         uint64_t allocations = 0;
     };

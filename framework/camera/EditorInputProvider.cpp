@@ -47,7 +47,8 @@ void EditorInputProvider::SingleTouchProcessing() {
 
 void EditorInputProvider::PanZoomProcessing() {
     const float scroll = _input.WheelDelta() * ScrollAxisPerNotch;
-    if (std::abs(scroll) > ScrollDeadZone) {
+    // A wheel turned over a popup or the cheat menu is theirs, not the depot's.
+    if (std::abs(scroll) > ScrollDeadZone && !IsPointerOverUiObject()) {
         PanZoom(scroll * ScrollScale, Vector3(_input.MousePosition(), 0.0f));
     }
 }

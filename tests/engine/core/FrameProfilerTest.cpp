@@ -17,7 +17,7 @@ void Advance(double milliseconds) {
 // inner one ends, so the phases add up to the frame.
 TEST(FrameProfilerTest, NestedPhasesCountTheirTimeOnceAndAddUpToTheFrame) {
     FrameProfiler profiler(FakeClock);
-    profiler.SetEnabled(true);
+    profiler.StartProfiling();
     profiler.BeginFrame();
     Advance(1.0);  // input
     profiler.Enter(ProfilePhase::Simulation);
@@ -60,6 +60,33 @@ TEST(FrameProfilerTest, ADisabledProfilerOrNoneCountsNothing) {
     }
     profiler.EndFrame();
     EXPECT_DOUBLE_EQ(profiler.TotalMilliseconds(), 0.0);
+}
+
+// A profile file and the performance monitor each start and stop profiling: it measures until
+// the last of them stops, and the last ended frame stays readable during the next one.
+TEST(FrameProfilerTest, ItMeasuresWhileAnyUserWantsItAndKeepsTheLastFrameReadable) {
+    FrameProfiler profiler(FakeClock);
+    profiler.StartProfiling();
+    profiler.StartProfiling();
+    profiler.StopProfiling();
+    EXPECT_TRUE(profiler.IsEnabled());
+
+    profiler.BeginFrame();
+    Advance(3.0);
+    profiler.EndFrame();
+    profiler.BeginFrame();
+    EXPECT_TRUE(profiler.InFrame());
+    Advance(7.0);
+    EXPECT_DOUBLE_EQ(profiler.TotalMilliseconds(), 3.0);
+    profiler.EndFrame();
+    EXPECT_FALSE(profiler.InFrame());
+    EXPECT_DOUBLE_EQ(profiler.TotalMilliseconds(), 7.0);
+
+    profiler.StopProfiling();
+    profiler.StopProfiling();  // one stop too many is no harm
+    EXPECT_FALSE(profiler.IsEnabled());
+    profiler.StartProfiling();
+    EXPECT_TRUE(profiler.IsEnabled());
 }
 
 }  // namespace

@@ -64,16 +64,16 @@ TEST_F(OverlayFixture, NothingIsRecordedOrMeasuredWhileNoPanelShows) {
     monitor.AddComponent<PerfMonitor>();
     runtime.Frame();
     EXPECT_EQ(ExternalDraws(), 0);
-    EXPECT_FALSE(runtime.IsProfiling());
+    EXPECT_FALSE(runtime.GetProfiler().IsEnabled());
 
     monitor.SetActive(true);
     runtime.Frame();
     EXPECT_EQ(ExternalDraws(), 1);
-    EXPECT_TRUE(runtime.IsProfiling());
+    EXPECT_TRUE(runtime.GetProfiler().IsEnabled());
     monitor.SetActive(false);
     runtime.Frame();
     EXPECT_EQ(ExternalDraws(), 0);
-    EXPECT_FALSE(runtime.IsProfiling());
+    EXPECT_FALSE(runtime.GetProfiler().IsEnabled());
     EXPECT_FALSE(layer.HasPanels());
 }
 
@@ -88,7 +88,11 @@ TEST_F(OverlayFixture, TheMonitorMeasuresTheLastFramesStagesAllocationsAndDrawCa
         EXPECT_GE(last.allocations, 5u);
     }
     EXPECT_GT(last.frameMs, 0.0f);
-    EXPECT_GT(last.profile.Total(), 0.0);
+    double measured = 0.0;
+    for (const double milliseconds : last.phaseMs) {
+        measured += milliseconds;
+    }
+    EXPECT_GT(measured, 0.0);
     EXPECT_GE(last.drawCalls, 0);
     EXPECT_GT(monitor.FramesPerSecond(), 0.0f);
     EXPECT_GT(monitor.ResidentMb(), 1.0);

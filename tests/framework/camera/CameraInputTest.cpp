@@ -142,6 +142,7 @@ TEST_F(CameraInputTest, ALongTouchClicksNothing) {
 
 TEST_F(CameraInputTest, TheMouseDrivesTheSameGesturesAndFingersTakeThemBack) {
     // Scroll-wheel axis values: a notch reads 0.1 and zooms by 0.3; 0.001 is noise.
+    MouseMove(640, 360);
     Wheel(1.0f);
     Frame();
     Wheel(0.01f);
@@ -164,7 +165,7 @@ TEST_F(CameraInputTest, TheMouseDrivesTheSameGesturesAndFingersTakeThemBack) {
     EXPECT_EQ(Get<TestClickReceiver>("RedBox").clicks, 2);
 }
 
-TEST_F(CameraInputTest, AMousePressOnTheUiIsTheUis) {
+TEST_F(CameraInputTest, AMousePressOrAWheelOnTheUiIsTheUis) {
     MouseMove(50, 50);
     MouseButton(true);
     Frame();
@@ -173,6 +174,15 @@ TEST_F(CameraInputTest, AMousePressOnTheUiIsTheUis) {
     MouseButton(false);
     Frame();
     EXPECT_EQ(gestures.begins + gestures.holds + gestures.ends, 0);
+
+    MouseMove(50, 50);
+    Wheel(1.0f);
+    Frame();
+    EXPECT_TRUE(gestures.zooms.empty());
+    MouseMove(640, 360);
+    Wheel(1.0f);
+    Frame();
+    EXPECT_EQ(gestures.zooms.size(), 1u);
 }
 
 }  // namespace
