@@ -14,8 +14,8 @@ math::Vector2 GlyphAtlas::WhiteUv() const {
     return {2.0f / Size, 2.0f / Size};
 }
 
-std::optional<GlyphAtlas::Placement> GlyphAtlas::Add(int width, int height,
-                                                     const uint8_t* coverage, int pitch) {
+std::optional<GlyphAtlas::Placement> GlyphAtlas::Add(int width, int height, const uint8_t* coverage,
+                                                     int pitch) {
     // One texel of space around each bitmap keeps bilinear sampling from bleeding.
     if (_penX + width + 1 > Size) {
         _penX = 0;
