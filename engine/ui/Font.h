@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/render/Texture2D.h"

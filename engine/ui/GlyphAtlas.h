@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/render/Texture2D.h"
