@@ -8,6 +8,8 @@
 //                        all on, and each one alone, taken in interleaved rounds so that the
 //                        machine's load falls on all alike; the *_ratio counters divide by the
 //                        frame without features, the *_allocs counters are allocations a frame
+//                        and *_antialiased the same frames with the edges smoothed (the
+//                        other variants are drawn without)
 //   DepotRenderFeatures/selected:1  the same with the red stop selected in the upgrade popup, so
 //                        that its outline is drawn
 #include <epoxy/gl.h>
@@ -27,6 +29,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderHost.h"
@@ -218,9 +221,7 @@ public:
     }
 
     bool IsOpen() const { return _open; }
-    render::ScriptableRenderer& Pipeline() {
-        return _runtime->GetSystem<render::RenderSystem>()->GetRenderer();
-    }
+    render::RenderSystem& Render() { return *_runtime->GetSystem<render::RenderSystem>(); }
     // Milliseconds of each frame, waited for until the GPU is done; returns the allocations
     // the frames made.
     size_t TimeFrames(int count, std::vector<double>& milliseconds) {
@@ -263,22 +264,29 @@ void DepotRenderFeatures(benchmark::State& state) {
         state.SkipWithError("the depot did not open");
         return;
     }
-    render::ScriptableRenderer& pipeline = depot.Pipeline();
-    // Which features run in each variant: none, all, then one at a time.
+    render::RenderSystem& renderSystem = depot.Render();
+    render::ScriptableRenderer& pipeline = renderSystem.GetRenderer();
+    const std::shared_ptr<const render::Material> antialiasing = renderSystem.GetAntialiasing();
+    // Which features run in each variant: none, all, then one at a time; then none and all
+    // with the edges smoothed.
     struct Variant {
         const char* name;
         bool outline;
         bool foam;
         bool timeOfDay;
+        bool antialiased;
     };
-    const Variant variants[] = {{"off", false, false, false},
-                                {"all", true, true, true},
-                                {"outline", true, false, false},
-                                {"foam", false, true, false},
-                                {"timeofday", false, false, true}};
+    const Variant variants[] = {{"off", false, false, false, false},
+                                {"all", true, true, true, false},
+                                {"outline", true, false, false, false},
+                                {"foam", false, true, false, false},
+                                {"timeofday", false, false, true, false},
+                                {"off_antialiased", false, false, false, true},
+                                {"all_antialiased", true, true, true, true}};
     std::vector<std::vector<double>> frames(std::size(variants));
     std::vector<size_t> allocations(std::size(variants), 0);
     auto apply = [&](const Variant& variant) {
+        renderSystem.SetAntialiasing(variant.antialiased ? antialiasing : nullptr);
         pipeline.SetFeaturesEnabled(variant.outline || variant.foam || variant.timeOfDay);
         for (const auto& feature : pipeline.Features()) {
             if (dynamic_cast<framework::render::ZorvOutlineFeature*>(feature.get())) {

@@ -12,6 +12,8 @@
 //                  and headless without rendering (noRenderRssMb, the game without a driver)
 //   StartUp        five runs to the first game frame: median and best of the time from process
 //                  start to the first presented frame of the game scene
+//   StartUpKeptMesh  the same with the navigation mesh an earlier run kept in each fresh data
+//                  folder
 //
 // Each run has a fresh data folder of its own. DEPOT_BENCH_ASSETS=DIR runs another assets folder.
 #include <benchmark/benchmark.h>
@@ -177,16 +179,30 @@ void WindowedGame(benchmark::State& state) {
     state.counters["noRenderRssMb"] = headless->peakRssMb;
 }
 
-void StartUp(benchmark::State& state) {
+// The first game frame of five runs, each in a fresh data folder; with keptMesh each folder
+// starts with the navigation mesh an earlier run kept (and nothing else of it, so both measure
+// a new game).
+void MeasureStartUp(benchmark::State& state, bool keptMesh) {
     if (!HasDisplay(state)) {
         return;
     }
+    // Enough frames for the application scene to hand over to the game scene.
+    constexpr int StartFrames = 20;
     std::vector<double> firstFrames;
     for (auto _ : state) {
+        const depot::testing::TempFolder earlier("depot-window-bench");
+        if (keptMesh) {
+            RunProgram(DepotArguments(earlier, StartFrames));
+        }
         for (int run = 0; run < 5; ++run) {
-            depot::testing::TempFolder folder("depot-window-bench");
-            // Enough frames for the application scene to hand over to the game scene.
-            std::optional<Finished> game = RunProgram(DepotArguments(folder, 20));
+            const depot::testing::TempFolder folder("depot-window-bench");
+            if (keptMesh) {
+                std::filesystem::create_directories(folder / "data");
+                std::filesystem::copy(earlier / "data/NavMeshCache",
+                                      folder / "data/NavMeshCache",
+                                      std::filesystem::copy_options::recursive);
+            }
+            std::optional<Finished> game = RunProgram(DepotArguments(folder, StartFrames));
             const nlohmann::json stats = ReadJson(folder / "stats.json");
             if (!game || game->status != 0 || !stats.is_object()) {
                 state.SkipWithError("the game did not run to its end");
@@ -199,9 +215,18 @@ void StartUp(benchmark::State& state) {
     state.counters["firstFrameMs_best"] = *std::min_element(firstFrames.begin(), firstFrames.end());
 }
 
+void StartUp(benchmark::State& state) {
+    MeasureStartUp(state, false);
+}
+
+void StartUpKeptMesh(benchmark::State& state) {
+    MeasureStartUp(state, true);
+}
+
 }  // namespace
 
 BENCHMARK(WindowedGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpKeptMesh)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -190,6 +190,15 @@ const std::vector<CommandLineOption> Table = {
          o.renderFeatures = text == "on";
          return text == "on" || text == "off";
      }},
+    {.name = "--antialiasing",
+     .value = "on|off",
+     .meaning = "smooth edges: a post pass over the 3D image; default on",
+     .kind = OptionKind::Custom,
+     .wants = "on or off",
+     .parse = [](Options& o, const std::string& text, std::string&) {
+         o.antialiasing = text == "on";
+         return text == "on" || text == "off";
+     }},
 };
 
 }  // namespace

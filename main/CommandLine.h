@@ -42,6 +42,8 @@ struct Options {
     std::string analyticsCollector;
     // The screen-space render features (outline, foam, time of day); off for slow machines.
     bool renderFeatures = true;
+    // The post pass that smooths the edges of the 3D image; off for slow machines.
+    bool antialiasing = true;
 };
 
 // One row of the option table, which drives parsing, the range and file checks and --help.

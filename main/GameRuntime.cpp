@@ -73,6 +73,7 @@ bool GameRuntime::Open(const Options& options, const fs::path& assets, SDL_Windo
     settings.tracePath = options.trace;
     settings.render = _render.get();
     settings.renderFeatures = options.renderFeatures;
+    settings.antialiasing = options.antialiasing;
     try {
         _runtime = engine::runtime::RuntimeBuilder(settings)
                        .Register(game::RegisterTypes)

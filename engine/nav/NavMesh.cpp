@@ -1,10 +1,12 @@
 #include "engine/nav/NavMesh.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
@@ -65,6 +67,24 @@ void AddRectangle(const NavMesh::Rectangle& rect, std::vector<float>& verts,
         verts.insert(verts.end(), {world.x, world.y, world.z});
     }
     tris.insert(tris.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+// The mesh and its query over one tile of Detour data, which the mesh owns from here on; null
+// when Detour refuses the data (another format version, or not a mesh at all).
+std::unique_ptr<NavMesh> FromTileData(std::unique_ptr<unsigned char, DataDeleter> data,
+                                      int dataSize, const NavMeshBuildSettings& settings) {
+    auto detour = std::make_unique<NavMesh::Detour>();
+    detour->mesh.reset(dtAllocNavMesh());
+    if (!detour->mesh ||
+        dtStatusFailed(detour->mesh->init(data.get(), dataSize, DT_TILE_FREE_DATA))) {
+        return nullptr;
+    }
+    data.release();  // the mesh frees its tile data from here on
+    detour->query.reset(dtAllocNavMeshQuery());
+    if (!detour->query || dtStatusFailed(detour->query->init(detour->mesh.get(), 2048))) {
+        return nullptr;
+    }
+    return std::make_unique<NavMesh>(std::move(detour), settings);
 }
 
 }  // namespace
@@ -211,20 +231,26 @@ std::unique_ptr<NavMesh> NavMesh::Build(std::span<const Rectangle> surfaces,
         core::Log::Warning("NavMesh build: the mesh is too large for one tile");
         return nullptr;
     }
-    std::unique_ptr<unsigned char, DataDeleter> data(rawData);
+    return FromTileData(std::unique_ptr<unsigned char, DataDeleter>(rawData), dataSize, settings);
+}
 
-    auto detour = std::make_unique<Detour>();
-    detour->mesh.reset(dtAllocNavMesh());
-    if (!detour->mesh ||
-        dtStatusFailed(detour->mesh->init(data.get(), dataSize, DT_TILE_FREE_DATA))) {
+std::unique_ptr<NavMesh> NavMesh::Load(std::span<const unsigned char> tileData,
+                                       const NavMeshBuildSettings& settings) {
+    if (tileData.empty() || tileData.size() > static_cast<size_t>(INT_MAX)) {
         return nullptr;
     }
-    data.release();  // the mesh frees its tile data from here on
-    detour->query.reset(dtAllocNavMeshQuery());
-    if (!detour->query || dtStatusFailed(detour->query->init(detour->mesh.get(), 2048))) {
+    std::unique_ptr<unsigned char, DataDeleter> data(
+        static_cast<unsigned char*>(dtAlloc(static_cast<int>(tileData.size()), DT_ALLOC_PERM)));
+    if (!data) {
         return nullptr;
     }
-    return std::make_unique<NavMesh>(std::move(detour), settings);
+    std::copy(tileData.begin(), tileData.end(), data.get());
+    return FromTileData(std::move(data), static_cast<int>(tileData.size()), settings);
+}
+
+std::span<const unsigned char> NavMesh::TileData() const {
+    const dtMeshTile* tile = static_cast<const dtNavMesh&>(*_detour->mesh).getTile(0);
+    return {tile->data, static_cast<size_t>(tile->dataSize)};
 }
 
 int NavMesh::PolygonCount() const {

@@ -28,12 +28,18 @@ public:
     static std::unique_ptr<NavMesh> Build(std::span<const Rectangle> surfaces,
                                           std::span<const Box> obstacles,
                                           const NavMeshBuildSettings& settings);
+    // The mesh from tile data that TileData gave, as it was built; null when Detour refuses it.
+    // Detour trusts the offsets inside, so the data must be checked (NavMeshCache does).
+    static std::unique_ptr<NavMesh> Load(std::span<const unsigned char> tileData,
+                                         const NavMeshBuildSettings& settings);
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
 
     const NavMeshBuildSettings& GetSettings() const { return _settings; }
     int PolygonCount() const;
+    // Detour's data of the mesh's one tile, which Load makes the same mesh from.
+    std::span<const unsigned char> TileData() const;
     // The nearest point of the mesh within the given box half extents of a position. The mesh
     // lies up to one cell height above the authored surface.
     bool SamplePosition(const math::Vector3& position, const math::Vector3& halfExtents,

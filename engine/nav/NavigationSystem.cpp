@@ -75,7 +75,7 @@ void NavigationSystem::Clear() {
     _mesh.reset();
 }
 
-bool NavigationSystem::Build() {
+bool NavigationSystem::Build(const std::string& cacheName) {
     Clear();
 
     _rectangleScratch.clear();
@@ -88,7 +88,9 @@ bool NavigationSystem::Build() {
         _boxScratch.push_back({obstacle->GetTransform().GetLocalToWorldMatrix(),
                                obstacle->GetCenter(), obstacle->GetSize()});
     }
-    _mesh = NavMesh::Build(_rectangleScratch, _boxScratch, _settings);
+    _mesh = _cache && !cacheName.empty()
+                ? _cache->Build(cacheName, _rectangleScratch, _boxScratch, _settings)
+                : NavMesh::Build(_rectangleScratch, _boxScratch, _settings);
     if (!_mesh) {
         return false;
     }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/math/Math.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBuildSettings.h"
+#include "engine/nav/NavMeshCache.h"
 
 namespace engine::nav {
 
@@ -27,9 +29,13 @@ public:
     const NavMeshBuildSettings& GetBuildSettings() const { return _settings; }
     void SetBuildSettings(const NavMeshBuildSettings& settings) { _settings = settings; }
 
-    // Builds the mesh again from what is enabled now and puts every agent back on it; false
-    // (and no mesh) when nothing walkable comes out.
-    bool Build();
+    // Where meshes are kept between runs; without a cache every Build builds.
+    void SetCache(std::unique_ptr<NavMeshCache> cache) { _cache = std::move(cache); }
+
+    // Builds the mesh again from what is enabled now (or loads the one the cache keeps under
+    // the name for the same inputs) and puts every agent back on it; false (and no mesh) when
+    // nothing walkable comes out.
+    bool Build(const std::string& cacheName = "");
     const NavMesh* GetNavMesh() const { return _mesh.get(); }
     // Drops the mesh (a scene without walkable surfaces has none); agents leave the crowd.
     void Clear();
@@ -69,6 +75,7 @@ private:
 
     const core::Time& _time;
     NavMeshBuildSettings _settings;
+    std::unique_ptr<NavMeshCache> _cache;
     std::unique_ptr<NavMesh> _mesh;
     std::unique_ptr<Crowd> _crowd;
     std::vector<NavMeshSurface*> _surfaces;

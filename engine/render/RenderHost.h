@@ -43,6 +43,8 @@ public:
     void Install(core::Runtime& runtime);
     // Shows the frame just drawn.
     void Present();
+    // Whether frames become pixels (a GL device), rather than recorded commands only.
+    bool DrawsPixels() const { return _device != nullptr; }
     // Writes the last frame as a PNG; false with the reason when there are no pixels to write
     // or the file cannot be written.
     bool WriteScreenshot(const std::string& path, std::string& error);

@@ -76,8 +76,10 @@ void RenderSystem::Render() {
             std::swap(_sortedCameras[j], _sortedCameras[j - 1]);
         }
     }
-    if (std::none_of(_sortedCameras.begin(), _sortedCameras.end(),
-                     [](const Camera* camera) { return camera->GetTargetTexture() == nullptr; })) {
+    const bool screenDrawn =
+        std::any_of(_sortedCameras.begin(), _sortedCameras.end(),
+                    [](const Camera* camera) { return camera->GetTargetTexture() == nullptr; });
+    if (!screenDrawn) {
         _buffer.Clear();
         _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
         _buffer.ClearRenderTarget(true, true, SkyColor);
@@ -95,6 +97,9 @@ void RenderSystem::Render() {
         if (target != nullptr) {
             _backend.SetCameraTarget(nullptr);
         }
+    }
+    if (_antialiasing != nullptr && screenDrawn) {
+        RecordAntialiasing(size);
     }
     for (RenderOverlay* overlay : _overlays) {
         _buffer.Clear();
@@ -151,6 +156,19 @@ void RenderSystem::RecordCamera(Camera& camera) {
     }
     _backend.Execute(_buffer);
     RunPasses(next, std::numeric_limits<int>::max(), context, cameraData);
+}
+
+void RenderSystem::RecordAntialiasing(TargetSize size) {
+    // The pass cannot read the target it draws to: it smooths into a copy that goes back.
+    constexpr int32_t Smoothed = RenderTargetId::PropertyToId("_SmoothedTex");
+    _buffer.Clear();
+    _buffer.GetTemporaryRT(Smoothed, {size.width, size.height, RenderTextureFormat::ARGB32},
+                           FilterMode::Bilinear);
+    _buffer.Blit(RenderTargetId::CameraTarget(), RenderTargetId::Temporary(Smoothed),
+                 _antialiasing.get(), 0);
+    _buffer.Blit(RenderTargetId::Temporary(Smoothed), RenderTargetId::CameraTarget());
+    _buffer.ReleaseTemporaryRT(Smoothed);
+    _backend.Execute(_buffer);
 }
 
 size_t RenderSystem::RunPasses(size_t next, int last, ScriptableRenderContext& context,

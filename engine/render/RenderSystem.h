@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -45,9 +46,11 @@ protected:
 // front to back, the passes up to BeforeRenderingTransparents, the transparent renderers back
 // to front and the particles, and the remaining passes. Temporary targets are released after
 // each camera. A camera with a target texture draws into it instead of the screen; when no
-// camera draws to the screen, the screen is cleared to the sky colour. Cameras, renderers, the
-// light and particle renderers register themselves while they are enabled. The render system
-// lends temporary render textures and ends their pool's frame after its own.
+// camera draws to the screen, the screen is cleared to the sky colour. With an antialiasing
+// material the screen cameras' image is smoothed by it before the overlays are drawn over it.
+// Cameras, renderers, the light and particle renderers register themselves while they are
+// enabled. The render system lends temporary render textures and ends their pool's frame after
+// its own.
 //
 // Globals every shader can read: _ViewMatrix, _ProjectionMatrix, _ViewProjection,
 // _CameraPosition, _MainLightDirection (towards the light), _MainLightColor, _AmbientColor,
@@ -67,6 +70,12 @@ public:
     void SetFog(const FogSettings& fog) { _fog = fog; }
     const FogSettings& GetFog() const { return _fog; }
     RenderBackend& GetBackend() const { return _backend; }
+    // The post pass that smooths the cameras' edges (pass 0, reading _MainTex); none turns it
+    // off, as it is by default.
+    void SetAntialiasing(std::shared_ptr<const Material> material) {
+        _antialiasing = std::move(material);
+    }
+    const std::shared_ptr<const Material>& GetAntialiasing() const { return _antialiasing; }
     // The pipeline's features; add them from code or from authored data.
     ScriptableRenderer& GetRenderer() { return _renderer; }
     CommandBufferPool& GetCommandBufferPool() { return _pool; }
@@ -98,6 +107,7 @@ private:
     };
 
     void RecordCamera(Camera& camera);
+    void RecordAntialiasing(TargetSize size);
     void RecordGlobals(const Camera& camera);
     void CollectDraws(const Camera& camera);
     // Runs the queued passes from next on whose event is at most last; returns the next one.
@@ -107,6 +117,7 @@ private:
     RenderBackend& _backend;
     const core::Time& _time;
     FogSettings _fog;
+    std::shared_ptr<const Material> _antialiasing;
     std::vector<Camera*> _cameras;
     std::vector<Renderer*> _renderers;
     std::vector<DirectionalLight*> _lights;

@@ -22,6 +22,7 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/net/Http.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/RenderSystem.h"
@@ -36,6 +37,8 @@ namespace engine::runtime {
 
 namespace {
 
+constexpr std::string_view AntialiasingShader = "Hidden/Antialiasing";
+
 // A scene with walkable surfaces gets its navigation mesh, made for the agent its
 // NavMeshSettings describes; one without has none, not the last scene's.
 void BuildNavigation(nav::NavigationSystem& navigation, core::Scene& scene) {
@@ -44,7 +47,7 @@ void BuildNavigation(nav::NavigationSystem& navigation, core::Scene& scene) {
         return;
     }
     navigation.SetBuildSettings(nav::NavMeshSettings::Find(scene));
-    if (navigation.Build()) {
+    if (navigation.Build(scene.GetName())) {
         core::Log::Info("Navigation mesh for " + scene.GetName() + ": " +
                         std::to_string(navigation.GetNavMesh()->PolygonCount()) + " polygons");
     } else {
@@ -85,6 +88,10 @@ std::unique_ptr<core::Runtime> RuntimeBuilder::Build() const {
     auto& trace = runtime->AddSystem(std::make_unique<core::Trace>(time, _settings.tracePath));
     runtime->AddSystem(std::make_unique<core::StateReport>());
     auto& navigation = runtime->AddSystem(std::make_unique<nav::NavigationSystem>(time));
+    if (!_settings.dataPath.empty()) {
+        navigation.SetCache(std::make_unique<nav::NavMeshCache>(
+            std::filesystem::path(_settings.dataPath) / "NavMeshCache"));
+    }
     runtime->AddSystem(std::make_unique<physics::PhysicsWorld>());
     runtime->AddSystem(std::make_unique<anim::AnimationSystem>(time));
     if (_settings.tweens) {
@@ -92,8 +99,19 @@ std::unique_ptr<core::Runtime> RuntimeBuilder::Build() const {
     }
     if (_settings.render != nullptr) {
         _settings.render->Install(*runtime);
-        runtime->GetSystem<render::RenderSystem>()->GetRenderer().SetFeaturesEnabled(
-            _settings.renderFeatures);
+        auto& renderSystem = *runtime->GetSystem<render::RenderSystem>();
+        renderSystem.GetRenderer().SetFeaturesEnabled(_settings.renderFeatures);
+        // Without pixels there are no edges to smooth.
+        if (_settings.antialiasing && _settings.render->DrawsPixels()) {
+            auto shader = runtime->GetSystem<render::ShaderLibrary>()->Find(AntialiasingShader);
+            if (shader != nullptr) {
+                renderSystem.SetAntialiasing(
+                    std::make_shared<render::Material>(std::move(shader), "Antialiasing"));
+            } else {
+                core::Log::Warning(std::string(AntialiasingShader) +
+                                   " is missing: edges are drawn unsmoothed");
+            }
+        }
     } else {
         runtime->AddSystem(
             std::make_unique<render::ShaderLibrary>((_settings.assets / "shaders").string()));

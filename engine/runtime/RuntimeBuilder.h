@@ -53,6 +53,8 @@ public:
         render::RenderHost* render = nullptr;
         // The pipeline's render features, which slow machines may do without.
         bool renderFeatures = true;
+        // Smooths the edges of the 3D image with a post pass ("Hidden/Antialiasing").
+        bool antialiasing = true;
     };
 
     explicit RuntimeBuilder(Settings settings);

@@ -223,5 +223,40 @@ TEST_F(FeaturePixelFixture, AShadowDarkensTheImageAndALightBrightensIt) {
     EXPECT_NEAR(Pixel(CenterX - 30, CenterY).r, 0.5f, 0.02f);
 }
 
+// The edges of the 3D image are smoothed after the features have drawn over it: stairs along
+// a tilted box's edges get in-between shades, flat areas and what the features drew keep theirs.
+TEST_F(FeaturePixelFixture, AntialiasingSmoothsEdgesAndKeepsTheFeaturesResults) {
+    const Color grey(0.5f, 0.5f, 0.5f, 1.0f);
+    auto& box = Add("Box", Primitives::Box(), &grey, {0.6f, 0, 3});
+    box.GetTransform().SetEulerAngles({0, 0, 25});
+    auto& shade = Add("Shade", Primitives::Quad(), nullptr, {-1.0f, 0, 3});
+    SetField(shade.AddComponent<ShadowBehaviour>(), "_mainTexture", Opaque());
+    camera->SetBackgroundColor(Color(1, 1, 1, 1));
+    auto inBetween = [this] {
+        int count = 0;
+        for (int y = 0; y < Size.height; ++y) {
+            for (int x = CenterX - 2; x < Size.width; ++x) {
+                const float g = Pixel(x, y).g;
+                count += g > 0.55f && g < 0.95f;
+            }
+        }
+        return count;
+    };
+    Render();
+    const int hard = inBetween();
+    const Color shadedHard = Pixel(CenterX - 20, CenterY);
+    runtime->GetSystem<RenderSystem>()->SetAntialiasing(
+        std::make_shared<Material>(shaders->Find("Hidden/Antialiasing")));
+    Render();
+    EXPECT_LE(hard, 2);
+    EXPECT_GT(inBetween(), 20);
+    EXPECT_NEAR(Pixel(CenterX + 12, CenterY).g, 0.5f, 0.02f);
+    EXPECT_NEAR(Pixel(Size.width - 2, 2).g, 1.0f, 0.01f);
+    const Color shaded = Pixel(CenterX - 20, CenterY);
+    EXPECT_NEAR(shadedHard.r, 0.42f, 0.03f);
+    EXPECT_NEAR(shaded.r, shadedHard.r, 0.01f);
+    EXPECT_NEAR(shaded.b, shadedHard.b, 0.01f);
+}
+
 }  // namespace
 }  // namespace framework::render
