@@ -7,7 +7,9 @@
 //                  --profile and --stats: median and p99 of each phase of the play frames
 //                  (after the first 60), of the whole frame, the time to the first presented game
 //                  frame, and the peak resident memory beside that of gl_floor (the driver's
-//                  floor: a bare GL window made the same way) in the same run
+//                  floor: a bare GL window made the same way) in the same run; where that memory
+//                  goes: the same run with the render features off (featuresMb is their share)
+//                  and headless without rendering (noRenderRssMb, the game without a driver)
 //   StartUp        five runs to the first game frame: median and best of the time from process
 //                  start to the first presented frame of the game scene
 //   StartUpKeptMesh  the same with the navigation mesh an earlier run kept in each fresh data
@@ -119,17 +121,29 @@ void WindowedGame(benchmark::State& state) {
         return;
     }
     depot::testing::TempFolder folder("depot-window-bench");
+    depot::testing::TempFolder featuresOffFolder("depot-window-bench");
+    depot::testing::TempFolder headlessFolder("depot-window-bench");
     std::optional<Finished> game;
     std::optional<Finished> floor;
+    std::optional<Finished> featuresOff;
+    std::optional<Finished> headless;
     for (auto _ : state) {
         std::vector<std::string> arguments = DepotArguments(folder, Frames);
         arguments.insert(arguments.end(), {"--profile", (folder / "profile.jsonl").string()});
         game = RunProgram(arguments);
         floor = RunProgram({GL_FLOOR_EXECUTABLE});
+        arguments = DepotArguments(featuresOffFolder, Frames);
+        arguments.insert(arguments.end(), {"--render-features", "off"});
+        featuresOff = RunProgram(arguments);
+        arguments = DepotArguments(headlessFolder, Frames);
+        arguments.push_back("--headless");
+        headless = RunProgram(arguments);
     }
-    if (!game || game->status != 0 || !floor || floor->status != 0) {
-        state.SkipWithError("the game or gl_floor did not run to its end");
-        return;
+    for (const std::optional<Finished>* run : {&game, &floor, &featuresOff, &headless}) {
+        if (!*run || (*run)->status != 0) {
+            state.SkipWithError("the game or gl_floor did not run to its end");
+            return;
+        }
     }
     std::array<std::vector<double>, engine::core::ProfilePhaseCount> phases;
     std::vector<double> totals;
@@ -161,6 +175,8 @@ void WindowedGame(benchmark::State& state) {
     state.counters["peakRssMb"] = game->peakRssMb;
     state.counters["floorRssMb"] = floor->peakRssMb;
     state.counters["aboveFloorMb"] = game->peakRssMb - floor->peakRssMb;
+    state.counters["featuresMb"] = game->peakRssMb - featuresOff->peakRssMb;
+    state.counters["noRenderRssMb"] = headless->peakRssMb;
 }
 
 // The first game frame of five runs, each in a fresh data folder; with keptMesh each folder

@@ -3,8 +3,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <algorithm>
-
 namespace engine::ui {
 
 namespace {
@@ -21,11 +19,7 @@ uint64_t Key(char32_t codePoint, int pixelSize) {
 
 }  // namespace
 
-Font::Font(ConstructionKey) {
-    // The white block for flat quads.
-    const std::vector<uint8_t> white(4 * 4 * 4, 255);
-    _atlas.SetPixels(0, 0, 4, 4, white.data());
-}
+Font::Font(ConstructionKey) {}
 
 Font::~Font() {
     if (_face != nullptr) {
@@ -36,8 +30,10 @@ Font::~Font() {
     }
 }
 
-std::unique_ptr<Font> Font::Load(const std::string& path, std::string& error) {
+std::unique_ptr<Font> Font::Load(const std::string& path, std::string& error,
+                                 std::shared_ptr<GlyphAtlas> atlas) {
     auto font = std::make_unique<Font>(ConstructionKey{});
+    font->_atlas = atlas != nullptr ? std::move(atlas) : std::make_shared<GlyphAtlas>();
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
         error = "FreeType did not start";
@@ -54,7 +50,7 @@ std::unique_ptr<Font> Font::Load(const std::string& path, std::string& error) {
 }
 
 math::Vector2 Font::WhiteUv() const {
-    return {2.0f / AtlasSize, 2.0f / AtlasSize};
+    return _atlas->WhiteUv();
 }
 
 void Font::SelectSize(int pixelSize) {
@@ -117,28 +113,13 @@ bool Font::Rasterise(char32_t codePoint, int pixelSize, Glyph& glyph) {
     if (width == 0 || height == 0) {
         return true;
     }
-    // One texel of space around each glyph keeps bilinear sampling from bleeding.
-    if (_penX + width + 1 > AtlasSize) {
-        _penX = 0;
-        _penY += _rowHeight + 1;
-        _rowHeight = 0;
-    }
-    if (_penY + height + 1 > AtlasSize) {
+    const std::optional<GlyphAtlas::Placement> placement =
+        _atlas->Add(width, height, bitmap.buffer, bitmap.pitch);
+    if (!placement) {
         return false;
     }
-    _scratch.assign(static_cast<size_t>(width) * height * 4, 255);
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            _scratch[(static_cast<size_t>(row) * width + column) * 4 + 3] =
-                bitmap.buffer[row * bitmap.pitch + column];
-        }
-    }
-    _atlas.SetPixels(_penX, _penY, width, height, _scratch.data());
-    glyph.uvMin = {static_cast<float>(_penX) / AtlasSize, static_cast<float>(_penY) / AtlasSize};
-    glyph.uvMax = {static_cast<float>(_penX + width) / AtlasSize,
-                   static_cast<float>(_penY + height) / AtlasSize};
-    _penX += width + 1;
-    _rowHeight = std::max(_rowHeight, height);
+    glyph.uvMin = placement->uvMin;
+    glyph.uvMax = placement->uvMax;
     return true;
 }
 

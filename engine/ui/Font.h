@@ -4,16 +4,15 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/GlyphAtlas.h"
 
 namespace engine::ui {
 
-// A TrueType font read with FreeType, its glyphs rasterised on demand at each pixel size into
-// one shared atlas texture (white, with coverage in alpha). A small white block at the atlas's
-// corner lets flat-coloured quads share the texture with text, so they batch together.
+// A TrueType font read with FreeType, its glyphs rasterised on demand at each pixel size into a
+// glyph atlas that other fonts may share.
 class Font {
 public:
     // Pixel metrics of one glyph at one size.
@@ -25,8 +24,10 @@ public:
         math::Vector2 uvMax{0.0f};
     };
 
-    // Null, with the reason in error, when the file is not a font FreeType reads.
-    static std::unique_ptr<Font> Load(const std::string& path, std::string& error);
+    // Null, with the reason in error, when the file is not a font FreeType reads. Without an
+    // atlas to share, the font gets one of its own.
+    static std::unique_ptr<Font> Load(const std::string& path, std::string& error,
+                                      std::shared_ptr<GlyphAtlas> atlas = nullptr);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -36,7 +37,7 @@ public:
     float LineHeight(int pixelSize);
     float Ascender(int pixelSize);
 
-    const render::Texture2D& Atlas() const { return _atlas; }
+    const render::Texture2D& Atlas() const { return _atlas->Texture(); }
     math::Vector2 WhiteUv() const;
 
     // Only Load makes fonts.
@@ -56,21 +57,13 @@ private:
     const Metrics& MetricsAt(int pixelSize);
     bool Rasterise(char32_t codePoint, int pixelSize, Glyph& glyph);
 
-    static constexpr int AtlasSize = 1024;
-
     // FreeType handles, released in the destructor.
     void* _library = nullptr;
     void* _face = nullptr;
     int _selectedSize = 0;
-    render::Texture2D _atlas{"Font atlas", AtlasSize, AtlasSize,
-                             std::vector<uint8_t>(size_t{AtlasSize} * AtlasSize * 4)};
-    // Shelf packing: rows of glyphs left to right.
-    int _penX = 4;
-    int _penY = 0;
-    int _rowHeight = 4;
+    std::shared_ptr<GlyphAtlas> _atlas;
     std::unordered_map<uint64_t, Glyph> _glyphs;
     std::unordered_map<int, Metrics> _metrics;
-    std::vector<uint8_t> _scratch;
 };
 
 }  // namespace engine::ui

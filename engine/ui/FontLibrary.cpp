@@ -11,7 +11,7 @@ Font* FontLibrary::Find(std::string_view name) {
     auto found = _fonts.find(name);
     if (found == _fonts.end()) {
         std::string error;
-        auto font = Font::Load(_folder + "/" + std::string(name) + ".ttf", error);
+        auto font = Font::Load(_folder + "/" + std::string(name) + ".ttf", error, _atlas);
         if (!font) {
             core::Log::Error("Font " + std::string(name) + ": " + error);
         }

@@ -9,8 +9,8 @@
 
 namespace engine::ui {
 
-// Finds fonts by name ("DejaVuSans" is <folder>/DejaVuSans.ttf), loading each once. A font that
-// cannot be read is logged once and found as null.
+// Finds fonts by name ("DejaVuSans" is <folder>/DejaVuSans.ttf), loading each once into one
+// shared glyph atlas. A font that cannot be read is logged once and found as null.
 class FontLibrary {
 public:
     static constexpr std::string_view DefaultFontName = "DejaVuSans";
@@ -21,6 +21,7 @@ public:
 
 private:
     std::string _folder;
+    std::shared_ptr<GlyphAtlas> _atlas = std::make_shared<GlyphAtlas>();
     std::map<std::string, std::unique_ptr<Font>, std::less<>> _fonts;
 };
 
