@@ -35,16 +35,16 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path&
     if (!core::ReadFile(file.string(), core::Resources::MaxFileBytes, wav, error)) {
         throw core::DataError(file.string() + ": " + error);
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec,
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &layout,
                        &buffer, &length) == nullptr) {
         throw core::DataError(file.string() + ": not a readable WAV file (" + SDL_GetError() + ")");
     }
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, static_cast<int>(spec.freq),
-                          AUDIO_F32SYS, spec.channels, static_cast<int>(spec.freq)) < 0) {
+    if (SDL_BuildAudioCVT(&convert, layout.format, layout.channels, static_cast<int>(layout.freq),
+                          AUDIO_F32SYS, layout.channels, static_cast<int>(layout.freq)) < 0) {
         SDL_FreeWAV(buffer);
         throw core::DataError(file.string() + ": its sample format cannot be read (" +
                               SDL_GetError() + ")");
@@ -62,11 +62,11 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path&
         throw core::DataError(file.string() + ": its samples cannot be converted (" +
                               SDL_GetError() + ")");
     }
-    const size_t frameBytes = sizeof(float) * spec.channels;
+    const size_t frameBytes = sizeof(float) * layout.channels;
     const size_t frames = static_cast<size_t>(convert.len_cvt) / frameBytes;
-    std::vector<float> samples(frames * spec.channels);
+    std::vector<float> samples(frames * layout.channels);
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-    return std::make_shared<const AudioClip>(std::move(name), spec.freq, spec.channels,
+    return std::make_shared<const AudioClip>(std::move(name), layout.freq, layout.channels,
                                              std::move(samples));
 }
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,6 +39,7 @@
 #include "ioc/Context.h"
 #include "ioc/ContextView.h"
 #include "ioc/SceneContextRoot.h"
+#include "tests/support/FixedStepRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace game::agents::testing {
@@ -122,22 +122,10 @@ protected:
 
     double Now() const { return runtime.GetTime().GameTime(); }
     void Frame() { runtime.Frame(); }
-    void Run(double seconds) {
-        const int frames = static_cast<int>(std::lround(seconds / Step));
-        for (int i = 0; i < frames; ++i) {
-            runtime.Frame();
-        }
-    }
-    // Runs frames until the condition holds or the time is up; the time it first held, or -1.
+    void Run(double seconds) { ::depot::testing::RunFor(runtime, Step, seconds); }
+    // The game time at which the condition first held after a frame, or a negative number.
     double RunUntil(const std::function<bool()>& condition, double maxSeconds) {
-        const int frames = static_cast<int>(std::lround(maxSeconds / Step));
-        for (int i = 0; i < frames; ++i) {
-            runtime.Frame();
-            if (condition()) {
-                return Now();
-            }
-        }
-        return -1.0;
+        return ::depot::testing::RunUntil(runtime, Step, condition, maxSeconds);
     }
 
     // A walkable square of the given size centred on a point.

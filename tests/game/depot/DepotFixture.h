@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/FixedStepRun.h"
 #include "tests/support/TempFolder.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -121,23 +121,10 @@ protected:
 
     double Now() const { return runtime.GetTime().GameTime(); }
     void Frame() { runtime.Frame(); }
-    void Run(double seconds) {
-        const int frames = static_cast<int>(std::lround(seconds / Step));
-        for (int i = 0; i < frames; ++i) {
-            runtime.Frame();
-        }
-    }
-    // Runs frames until the condition holds (checked after each frame) or the time is up; the
-    // game time at which it first held, or a negative number.
+    void Run(double seconds) { ::depot::testing::RunFor(runtime, Step, seconds); }
+    // The game time at which the condition first held after a frame, or a negative number.
     double RunUntil(const std::function<bool()>& condition, double maxSeconds) {
-        const int frames = static_cast<int>(std::lround(maxSeconds / Step));
-        for (int i = 0; i < frames; ++i) {
-            runtime.Frame();
-            if (condition()) {
-                return Now();
-            }
-        }
-        return -1.0;
+        return ::depot::testing::RunUntil(runtime, Step, condition, maxSeconds);
     }
 
     // Trace lines written so far with this event name.
