@@ -47,8 +47,8 @@ std::string GameRuntime::CheckDataFolder(const Options& options, fs::path& dataP
     return {};
 }
 
-bool GameRuntime::Open(const Options& options, const fs::path& assets,
-                       const fs::path& dataPath, SDL_Window* window, std::string& error) {
+bool GameRuntime::Open(const Options& options, const fs::path& assets, const fs::path& dataPath,
+                       SDL_Window* window, std::string& error) {
     engine::render::RenderHost::Settings render;
     render.window = window;
     render.offscreen = options.headless && !options.screenshot.empty();

@@ -20,7 +20,8 @@ constexpr uint32_t RecipeVersion = 1;
 // Far above the depot's mesh (tens of kilobytes); a larger file is not one of ours.
 constexpr uint64_t MaxDataBytes = 64u << 20;
 
-// Laid out as it is written; the file is read back only on the machine that wrote it.
+// Laid out as it is written. Shipped files are read on other machines: every platform we build
+// for lays it out alike, and a file from one that does not fails its stamp and is built anew.
 struct Header {
     std::array<char, 4> magic = Magic;
     uint32_t recipe = RecipeVersion;

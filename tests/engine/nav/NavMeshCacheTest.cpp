@@ -134,8 +134,8 @@ TEST(NavMeshCacheTest, AShippedMeshServesOnlyTheInputsItWasMadeFrom) {
     const Inputs inputs;
     const std::unique_ptr<NavMesh> fresh = inputs.Fresh();
     ASSERT_NE(fresh, nullptr);
-    ASSERT_NE(NavMeshCache(folder / "shipped").Build("Game", inputs.surfaces, inputs.obstacles,
-                                                    inputs.settings),
+    ASSERT_NE(NavMeshCache(folder / "shipped")
+                  .Build("Game", inputs.surfaces, inputs.obstacles, inputs.settings),
               nullptr);
     const NavMeshCache cache(folder / "data", folder / "shipped");
 
