@@ -26,13 +26,13 @@ bool TimeOfDayResources::Initialize(ShaderLibrary& shaders) {
 
 void TimeOfDayResources::AllocateRTTextures(CommandBuffer& commandBuffer,
                                             const RenderTextureDescriptor& descriptor) {
-    for (const ShaderTextureId& texture : {ShadowMask, LightMask, MainTex, TempTex}) {
+    for (const ShaderTextureId& texture : {ShadowMask, LightMask, TempTex}) {
         commandBuffer.GetTemporaryRT(texture.id, descriptor, FilterMode::Bilinear);
     }
 }
 
 void TimeOfDayResources::CleanupRTTextures(CommandBuffer& commandBuffer) {
-    for (const ShaderTextureId& texture : {ShadowMask, LightMask, MainTex, TempTex}) {
+    for (const ShaderTextureId& texture : {ShadowMask, LightMask, TempTex}) {
         commandBuffer.ReleaseTemporaryRT(texture.id);
     }
 }
