@@ -16,9 +16,7 @@ TimeOfDayRenderer::TimeOfDayRenderer(CommandBuffer& commandBuffer, TimeOfDayReso
       _resources(resources),
       _settings(settings),
       _cameraData(cameraData) {
-    _resources.AllocateRTTextures(_commandBuffer,
-                                  ScreenPassCommands::MaskDescriptor(
-                                      cameraData.cameraTargetDescriptor, RenderTextureFormat::ARGB32));
+    _resources.AllocateRTTextures(_commandBuffer, cameraData.cameraTargetDescriptor);
 }
 
 TimeOfDayRenderer::~TimeOfDayRenderer() {

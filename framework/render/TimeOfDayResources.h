@@ -45,10 +45,10 @@ public:
     bool Initialize(engine::render::ShaderLibrary& shaders);
     bool IsInitialized() const { return _blendMaterial != nullptr; }
 
-    // The three targets, bilinear, in the order "_ShadowMask", "_LightMask", "_TempTex" (the
-    // blur's first pass).
+    // The three targets of the camera target's size, bilinear, in the order "_ShadowMask" (RG16),
+    // "_LightMask" and "_TempTex" (the blur's first pass, both ARGB32).
     void AllocateRTTextures(engine::render::CommandBuffer& commandBuffer,
-                            const engine::render::RenderTextureDescriptor& descriptor);
+                            const engine::render::RenderTextureDescriptor& camera);
     void CleanupRTTextures(engine::render::CommandBuffer& commandBuffer);
     const GaussianKernel::Samples& GetGaussSamples(int width) {
         return _gaussSamples.GetGaussSamples(width);

@@ -35,7 +35,7 @@ TEST_F(TimeOfDayFixture, ShadowsAndLightsAreMaskedBlurredAndBlendedInOrder) {
 
     EXPECT_EQ(backend.FrameBuffers(), (Lines{"Camera", "Camera", "Camera", "Time Of Day"}));
     const Lines expected = {
-        "get _ShadowMask ARGB32 320x200 bilinear",
+        "get _ShadowMask RG16 320x200 bilinear",
         "get _LightMask ARGB32 320x200 bilinear",
         "get _TempTex ARGB32 320x200 bilinear",
         "begin Time Of Day - Shadows",
