@@ -23,6 +23,7 @@ ListenerList::DispatchGuard::~DispatchGuard() {
 
 ListenerList::ListenerList(ListenerList&& other) noexcept
     : _entries(std::move(other._entries)),
+      _spare(std::move(other._spare)),
       _nextId(other._nextId),
       _hasDead(other._hasDead) {
     assert(other._depth == 0);
@@ -34,6 +35,7 @@ ListenerList& ListenerList::operator=(ListenerList&& other) noexcept {
     assert(_depth == 0 && other._depth == 0);
     if (this != &other) {
         _entries = std::move(other._entries);
+        _spare = std::move(other._spare);
         _nextId = other._nextId;
         _hasDead = other._hasDead;
         other._entries.clear();
@@ -56,6 +58,9 @@ void ListenerList::Remove(ListenerId id) {
 
 void ListenerList::RemoveAll() {
     if (_depth == 0) {
+        for (auto& entry : _entries) {
+            Retire(std::move(entry));
+        }
         _entries.clear();
         _hasDead = false;
         return;
@@ -92,13 +97,34 @@ void ListenerList::Kill(size_t index) {
         _entries[index]->alive = false;
         _hasDead = true;
     } else {
+        Retire(std::move(_entries[index]));
         _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
 
 void ListenerList::Compact() {
-    std::erase_if(_entries, [](const auto& entry) { return !entry->alive; });
+    for (auto& entry : _entries) {
+        if (!entry->alive) {
+            Retire(std::move(entry));
+        }
+    }
+    std::erase_if(_entries, [](const auto& entry) { return entry == nullptr; });
     _hasDead = false;
+}
+
+void ListenerList::Retire(std::unique_ptr<Entry> entry) {
+    entry->Release();
+    _spare.push_back(std::move(entry));
+}
+
+std::unique_ptr<ListenerList::Entry> ListenerList::TakeSpare() {
+    if (_spare.empty()) {
+        return nullptr;
+    }
+    std::unique_ptr<Entry> entry = std::move(_spare.back());
+    _spare.pop_back();
+    entry->alive = true;
+    return entry;
 }
 
 }  // namespace engine::core

@@ -46,6 +46,8 @@ protected:
     // Heap-allocated, so a listener that adds listeners does not move the one running.
     struct Entry {
         virtual ~Entry() = default;
+        // Lets go of the listener itself once it is removed.
+        virtual void Release() {}
         ListenerId id = ListenerId::None;
         MethodKey key;
         bool alive = true;
@@ -66,6 +68,9 @@ protected:
     };
 
     ListenerId Insert(std::unique_ptr<Entry> entry);
+    // An entry of a removed listener, released, for the next Insert; null when there is none.
+    // Lists that come and go with their listeners then allocate only while they grow.
+    std::unique_ptr<Entry> TakeSpare();
     // The live listener with this key, or None.
     ListenerId Find(const MethodKey& key) const;
     // Marks the listener dead during a dispatch, erases it otherwise.
@@ -76,7 +81,9 @@ protected:
 
 private:
     void Compact();
+    void Retire(std::unique_ptr<Entry> entry);
 
+    std::vector<std::unique_ptr<Entry>> _spare;
     std::uint64_t _nextId = 1;
     int _depth = 0;
     bool _hasDead = false;
