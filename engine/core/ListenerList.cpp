@@ -21,6 +21,10 @@ ListenerList::DispatchGuard::~DispatchGuard() {
     }
 }
 
+ListenerList::~ListenerList() {
+    DropSpares();
+}
+
 ListenerList::ListenerList(ListenerList&& other) noexcept
     : _entries(std::move(other._entries)),
       _spare(std::move(other._spare)),
@@ -35,6 +39,7 @@ ListenerList& ListenerList::operator=(ListenerList&& other) noexcept {
     assert(_depth == 0 && other._depth == 0);
     if (this != &other) {
         _entries = std::move(other._entries);
+        DropSpares();
         _spare = std::move(other._spare);
         _nextId = other._nextId;
         _hasDead = other._hasDead;
@@ -112,18 +117,24 @@ void ListenerList::Compact() {
     _hasDead = false;
 }
 
+void ListenerList::DropSpares() {
+    while (_spare) {
+        _spare = std::move(_spare->nextSpare);
+    }
+}
+
 void ListenerList::Retire(std::unique_ptr<Entry> entry) {
     entry->Release();
-    _spare.push_back(std::move(entry));
+    entry->nextSpare = std::move(_spare);
+    _spare = std::move(entry);
 }
 
 std::unique_ptr<ListenerList::Entry> ListenerList::TakeSpare() {
-    if (_spare.empty()) {
-        return nullptr;
+    std::unique_ptr<Entry> entry = std::move(_spare);
+    if (entry) {
+        _spare = std::move(entry->nextSpare);
+        entry->alive = true;
     }
-    std::unique_ptr<Entry> entry = std::move(_spare.back());
-    _spare.pop_back();
-    entry->alive = true;
     return entry;
 }
 

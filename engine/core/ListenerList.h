@@ -20,7 +20,7 @@ enum class ListenerId : std::uint64_t { None = 0 };
 class ListenerList {
 public:
     ListenerList() = default;
-    ~ListenerList() = default;
+    ~ListenerList();
     ListenerList(const ListenerList&) = delete;
     ListenerList& operator=(const ListenerList&) = delete;
     // Moves every listener and its id; never while a dispatch runs.
@@ -52,6 +52,8 @@ protected:
         MethodKey key;
         bool alive = true;
         bool once = false;
+        // The next spare entry, while this one is spare: keeping one allocates nothing.
+        std::unique_ptr<Entry> nextSpare;
     };
 
     // Holds the dispatch depth for one dispatch; the outermost one compacts the list when it
@@ -82,8 +84,10 @@ protected:
 private:
     void Compact();
     void Retire(std::unique_ptr<Entry> entry);
+    // One by one, so that a long chain of spares does not recurse.
+    void DropSpares();
 
-    std::vector<std::unique_ptr<Entry>> _spare;
+    std::unique_ptr<Entry> _spare;
     std::uint64_t _nextId = 1;
     int _depth = 0;
     bool _hasDead = false;
