@@ -165,8 +165,11 @@ void ObjectPool::Recycle(engine::core::GameObject& object) {
         }
     }
     object.GetTransform().SetParent(holder, false);
-    copy.parked = true;
-    _parked.push_back(&copy);
+    // Destroying a parked copy again parks it once.
+    if (!copy.parked) {
+        copy.parked = true;
+        _parked.push_back(&copy);
+    }
 }
 
 void ObjectPool::Forget(Copy& copy) {
