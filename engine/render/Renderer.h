@@ -30,6 +30,8 @@ public:
     void SetSharedMaterials(std::vector<std::shared_ptr<const Material>> materials) {
         _materials = std::move(materials);
     }
+    // No material; the list keeps its room, so giving one again allocates nothing.
+    void ClearSharedMaterials() { _materials.clear(); }
     // The first material, or null.
     const std::shared_ptr<const Material>& GetSharedMaterial() const;
     // Makes this the only material.

@@ -28,7 +28,6 @@ void SpriteRenderer::SetSprite(std::shared_ptr<const Texture2D> sprite) {
 
 void SpriteRenderer::SetMaterial(std::shared_ptr<const Material> material) {
     _material = std::move(material);
-    _shown.reset();
     Apply();
 }
 
@@ -38,15 +37,21 @@ void SpriteRenderer::Awake() {
 }
 
 void SpriteRenderer::Apply() {
-    if (!_sprite || !_material) {
-        SetSharedMaterials({});
+    if (!_material) {
+        ClearSharedMaterials();
         return;
     }
-    if (!_shown) {
+    if (!_shown || _shownFrom != _material) {
         _shown = std::make_shared<Material>(*_material);
+        _shownFrom = _material;
     }
+    // The texture's entry is there from the start, sprite or not.
     _shown->SetTexture("_MainTex", _sprite);
-    SetSharedMaterial(_shown);
+    if (_sprite) {
+        SetSharedMaterial(_shown);
+    } else {
+        ClearSharedMaterials();
+    }
 }
 
 }  // namespace engine::render

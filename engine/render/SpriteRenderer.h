@@ -21,7 +21,6 @@ public:
     void VisitFields(V& v) {
         v("sprite", _sprite);
         v("material", _material);
-        _shown.reset();
     }
 
 protected:
@@ -33,9 +32,11 @@ private:
 
     std::shared_ptr<const Texture2D> _sprite;
     std::shared_ptr<const Material> _material;
-    // The copy the renderer draws with, made again only for a new material; a new sprite only
-    // changes its texture, so swapping sprites (an emote bubble) allocates nothing.
+    // The copy the renderer draws with and the material it was made from: made again only for
+    // a new material; a new sprite only changes its texture, so swapping sprites (an emote
+    // bubble, shown and hidden) allocates nothing.
     std::shared_ptr<Material> _shown;
+    std::shared_ptr<const Material> _shownFrom;
 };
 
 }  // namespace engine::render

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -102,13 +101,11 @@ void AgentDoJump::Fly(AgentView& agent) {
     const Vector3 from = body.GetPosition();
     const Vector3 to = _endPoint->GetTransform().GetPosition();
     const float power = jumpPower;
-    auto progress = std::make_shared<float>(0.0f);
     engine::core::Ref<AgentView> jumper(&agent);
     engine::core::Ref<AgentDoJump> self(this);
     engine::tween::Tween flight = tweens
-                                      ->Float([progress] { return *progress; },
-                                              [progress, &body, from, to, power](float s) {
-                                                  *progress = s;
+                                      ->Float([] { return 0.0f; },
+                                              [&body, from, to, power](float s) {
                                                   Vector3 at = from + (to - from) * s;
                                                   at.y += power * Arc(s);
                                                   body.SetPosition(at);

@@ -53,6 +53,11 @@ AgentTaskPosition* AgentTask::GetNextPosition(const AgentTaskPosition* current) 
     return NextParallel(current);
 }
 
+void AgentTask::Awake() {
+    // A choice's candidates are some of the positions: room for all of them is room enough.
+    _candidates.reserve(taskPositions.size());
+}
+
 int AgentTask::GetPositionId(const AgentTaskPosition* item) const {
     for (size_t i = 0; i < taskPositions.size(); ++i) {
         if (item != nullptr && taskPositions[i] == item) {

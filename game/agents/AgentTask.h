@@ -64,6 +64,9 @@ public:
         v("emojiChance", emojiChance, engine::serial::FieldRange::Between(0, 100));
     }
 
+protected:
+    void Awake() override;
+
 private:
     AgentTaskPosition* NextParallel(const AgentTaskPosition* current) const;
     AgentTaskPosition* NextInOrder(const AgentTaskPosition* current) const;

@@ -333,6 +333,14 @@ TEST_F(GLRenderFixture, ASpriteShowsUprightAndBlendsByItsAlpha) {
     RenderAndRead("sprite-swapped");
     ExpectColor(Pixel(Size.width / 2 + 10, Size.height / 2 + 10), Color(1, 1, 0, 1));
     EXPECT_FALSE(renderer.GetMaterial()->HasProperty("_MainTex"));
+
+    // Hidden (the bubble between emotes), it draws nothing; shown again, the sprite is back.
+    renderer.SetSprite(nullptr);
+    RenderAndRead("sprite-hidden");
+    ExpectColor(Pixel(Size.width / 2 + 10, Size.height / 2 + 10), Color(0, 0, 1, 1));
+    renderer.SetSprite(sprite);
+    RenderAndRead("sprite-again");
+    ExpectColor(Pixel(Size.width / 2 - 10, Size.height / 2 - 10), Color(1, 0, 0, 1));
 }
 
 }  // namespace
