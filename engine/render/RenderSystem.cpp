@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -78,7 +79,7 @@ void RenderSystem::Render() {
     const bool screenDrawn =
         std::any_of(_sortedCameras.begin(), _sortedCameras.end(),
                     [](const Camera* camera) { return camera->GetTargetTexture() == nullptr; });
-    if (!screenDrawn) {
+    if (!screenDrawn && _recording) {
         _buffer.Clear();
         _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
         _buffer.ClearRenderTarget(true, true, SkyColor);
@@ -91,11 +92,18 @@ void RenderSystem::Render() {
         }
         const TargetSize cameraSize = _backend.CameraTargetSize();
         camera->SetPixelSize(cameraSize.width, cameraSize.height);
-        RecordCamera(*camera);
-        _backend.ReleaseTemporaryTargets();
+        if (_recording) {
+            RecordCamera(*camera);
+            _backend.ReleaseTemporaryTargets();
+        }
         if (target != nullptr) {
             _backend.SetCameraTarget(nullptr);
         }
+    }
+    if (!_recording) {
+        _backend.EndFrame();
+        _texturePool.EndFrame();
+        return;
     }
     if (_antialiasing != nullptr && screenDrawn) {
         RecordAntialiasing(size);
@@ -135,9 +143,7 @@ void RenderSystem::RecordCamera(Camera& camera) {
     if (next > 0) {
         _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
     }
-    for (const DrawItem& item : _opaque) {
-        _buffer.DrawMesh(*item.mesh, *item.matrix, *item.material, item.subMesh);
-    }
+    RecordOpaque();
     _backend.Execute(_buffer);
     const size_t opaqueEnd = next;
     next = RunPasses(next, static_cast<int>(RenderPassEvent::BeforeRenderingTransparents), context,
@@ -237,20 +243,20 @@ void RenderSystem::CollectDraws(const Camera& camera) {
                 continue;
             }
             const int queue = material->GetRenderQueue();
-            DrawItem item{queue,  distance, mesh, material, &_matrices[i], static_cast<int>(sub),
-                          order++};
+            DrawItem item{queue,
+                          distance,
+                          mesh,
+                          material,
+                          &_matrices[i],
+                          static_cast<int>(sub),
+                          order++,
+                          material->GetShader()->SupportsInstancing()};
             (queue < TransparentQueue ? _opaque : _transparent).push_back(item);
         }
     }
-    // Opaque front to back, transparent back to front; the collection order breaks ties, so the
-    // sort needs no scratch memory to be stable.
-    std::sort(_opaque.begin(), _opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.queue != b.queue)
-            return a.queue < b.queue;
-        if (a.distance != b.distance)
-            return a.distance < b.distance;
-        return a.order < b.order;
-    });
+    GroupOpaque();
+    // Transparent back to front; the collection order breaks ties, so the sort needs no scratch
+    // memory to be stable.
     std::sort(_transparent.begin(), _transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue)
             return a.queue < b.queue;
@@ -258,6 +264,53 @@ void RenderSystem::CollectDraws(const Camera& camera) {
             return a.distance > b.distance;
         return a.order < b.order;
     });
+}
+
+void RenderSystem::GroupOpaque() {
+    // Copies of one mesh, sub-mesh and material come together, nearest first; the groups then
+    // go front to back by their nearest copy. Items that cannot be instanced stay alone.
+    auto key = [](const DrawItem& item) {
+        return std::make_tuple(item.queue, item.instancing, item.material, item.mesh,
+                               item.subMesh);
+    };
+    std::sort(_opaque.begin(), _opaque.end(), [&](const DrawItem& a, const DrawItem& b) {
+        if (key(a) != key(b))
+            return std::less<>()(key(a), key(b));
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        return a.order < b.order;
+    });
+    _groups.clear();
+    for (size_t i = 0; i < _opaque.size(); ++i) {
+        const DrawItem& item = _opaque[i];
+        if (!_groups.empty() && item.instancing && key(_opaque[_groups.back().begin]) == key(item)) {
+            ++_groups.back().count;
+        } else {
+            _groups.push_back({item.queue, item.distance, item.order, i, 1});
+        }
+    }
+    std::sort(_groups.begin(), _groups.end(), [](const DrawGroup& a, const DrawGroup& b) {
+        if (a.queue != b.queue)
+            return a.queue < b.queue;
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        return a.order < b.order;
+    });
+}
+
+void RenderSystem::RecordOpaque() {
+    for (const DrawGroup& group : _groups) {
+        const DrawItem& first = _opaque[group.begin];
+        if (group.count == 1) {
+            _buffer.DrawMesh(*first.mesh, *first.matrix, *first.material, first.subMesh);
+            continue;
+        }
+        _groupMatrices.clear();
+        for (size_t i = group.begin; i < group.begin + group.count; ++i) {
+            _groupMatrices.push_back(*_opaque[i].matrix);
+        }
+        _buffer.DrawMeshInstanced(*first.mesh, first.subMesh, *first.material, 0, _groupMatrices);
+    }
 }
 
 void RenderSystem::AddOverlay(RenderOverlay& overlay) {

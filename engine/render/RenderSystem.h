@@ -70,6 +70,9 @@ public:
     void SetFog(const FogSettings& fog) { _fog = fog; }
     const FogSettings& GetFog() const { return _fog; }
     RenderBackend& GetBackend() const { return _backend; }
+    // Whether frames are recorded at all: a host that makes no pixels turns it off, and Render
+    // then only sizes the cameras to their targets (for their screen points and rays).
+    void SetRecording(bool recording) { _recording = recording; }
     // The post pass that smooths the cameras' edges (pass 0, reading _MainTex); none turns it
     // off, as it is by default.
     void SetAntialiasing(std::shared_ptr<const Material> material) {
@@ -104,12 +107,23 @@ private:
         const math::Matrix4* matrix;
         int subMesh;
         int order;  // collection order: equal items keep it, so frames draw alike
+        bool instancing;
+    };
+    // A run of the sorted opaque items drawn by one call, at its first (nearest) item's place.
+    struct DrawGroup {
+        int queue;
+        float distance;
+        int order;
+        size_t begin;
+        size_t count;
     };
 
     void RecordCamera(Camera& camera);
     void RecordAntialiasing(TargetSize size);
     void RecordGlobals(const Camera& camera);
     void CollectDraws(const Camera& camera);
+    void GroupOpaque();
+    void RecordOpaque();
     // Runs the queued passes from next on whose event is at most last; returns the next one.
     size_t RunPasses(size_t next, int last, ScriptableRenderContext& context,
                      const CameraData& cameraData);
@@ -117,6 +131,7 @@ private:
     RenderBackend& _backend;
     const core::Time& _time;
     FogSettings _fog;
+    bool _recording = true;
     std::shared_ptr<const Material> _antialiasing;
     std::vector<Camera*> _cameras;
     std::vector<Renderer*> _renderers;
@@ -131,6 +146,8 @@ private:
     std::vector<Camera*> _sortedCameras;
     std::vector<DrawItem> _opaque;
     std::vector<DrawItem> _transparent;
+    std::vector<DrawGroup> _groups;
+    std::vector<math::Matrix4> _groupMatrices;
     std::vector<math::Matrix4> _matrices;
 };
 
