@@ -41,6 +41,12 @@ bool InView(const math::Matrix4& localToClip, const Bounds& bounds) {
     return true;
 }
 
+// What copies must share to be drawn as one: a queue, a mesh's sub-mesh and a material whose
+// shader supports instancing.
+auto InstanceKey(const auto& item) {
+    return std::make_tuple(item.queue, item.instancing, item.material, item.mesh, item.subMesh);
+}
+
 template <class T>
 void Remove(std::vector<T*>& list, T& item) {
     list.erase(std::remove(list.begin(), list.end(), &item), list.end());
@@ -143,7 +149,7 @@ void RenderSystem::RecordCamera(Camera& camera) {
     if (next > 0) {
         _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
     }
-    RecordOpaque();
+    RecordGroups(_opaque, _opaqueGroups);
     _backend.Execute(_buffer);
     const size_t opaqueEnd = next;
     next = RunPasses(next, static_cast<int>(RenderPassEvent::BeforeRenderingTransparents), context,
@@ -153,9 +159,7 @@ void RenderSystem::RecordCamera(Camera& camera) {
     if (next > opaqueEnd) {
         _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
     }
-    for (const DrawItem& item : _transparent) {
-        _buffer.DrawMesh(*item.mesh, *item.matrix, *item.material, item.subMesh);
-    }
+    RecordGroups(_transparent, _transparentGroups);
     for (ParticleRenderer* particles : _particles) {
         particles->Record(camera, _buffer);
     }
@@ -254,9 +258,31 @@ void RenderSystem::CollectDraws(const Camera& camera) {
             (queue < TransparentQueue ? _opaque : _transparent).push_back(item);
         }
     }
-    GroupOpaque();
-    // Transparent back to front; the collection order breaks ties, so the sort needs no scratch
-    // memory to be stable.
+    SortDraws();
+}
+
+void RenderSystem::SortDraws() {
+    // Opaque copies of one mesh and material come together, nearest first; the groups then go
+    // front to back by their nearest copy. Items that cannot be instanced stay alone.
+    std::sort(_opaque.begin(), _opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (InstanceKey(a) != InstanceKey(b))
+            return std::less<>()(InstanceKey(a), InstanceKey(b));
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        return a.order < b.order;
+    });
+    Group(_opaque, _opaqueGroups);
+    std::sort(_opaqueGroups.begin(), _opaqueGroups.end(),
+              [](const DrawGroup& a, const DrawGroup& b) {
+                  if (a.queue != b.queue)
+                      return a.queue < b.queue;
+                  if (a.distance != b.distance)
+                      return a.distance < b.distance;
+                  return a.order < b.order;
+              });
+    // Transparent back to front; the collection order breaks ties, so the sort needs no
+    // scratch memory to be stable. Only copies next to each other in that order draw as one,
+    // which blends them in the same order.
     std::sort(_transparent.begin(), _transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue)
             return a.queue < b.queue;
@@ -264,50 +290,33 @@ void RenderSystem::CollectDraws(const Camera& camera) {
             return a.distance > b.distance;
         return a.order < b.order;
     });
+    Group(_transparent, _transparentGroups);
 }
 
-void RenderSystem::GroupOpaque() {
-    // Copies of one mesh, sub-mesh and material come together, nearest first; the groups then
-    // go front to back by their nearest copy. Items that cannot be instanced stay alone.
-    auto key = [](const DrawItem& item) {
-        return std::make_tuple(item.queue, item.instancing, item.material, item.mesh,
-                               item.subMesh);
-    };
-    std::sort(_opaque.begin(), _opaque.end(), [&](const DrawItem& a, const DrawItem& b) {
-        if (key(a) != key(b))
-            return std::less<>()(key(a), key(b));
-        if (a.distance != b.distance)
-            return a.distance < b.distance;
-        return a.order < b.order;
-    });
-    _groups.clear();
-    for (size_t i = 0; i < _opaque.size(); ++i) {
-        const DrawItem& item = _opaque[i];
-        if (!_groups.empty() && item.instancing && key(_opaque[_groups.back().begin]) == key(item)) {
-            ++_groups.back().count;
+void RenderSystem::Group(const std::vector<DrawItem>& items, std::vector<DrawGroup>& groups) {
+    groups.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (!groups.empty() && item.instancing &&
+            InstanceKey(items[groups.back().begin]) == InstanceKey(item)) {
+            ++groups.back().count;
         } else {
-            _groups.push_back({item.queue, item.distance, item.order, i, 1});
+            groups.push_back({item.queue, item.distance, item.order, i, 1});
         }
     }
-    std::sort(_groups.begin(), _groups.end(), [](const DrawGroup& a, const DrawGroup& b) {
-        if (a.queue != b.queue)
-            return a.queue < b.queue;
-        if (a.distance != b.distance)
-            return a.distance < b.distance;
-        return a.order < b.order;
-    });
 }
 
-void RenderSystem::RecordOpaque() {
-    for (const DrawGroup& group : _groups) {
-        const DrawItem& first = _opaque[group.begin];
+void RenderSystem::RecordGroups(const std::vector<DrawItem>& items,
+                                const std::vector<DrawGroup>& groups) {
+    for (const DrawGroup& group : groups) {
+        const DrawItem& first = items[group.begin];
         if (group.count == 1) {
             _buffer.DrawMesh(*first.mesh, *first.matrix, *first.material, first.subMesh);
             continue;
         }
         _groupMatrices.clear();
         for (size_t i = group.begin; i < group.begin + group.count; ++i) {
-            _groupMatrices.push_back(*_opaque[i].matrix);
+            _groupMatrices.push_back(*items[i].matrix);
         }
         _buffer.DrawMeshInstanced(*first.mesh, first.subMesh, *first.material, 0, _groupMatrices);
     }

@@ -44,8 +44,10 @@ protected:
 // asks the pipeline's render features for their passes, then records and executes in turn the
 // camera's globals and clear, the passes up to BeforeRenderingOpaques, the opaque renderers
 // front to back, the passes up to BeforeRenderingTransparents, the transparent renderers back
-// to front and the particles, and the remaining passes. Temporary targets are released after
-// each camera. A camera with a target texture draws into it instead of the screen; when no
+// to front and the particles, and the remaining passes. Copies of one mesh's sub-mesh with one
+// material whose shader supports instancing draw in one instanced call: opaque ones wherever
+// they are, the group placed by its nearest copy; transparent ones only when they are next to
+// each other back to front. Temporary targets are released after each camera. A camera with a target texture draws into it instead of the screen; when no
 // camera draws to the screen, the screen is cleared to the sky colour. With an antialiasing
 // material the screen cameras' image is smoothed by it before the overlays are drawn over it.
 // Cameras, renderers, the light and particle renderers register themselves while they are
@@ -109,7 +111,7 @@ private:
         int order;  // collection order: equal items keep it, so frames draw alike
         bool instancing;
     };
-    // A run of the sorted opaque items drawn by one call, at its first (nearest) item's place.
+    // A run of sorted items drawn by one call, at its first item's place.
     struct DrawGroup {
         int queue;
         float distance;
@@ -122,8 +124,10 @@ private:
     void RecordAntialiasing(TargetSize size);
     void RecordGlobals(const Camera& camera);
     void CollectDraws(const Camera& camera);
-    void GroupOpaque();
-    void RecordOpaque();
+    void SortDraws();
+    // Runs of the items that draw in one call.
+    static void Group(const std::vector<DrawItem>& items, std::vector<DrawGroup>& groups);
+    void RecordGroups(const std::vector<DrawItem>& items, const std::vector<DrawGroup>& groups);
     // Runs the queued passes from next on whose event is at most last; returns the next one.
     size_t RunPasses(size_t next, int last, ScriptableRenderContext& context,
                      const CameraData& cameraData);
@@ -146,7 +150,8 @@ private:
     std::vector<Camera*> _sortedCameras;
     std::vector<DrawItem> _opaque;
     std::vector<DrawItem> _transparent;
-    std::vector<DrawGroup> _groups;
+    std::vector<DrawGroup> _opaqueGroups;
+    std::vector<DrawGroup> _transparentGroups;
     std::vector<math::Matrix4> _groupMatrices;
     std::vector<math::Matrix4> _matrices;
 };

@@ -168,23 +168,21 @@ struct RenderSystemFixture : ::testing::Test {
 
 TEST_F(RenderSystemFixture, DrawsOpaqueFrontToBackThenTransparentBackToFront) {
     AddCamera(runtime);
-    const MeshRenderer& glassNear = AddRenderer(runtime, "GlassNear", box, transparent, {0, 0, 5});
-    // Of another material, so that the two walls are not drawn as copies in one call.
-    const MeshRenderer& wallFar = AddRenderer(runtime, "WallFar", box,
-                                              std::make_shared<Material>(*opaque), {0, 0, 20});
-    const MeshRenderer& glassFar = AddRenderer(runtime, "GlassFar", box, transparent, {0, 0, 15});
-    const MeshRenderer& wallNear = AddRenderer(runtime, "WallNear", box, opaque, {1, 0, 3});
+    // A material each, so that no two are drawn as copies in one call.
+    auto material = [](const Material& like) { return std::make_shared<Material>(like); };
+    const auto wallFar = material(*opaque);
+    const auto glassFar = material(*transparent);
+    AddRenderer(runtime, "GlassNear", box, transparent, {0, 0, 5});
+    AddRenderer(runtime, "WallFar", box, wallFar, {0, 0, 20});
+    AddRenderer(runtime, "GlassFar", box, glassFar, {0, 0, 15});
+    AddRenderer(runtime, "WallNear", box, opaque, {1, 0, 3});
     runtime.Frame();
 
-    const auto draws = Draws();
-    ASSERT_EQ(draws.size(), 4u);
-    auto drawnAt = [&](size_t i) { return Vector3(draws[i]->matrix[3]); };
-    EXPECT_EQ(drawnAt(0), wallNear.GetTransform().GetPosition());
-    EXPECT_EQ(drawnAt(1), wallFar.GetTransform().GetPosition());
-    EXPECT_EQ(drawnAt(2), glassFar.GetTransform().GetPosition());
-    EXPECT_EQ(drawnAt(3), glassNear.GetTransform().GetPosition());
-    EXPECT_EQ(draws[0]->material, opaque.get());
-    EXPECT_EQ(draws[3]->material, transparent.get());
+    const std::vector<Call> expected = {{opaque.get(), {3}},
+                                        {wallFar.get(), {20}},
+                                        {glassFar.get(), {15}},
+                                        {transparent.get(), {5}}};
+    EXPECT_EQ(Calls(), expected);
 }
 
 TEST_F(RenderSystemFixture, CopiesOfAMeshAndMaterialDrawInOneCallPlacedByTheNearest) {
@@ -213,8 +211,11 @@ void main() { color = vec4(1.0); }
     AddRenderer(runtime, "Single", box, single, {0, 0, 9});
     AddRenderer(runtime, "Single", box, single, {0, 0, 7});
     AddRenderer(runtime, "Ball", sphere, opaque, {0, 0, 20});
-    AddRenderer(runtime, "Glass", box, transparent, {0, 0, 8});
-    AddRenderer(runtime, "Glass", box, transparent, {0, 0, 12});
+    auto otherGlass = MakeTransparent(*opaque);
+    for (const float z : {8.0f, 12.0f, 3.0f, 2.0f}) {
+        AddRenderer(runtime, "Glass", box, transparent, {0, 0, z});
+    }
+    AddRenderer(runtime, "OtherGlass", box, otherGlass, {0, 0, 10});
     runtime.Frame();
 
     const std::vector<Call> expected = {
@@ -223,11 +224,13 @@ void main() { color = vec4(1.0); }
         {single.get(), {7}},  // its shader draws single copies only
         {single.get(), {9}},
         {opaque.get(), {20}},  // another mesh
-        {transparent.get(), {12}},  // blended copies keep their own order
-        {transparent.get(), {8}},
+        // Blended copies draw back to front, together only where nothing comes between.
+        {transparent.get(), {12}},
+        {otherGlass.get(), {10}},
+        {transparent.get(), {8, 3, 2}},
     };
     EXPECT_EQ(Calls(), expected);
-    EXPECT_EQ(backend.Stats().drawCalls, 7);
+    EXPECT_EQ(backend.Stats().drawCalls, 8);
 }
 
 TEST_F(RenderSystemFixture, WithoutRecordingCamerasAreStillSizedButNothingIsDrawn) {
