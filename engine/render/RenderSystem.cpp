@@ -70,6 +70,7 @@ void RenderSystem::Step(core::FramePhase phase) {
 void RenderSystem::Render() {
     _backend.BeginFrame();
     const TargetSize size = _backend.CameraTargetSize();
+    CloseUpRenderers();
     for (Renderer* renderer : _renderers) {
         renderer->_visible = false;
     }
@@ -337,10 +338,30 @@ void RenderSystem::Unregister(Camera& camera) {
     Remove(_cameras, camera);
 }
 void RenderSystem::Register(Renderer& renderer) {
-    Add(_renderers, renderer);
+    if (renderer._registeredAt == Renderer::NotRegistered) {
+        renderer._registeredAt = _renderers.size();
+        _renderers.push_back(&renderer);
+    }
 }
 void RenderSystem::Unregister(Renderer& renderer) {
-    Remove(_renderers, renderer);
+    // A scene has many renderers and spawns come and go each frame: the place is emptied here
+    // and the list closed up once, at the next frame.
+    if (renderer._registeredAt != Renderer::NotRegistered) {
+        _renderers[renderer._registeredAt] = nullptr;
+        renderer._registeredAt = Renderer::NotRegistered;
+        _renderersRemoved = true;
+    }
+}
+
+void RenderSystem::CloseUpRenderers() {
+    if (!_renderersRemoved) {
+        return;
+    }
+    _renderers.erase(std::remove(_renderers.begin(), _renderers.end(), nullptr), _renderers.end());
+    for (size_t i = 0; i < _renderers.size(); ++i) {
+        _renderers[i]->_registeredAt = i;
+    }
+    _renderersRemoved = false;
 }
 void RenderSystem::Register(ParticleRenderer& renderer) {
     Add(_particles, renderer);

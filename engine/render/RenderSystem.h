@@ -124,6 +124,8 @@ private:
     void RecordAntialiasing(TargetSize size);
     void RecordGlobals(const Camera& camera);
     void CollectDraws(const Camera& camera);
+    // Drops the places of renderers unregistered since the last frame, keeping the order.
+    void CloseUpRenderers();
     void SortDraws();
     // Runs of the items that draw in one call.
     static void Group(const std::vector<DrawItem>& items, std::vector<DrawGroup>& groups);
@@ -138,7 +140,9 @@ private:
     bool _recording = true;
     std::shared_ptr<const Material> _antialiasing;
     std::vector<Camera*> _cameras;
+    // In the order they registered; null where one left since the last frame.
     std::vector<Renderer*> _renderers;
+    bool _renderersRemoved = false;
     std::vector<DirectionalLight*> _lights;
     std::vector<RenderOverlay*> _overlays;
     std::vector<ParticleRenderer*> _particles;

@@ -285,6 +285,33 @@ TEST_F(RenderSystemFixture, SkipsWhatIsNotLiveOrHasNothingToDraw) {
     EXPECT_EQ(Draws().size(), 1u);
 }
 
+TEST_F(RenderSystemFixture, RenderersThatLeaveAndComeBackDrawOnceEach) {
+    AddCamera(runtime);
+    // A material each, so that every renderer is a call of its own.
+    auto add = [&](const char* name, float z) -> MeshRenderer& {
+        return AddRenderer(runtime, name, box, std::make_shared<Material>(*opaque), {0, 0, z});
+    };
+    MeshRenderer& first = add("First", 4);
+    MeshRenderer& second = add("Second", 5);
+    add("Third", 6);
+    first.SetEnabled(false);
+    runtime.Destroy(second.GetGameObject());
+    first.SetEnabled(true);
+    first.SetEnabled(false);
+    runtime.Frame();
+    EXPECT_EQ(Draws().size(), 1u);
+
+    first.SetEnabled(true);
+    first.SetEnabled(true);
+    add("Fourth", 7);
+    runtime.Frame();
+    std::vector<float> depths;
+    for (const Call& call : Calls()) {
+        depths.insert(depths.end(), call.depths.begin(), call.depths.end());
+    }
+    EXPECT_EQ(depths, (std::vector<float>{4, 6, 7}));
+}
+
 TEST_F(RenderSystemFixture, CamerasDrawInDepthOrderAndNoCameraClearsToTheSky) {
     runtime.Frame();
     EXPECT_EQ(Clears(), std::vector<Color>{RenderSystem::SkyColor});
