@@ -47,9 +47,11 @@ protected:
 // to front and the particles, and the remaining passes. Copies of one mesh's sub-mesh with one
 // material whose shader supports instancing draw in one instanced call: opaque ones wherever
 // they are, the group placed by its nearest copy; transparent ones only when they are next to
-// each other back to front. Temporary targets are released after each camera. A camera with a target texture draws into it instead of the screen; when no
-// camera draws to the screen, the screen is cleared to the sky colour. With an antialiasing
-// material the screen cameras' image is smoothed by it before the overlays are drawn over it.
+// each other back to front. Temporary targets are released after each camera. A camera with a
+// target texture draws into it instead of the screen; when no camera draws to the screen, the
+// screen is cleared to the sky colour. The backend then resolves the screen (with an
+// antialiasing material, the screen cameras' image is smoothed on the way) before the overlays
+// are drawn over it.
 // Cameras, renderers, the light and particle renderers register themselves while they are
 // enabled. The render system lends temporary render textures and ends their pool's frame after
 // its own.
@@ -121,7 +123,6 @@ private:
     };
 
     void RecordCamera(Camera& camera);
-    void RecordAntialiasing(TargetSize size);
     void RecordGlobals(const Camera& camera);
     void CollectDraws(const Camera& camera);
     // Drops the places of renderers unregistered since the last frame, keeping the order.
