@@ -9,7 +9,9 @@
 //                        machine's load falls on all alike; the *_ratio counters divide by the
 //                        frame without features, the *_allocs counters are allocations a frame
 //                        and *_antialiased the same frames with the edges smoothed (the
-//                        other variants are drawn without)
+//                        other variants are drawn without); off_drawCalls, all_drawCalls,
+//                        off_stateChanges and all_stateChanges count the GL draw calls and
+//                        the draws that changed program or material in a frame
 //   DepotRenderFeatures/selected:1  the same with the red stop selected in the upgrade popup, so
 //                        that its outline is drawn
 #include <epoxy/gl.h>
@@ -285,6 +287,7 @@ void DepotRenderFeatures(benchmark::State& state) {
                                 {"all_antialiased", true, true, true, true}};
     std::vector<std::vector<double>> frames(std::size(variants));
     std::vector<size_t> allocations(std::size(variants), 0);
+    std::vector<render::FrameStats> stats(std::size(variants));
     auto apply = [&](const Variant& variant) {
         renderSystem.SetAntialiasing(variant.antialiased ? antialiasing : nullptr);
         pipeline.SetFeaturesEnabled(variant.outline || variant.foam || variant.timeOfDay);
@@ -305,6 +308,7 @@ void DepotRenderFeatures(benchmark::State& state) {
                 std::vector<double> warm;
                 depot.TimeFrames(3, warm);
                 allocations[v] += depot.TimeFrames(30, frames[v]);
+                stats[v] = renderSystem.GetBackend().Stats();
             }
         }
     }
@@ -317,6 +321,11 @@ void DepotRenderFeatures(benchmark::State& state) {
             static_cast<double>(allocations[v]) / static_cast<double>(frames[v].size());
         if (v > 0) {
             state.counters[std::string(variants[v].name) + "_ratio"] = median / off;
+        }
+        if (v < 2) {
+            state.counters[std::string(variants[v].name) + "_drawCalls"] = stats[v].drawCalls;
+            state.counters[std::string(variants[v].name) + "_stateChanges"] =
+                stats[v].stateChanges;
         }
     }
 }

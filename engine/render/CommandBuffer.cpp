@@ -47,6 +47,14 @@ void CommandBuffer::DrawMesh(const Mesh& mesh, const math::Matrix4& matrix,
         DrawMeshCommand{&mesh, matrix, &material, subMesh, pass, CopyProperties(properties)});
 }
 
+void CommandBuffer::DrawMeshInstanced(const Mesh& mesh, int subMesh, const Material& material,
+                                      int pass, std::span<const math::Matrix4> matrices) {
+    const size_t offset = _matrices.size();
+    _matrices.insert(_matrices.end(), matrices.begin(), matrices.end());
+    _commands.emplace_back(
+        DrawMeshInstancedCommand{&mesh, &material, subMesh, pass, offset, matrices.size()});
+}
+
 void CommandBuffer::DrawRenderer(const Renderer& renderer, const Material& material,
                                  int subMesh, int pass) {
     if (const Mesh* mesh = renderer.GetSharedMesh().get()) {
@@ -137,6 +145,7 @@ PropertyRange CommandBuffer::CopyProperties(const MaterialPropertyBlock* propert
 void CommandBuffer::Clear() {
     _commands.clear();
     _floats.clear();
+    _matrices.clear();
     _properties.clear();
 }
 

@@ -101,6 +101,17 @@ struct DrawMeshCommand {
     PropertyRange properties;
 };
 
+// Draws one sub-mesh once for each of its matrices, in their order, in one call where the
+// shader supports instancing (one draw each where it does not); the matrices live in the buffer.
+struct DrawMeshInstancedCommand {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    int subMesh = 0;
+    int pass = 0;
+    size_t offset = 0;
+    size_t count = 0;
+};
+
 // Draws vertexCount vertices, instanceCount times, with no vertex buffer; the shader builds
 // them from gl_VertexID (and gl_InstanceID).
 struct DrawProceduralCommand {
@@ -185,7 +196,7 @@ struct DrawExternalCommand {
 
 using RenderCommand =
     std::variant<ClearCommand, SetRenderTargetCommand, SetScissorCommand, DrawMeshCommand,
-                 DrawProceduralCommand, BlitCommand, SetGlobalCommand, SetGlobalFloatArrayCommand,
+                 DrawMeshInstancedCommand, DrawProceduralCommand, BlitCommand, SetGlobalCommand, SetGlobalFloatArrayCommand,
                  GetTemporaryRTCommand, ReleaseTemporaryRTCommand, BeginSampleCommand,
                  EndSampleCommand, DrawUiCommand, DrawExternalCommand>;
 
@@ -221,6 +232,9 @@ public:
     void DrawMesh(const Mesh& mesh, const math::Matrix4& matrix, const Material& material,
                   int subMesh = 0, int pass = 0,
                   const MaterialPropertyBlock* properties = nullptr);
+    // The sub-mesh at each matrix; the matrices are copied.
+    void DrawMeshInstanced(const Mesh& mesh, int subMesh, const Material& material, int pass,
+                           std::span<const math::Matrix4> matrices);
     // A renderer's sub-mesh where its object is now, with another material; nothing for a
     // renderer without a mesh.
     void DrawRenderer(const Renderer& renderer, const Material& material, int subMesh = 0,
@@ -255,6 +269,10 @@ public:
     std::span<const float> FloatArray(const SetGlobalFloatArrayCommand& command) const {
         return std::span<const float>(_floats).subspan(command.offset, command.count);
     }
+    // The matrices of an instanced draw.
+    std::span<const math::Matrix4> Matrices(const DrawMeshInstancedCommand& command) const {
+        return std::span<const math::Matrix4>(_matrices).subspan(command.offset, command.count);
+    }
     // The property block values a draw was recorded with.
     std::span<const DrawProperty> Properties(const PropertyRange& range) const {
         return std::span<const DrawProperty>(_properties).subspan(range.offset, range.count);
@@ -269,6 +287,7 @@ private:
     std::set<std::string, std::less<>> _names;
     std::vector<RenderCommand> _commands;
     std::vector<float> _floats;
+    std::vector<math::Matrix4> _matrices;
     std::vector<DrawProperty> _properties;
 };
 

@@ -56,6 +56,8 @@ void GLBackend::BeginFrame() {
     ReleaseOrphans();
     _device.BeginFrame();
     _stats = {};
+    _lastProgram = {};
+    _lastMaterial = nullptr;
     _sampleCount = 0;
     _openSamples.clear();
     // Pooled targets of another size than the camera target's (after a resize) go.
@@ -105,6 +107,9 @@ void GLBackend::Execute(const CommandBuffer& buffer) {
                     _device.SetScissor(scissor.enabled, scissor.rect);
                 },
                 [&](const DrawMeshCommand& draw) { Draw(draw, buffer.Properties(draw.properties)); },
+                [&](const DrawMeshInstancedCommand& draw) {
+                    DrawInstanced(draw, buffer.Matrices(draw));
+                },
                 [&](const DrawProceduralCommand& draw) {
                     DrawProcedural(draw, buffer.Properties(draw.properties));
                 },
@@ -147,15 +152,16 @@ void GLBackend::Execute(const CommandBuffer& buffer) {
 }
 
 bool GLBackend::Prepare(const Material& material, int pass, const math::Matrix4& matrix,
-                        std::span<const DrawProperty> properties) {
+                        std::span<const DrawProperty> properties, bool instanced) {
     const Shader* shader = material.GetShader().get();
     if (shader == nullptr || pass < 0 || pass >= static_cast<int>(shader->Passes().size())) {
         return false;
     }
-    const ProgramHandle program = Program(*shader, pass);
+    const ProgramHandle program = Program(*shader, pass, instanced);
     if (!program.IsValid()) {
         return false;
     }
+    NoteState(program, &material);
     _device.UseProgram(program);
     _device.ApplyState(shader->Passes()[static_cast<size_t>(pass)].state);
     _device.ResetTextureUnits();
@@ -171,8 +177,18 @@ bool GLBackend::Prepare(const Material& material, int pass, const math::Matrix4&
     for (const DrawProperty& property : properties) {
         SetProperty(property.name, property.value);
     }
-    _device.SetUniform("_ObjectToWorld", matrix);
+    if (!instanced) {
+        _device.SetUniform("_ObjectToWorld", matrix);
+    }
     return true;
+}
+
+void GLBackend::NoteState(ProgramHandle program, const void* material) {
+    if (program != _lastProgram || material != _lastMaterial) {
+        ++_stats.stateChanges;
+        _lastProgram = program;
+        _lastMaterial = material;
+    }
 }
 
 void GLBackend::SetProperty(std::string_view name, const PropertyValue& value) {
@@ -197,6 +213,28 @@ void GLBackend::Draw(const DrawMeshCommand& draw, std::span<const DrawProperty> 
     }
     const SubMesh& sub = draw.mesh->SubMeshes()[static_cast<size_t>(draw.subMesh)];
     _device.DrawMesh(MeshBuffer(*draw.mesh), sub.indexStart, sub.indexCount);
+    ++_stats.drawCalls;
+}
+
+void GLBackend::DrawInstanced(const DrawMeshInstancedCommand& draw,
+                              std::span<const math::Matrix4> matrices) {
+    if (draw.subMesh < 0 || draw.subMesh >= static_cast<int>(draw.mesh->SubMeshCount()) ||
+        matrices.empty()) {
+        return;
+    }
+    const Shader* shader = draw.material->GetShader().get();
+    if (shader == nullptr || !shader->SupportsInstancing() || !_device.Capabilities().instancing) {
+        // One draw per matrix, as the shader or the device draws only single copies.
+        for (const math::Matrix4& matrix : matrices) {
+            Draw({draw.mesh, matrix, draw.material, draw.subMesh, draw.pass, {}}, {});
+        }
+        return;
+    }
+    if (!Prepare(*draw.material, draw.pass, matrices.front(), {}, true)) {
+        return;
+    }
+    const SubMesh& sub = draw.mesh->SubMeshes()[static_cast<size_t>(draw.subMesh)];
+    _device.DrawMeshInstanced(MeshBuffer(*draw.mesh), sub.indexStart, sub.indexCount, matrices);
     ++_stats.drawCalls;
 }
 
@@ -243,6 +281,8 @@ void GLBackend::DrawUi(const DrawUiCommand& draw) {
     if (!program.IsValid()) {
         return;
     }
+    NoteState(program, draw.renderTexture != nullptr ? static_cast<const void*>(draw.renderTexture)
+                                                     : draw.texture);
     _device.UseProgram(program);
     _device.ApplyState(draw.shader->Passes().front().state);
     const TargetSize size = _device.CameraTargetSize();
@@ -426,7 +466,7 @@ GLBackend::RenderTextureEntry& GLBackend::Target(const RenderTexture& texture) {
     return found->second;
 }
 
-ProgramHandle GLBackend::Program(const Shader& shader, int pass) {
+ProgramHandle GLBackend::Program(const Shader& shader, int pass, bool instanced) {
     auto found = _shaders.find(&shader);
     if (found != _shaders.end() && !SameOwner(found->second.owner, shader.Identity())) {
         DestroyPrograms(found->second);
@@ -434,7 +474,7 @@ ProgramHandle GLBackend::Program(const Shader& shader, int pass) {
         found = _shaders.end();
     }
     if (found == _shaders.end()) {
-        ShaderEntry entry{shader.Identity().Token(), {}};
+        ShaderEntry entry{shader.Identity().Token(), {}, {}};
         for (const ShaderPass& shaderPass : shader.Passes()) {
             std::string error;
             entry.programs.push_back(_device.CreateProgram(shaderPass, error));
@@ -443,15 +483,35 @@ ProgramHandle GLBackend::Program(const Shader& shader, int pass) {
                                  "': " + error);
             }
         }
+        entry.instancedPrograms.resize(entry.programs.size());
         found = _shaders.emplace(&shader, std::move(entry)).first;
     }
-    return found->second.programs[static_cast<size_t>(pass)];
+    const size_t index = static_cast<size_t>(pass);
+    if (!instanced) {
+        return found->second.programs[index];
+    }
+    std::optional<ProgramHandle>& built = found->second.instancedPrograms[index];
+    if (!built) {
+        const ShaderPass& shaderPass = shader.Passes()[index];
+        std::string error;
+        built = _device.CreateProgram(shaderPass, error, true);
+        if (!built->IsValid()) {
+            core::Log::Error("Shader " + shader.GetName() + " pass '" + shaderPass.name +
+                             "' (instanced): " + error);
+        }
+    }
+    return *built;
 }
 
 void GLBackend::DestroyPrograms(const ShaderEntry& entry) {
     for (ProgramHandle program : entry.programs) {
         if (program.IsValid()) {
             _device.DestroyProgram(program);
+        }
+    }
+    for (const std::optional<ProgramHandle>& program : entry.instancedPrograms) {
+        if (program && program->IsValid()) {
+            _device.DestroyProgram(*program);
         }
     }
 }

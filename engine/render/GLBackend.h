@@ -58,8 +58,10 @@ private:
     };
     struct ShaderEntry {
         std::weak_ptr<const void> owner;
-        // One per pass; invalid where the pass failed to build.
+        // One per pass; invalid where the pass failed to build. The instanced builds are made
+        // on first use, for shaders that support instancing.
         std::vector<ProgramHandle> programs;
+        std::vector<std::optional<ProgramHandle>> instancedPrograms;
     };
     struct TextureEntry {
         std::weak_ptr<const void> owner;
@@ -89,14 +91,18 @@ private:
     };
 
     void Draw(const DrawMeshCommand& draw, std::span<const DrawProperty> properties);
+    void DrawInstanced(const DrawMeshInstancedCommand& draw,
+                       std::span<const math::Matrix4> matrices);
     void DrawProcedural(const DrawProceduralCommand& draw,
                         std::span<const DrawProperty> properties);
     void Blit(const BlitCommand& blit);
     void DrawUi(const DrawUiCommand& draw);
     // Uses the material's pass with the globals, then the material's values, then the draw's
-    // property block; false to skip.
+    // property block, and the matrix unless instanced; false to skip.
     bool Prepare(const Material& material, int pass, const math::Matrix4& matrix,
-                 std::span<const DrawProperty> properties = {});
+                 std::span<const DrawProperty> properties = {}, bool instanced = false);
+    // Counts a draw whose program or material differs from the last draw's.
+    void NoteState(ProgramHandle program, const void* material);
     void SetProperty(std::string_view name, const PropertyValue& value);
     void SetGlobal(std::string_view name, const PropertyValue& value);
     void SetGlobalArray(std::string_view name, std::span<const float> values);
@@ -110,7 +116,7 @@ private:
     MeshBufferHandle MeshBuffer(const Mesh& mesh);
     TextureHandle Texture(const Texture2D& texture);
     RenderTextureEntry& Target(const RenderTexture& texture);
-    ProgramHandle Program(const Shader& shader, int pass);
+    ProgramHandle Program(const Shader& shader, int pass, bool instanced = false);
     void DestroyPrograms(const ShaderEntry& entry);
     void ReleaseOrphans();
 
@@ -123,6 +129,8 @@ private:
     // The render texture standing in for the screen as the camera target, if any.
     const RenderTexture* _cameraTexture = nullptr;
     std::vector<TemporaryTarget> _temporaries;
+    ProgramHandle _lastProgram;
+    const void* _lastMaterial = nullptr;
     std::vector<NamedProperty> _globals;
     std::vector<GlobalArray> _globalArrays;
     // Kept from frame to frame, their names overwritten, so that a frame's samples allocate

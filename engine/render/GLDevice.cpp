@@ -33,6 +33,8 @@ constexpr GLuint PositionLocation = 0;
 constexpr GLuint NormalLocation = 1;
 constexpr GLuint ColorLocation = 2;
 constexpr GLuint UVLocation = 3;
+// An instance's matrix takes four inputs, one column each.
+constexpr GLuint InstanceLocation = 4;
 constexpr int VertexFloats = 12;
 // Copies overwrite whatever is in the target, depth or not.
 constexpr RenderState CopyState{.depthWrite = false, .depthTest = false, .cull = CullMode::Off};
@@ -257,6 +259,9 @@ GLDevice::~GLDevice() {
         if (_emptyVertexArray != 0) {
             glDeleteVertexArrays(1, &_emptyVertexArray);
         }
+        if (_instanceBuffer != 0) {
+            glDeleteBuffers(1, &_instanceBuffer);
+        }
         if (_uiVertexArray != 0) {
             glDeleteVertexArrays(1, &_uiVertexArray);
             glDeleteBuffers(1, &_uiVertexBuffer);
@@ -351,6 +356,37 @@ void GLDevice::DrawMesh(MeshBufferHandle handle, uint32_t indexStart, uint32_t i
     glBindVertexArray(buffer->vertexArray);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(uintptr_t{indexStart} * sizeof(uint32_t)));
+    glBindVertexArray(0);
+}
+
+void GLDevice::DrawMeshInstanced(MeshBufferHandle handle, uint32_t indexStart, uint32_t indexCount,
+                                 std::span<const math::Matrix4> matrices) {
+    const MeshBuffer* buffer = _meshBuffers.Find(handle);
+    if (buffer == nullptr || matrices.empty()) {
+        return;
+    }
+    if (_instanceBuffer == 0) {
+        glGenBuffers(1, &_instanceBuffer);
+    }
+    glBindVertexArray(buffer->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    // New storage each draw, so the driver need not wait for draws still reading the old.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size_bytes()), matrices.data(),
+                 GL_STREAM_DRAW);
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(InstanceLocation + column);
+        glVertexAttribPointer(InstanceLocation + column, 4, GL_FLOAT, GL_FALSE,
+                              sizeof(math::Matrix4),
+                              reinterpret_cast<const void*>(column * sizeof(math::Vector4)));
+        glVertexAttribDivisor(InstanceLocation + column, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(uintptr_t{indexStart} * sizeof(uint32_t)),
+                            static_cast<GLsizei>(matrices.size()));
+    // The mesh's other draws read no instance inputs.
+    for (GLuint column = 0; column < 4; ++column) {
+        glDisableVertexAttribArray(InstanceLocation + column);
+    }
     glBindVertexArray(0);
 }
 
@@ -595,11 +631,18 @@ void GLDevice::DrawCopy(TextureHandle source) {
     DrawProcedural(MeshTopology::Triangles, 3, 1);
 }
 
-ProgramHandle GLDevice::CreateProgram(const ShaderPass& pass, std::string& error) {
-    const std::string header =
-        _embedded ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                  : "#version 330 core\n";
-    const GLuint vertex = CompileStage(GL_VERTEX_SHADER, header + pass.vertex, error);
+ProgramHandle GLDevice::CreateProgram(const ShaderPass& pass, std::string& error,
+                                      bool instanced) {
+    std::string header = _embedded
+                             ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                             : "#version 330 core\n";
+    if (instanced) {
+        header += "#define INSTANCING\n";
+    }
+    const std::string vertexInstance =
+        instanced ? "in mat4 _InstanceToWorld;\n#define _ObjectToWorld _InstanceToWorld\n" : "";
+    const GLuint vertex =
+        CompileStage(GL_VERTEX_SHADER, header + vertexInstance + pass.vertex, error);
     if (vertex == 0) {
         return {};
     }
@@ -615,6 +658,9 @@ ProgramHandle GLDevice::CreateProgram(const ShaderPass& pass, std::string& error
     glBindAttribLocation(program, NormalLocation, "_Normal");
     glBindAttribLocation(program, ColorLocation, "_Color");
     glBindAttribLocation(program, UVLocation, "_UV");
+    if (instanced) {
+        glBindAttribLocation(program, InstanceLocation, "_InstanceToWorld");
+    }
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);

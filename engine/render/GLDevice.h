@@ -71,6 +71,9 @@ public:
     void UpdateMeshBuffer(MeshBufferHandle handle, const Mesh& mesh);
     void DestroyMeshBuffer(MeshBufferHandle handle);
     void DrawMesh(MeshBufferHandle handle, uint32_t indexStart, uint32_t indexCount);
+    // Draws the indices once per matrix, for a program built instanced.
+    void DrawMeshInstanced(MeshBufferHandle handle, uint32_t indexStart, uint32_t indexCount,
+                           std::span<const math::Matrix4> matrices);
 
     // Draws vertexCount vertices, instanceCount times, without vertex data (shaders use
     // gl_VertexID).
@@ -101,8 +104,10 @@ public:
 
     // Compiles and links a pass; vertex inputs are _Position, _Normal, _Color and _UV (meshes
     // and UI quads alike). On failure returns an invalid handle and the compiler's message in
-    // error.
-    ProgramHandle CreateProgram(const ShaderPass& pass, std::string& error);
+    // error. Instanced, it defines INSTANCING and _ObjectToWorld is the per-instance input
+    // _InstanceToWorld (see Shader).
+    ProgramHandle CreateProgram(const ShaderPass& pass, std::string& error,
+                                bool instanced = false);
     void DestroyProgram(ProgramHandle handle);
     void UseProgram(ProgramHandle handle);
     // Sets a uniform of the program in use; names the program lacks are ignored.
@@ -193,6 +198,8 @@ private:
     GpuSlots<RenderTargetHandle, RenderTarget> _renderTargets;
     TextureHandle _cameraTexture;
     uint32_t _emptyVertexArray = 0;
+    // The matrices of the instanced draw in progress.
+    uint32_t _instanceBuffer = 0;
     int _nextTextureUnit = 0;
     // Reused by uploads so that meshes rebuilt each frame do not allocate.
     std::vector<float> _vertexScratch;

@@ -8,6 +8,7 @@ void NullRenderBackend::BeginFrame() {
     _frameCommands.clear();
     _frameBuffers.clear();
     _frameFloats.clear();
+    _frameMatrices.clear();
     _frameTargets.clear();
     _frameProperties.clear();
     _stats = {};
@@ -31,6 +32,7 @@ void NullRenderBackend::Execute(const CommandBuffer& buffer) {
     }
     for (const RenderCommand& command : buffer.Commands()) {
         if (std::holds_alternative<DrawMeshCommand>(command) ||
+            std::holds_alternative<DrawMeshInstancedCommand>(command) ||
             std::holds_alternative<DrawProceduralCommand>(command) ||
             std::holds_alternative<BlitCommand>(command) ||
             std::holds_alternative<DrawUiCommand>(command)) {
@@ -46,6 +48,12 @@ void NullRenderBackend::Execute(const CommandBuffer& buffer) {
             kept.offset = _frameFloats.size();
             const std::span<const float> values = buffer.FloatArray(*array);
             _frameFloats.insert(_frameFloats.end(), values.begin(), values.end());
+            _frameCommands.emplace_back(std::move(kept));
+        } else if (const auto* instanced = std::get_if<DrawMeshInstancedCommand>(&command)) {
+            DrawMeshInstancedCommand kept = *instanced;
+            kept.offset = _frameMatrices.size();
+            const std::span<const math::Matrix4> matrices = buffer.Matrices(*instanced);
+            _frameMatrices.insert(_frameMatrices.end(), matrices.begin(), matrices.end());
             _frameCommands.emplace_back(std::move(kept));
         } else if (const auto* mesh = std::get_if<DrawMeshCommand>(&command)) {
             DrawMeshCommand kept = *mesh;

@@ -35,6 +35,10 @@ public:
     std::span<const float> FloatArray(const SetGlobalFloatArrayCommand& command) const {
         return std::span<const float>(_frameFloats).subspan(command.offset, command.count);
     }
+    // The matrices of a kept instanced draw.
+    std::span<const math::Matrix4> Matrices(const DrawMeshInstancedCommand& command) const {
+        return std::span<const math::Matrix4>(_frameMatrices).subspan(command.offset, command.count);
+    }
     // The property block values of a kept draw.
     std::span<const DrawProperty> Properties(const PropertyRange& range) const {
         return std::span<const DrawProperty>(_frameProperties).subspan(range.offset, range.count);
@@ -52,6 +56,7 @@ private:
     std::vector<RenderCommand> _frameCommands;
     std::vector<std::string> _frameBuffers;
     std::vector<float> _frameFloats;
+    std::vector<math::Matrix4> _frameMatrices;
     std::vector<DrawProperty> _frameProperties;
 };
 

@@ -16,6 +16,8 @@ struct TargetSize {
 // What the backend did this frame (since BeginFrame).
 struct FrameStats {
     int drawCalls = 0;
+    // Draws that changed the shader program or the material from the draw before them.
+    int stateChanges = 0;
     int temporaryTargets = 0;  // temporary render targets made this frame
 };
 

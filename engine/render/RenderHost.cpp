@@ -55,7 +55,10 @@ void RenderHost::Install(core::Runtime& runtime) {
         static_cast<GLBackend&>(*_backend).SetProfiler(&runtime.GetProfiler());
     }
     runtime.AddSystem(std::make_unique<ShaderLibrary>(_shaderRoot));
-    runtime.AddSystem(std::make_unique<RenderSystem>(*_backend, runtime.GetTime()));
+    auto system = std::make_unique<RenderSystem>(*_backend, runtime.GetTime());
+    // Without pixels nobody sees a frame: recording one would be simulation time spent for nothing.
+    system->SetRecording(DrawsPixels());
+    runtime.AddSystem(std::move(system));
 }
 
 void RenderHost::Present() {

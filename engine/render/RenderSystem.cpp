@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -40,6 +41,12 @@ bool InView(const math::Matrix4& localToClip, const Bounds& bounds) {
     return true;
 }
 
+// What copies must share to be drawn as one: a queue, a mesh's sub-mesh and a material whose
+// shader supports instancing.
+auto InstanceKey(const auto& item) {
+    return std::make_tuple(item.queue, item.instancing, item.material, item.mesh, item.subMesh);
+}
+
 template <class T>
 void Remove(std::vector<T*>& list, T& item) {
     list.erase(std::remove(list.begin(), list.end(), &item), list.end());
@@ -63,6 +70,7 @@ void RenderSystem::Step(core::FramePhase phase) {
 void RenderSystem::Render() {
     _backend.BeginFrame();
     const TargetSize size = _backend.CameraTargetSize();
+    CloseUpRenderers();
     for (Renderer* renderer : _renderers) {
         renderer->_visible = false;
     }
@@ -78,7 +86,7 @@ void RenderSystem::Render() {
     const bool screenDrawn =
         std::any_of(_sortedCameras.begin(), _sortedCameras.end(),
                     [](const Camera* camera) { return camera->GetTargetTexture() == nullptr; });
-    if (!screenDrawn) {
+    if (!screenDrawn && _recording) {
         _buffer.Clear();
         _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
         _buffer.ClearRenderTarget(true, true, SkyColor);
@@ -91,11 +99,18 @@ void RenderSystem::Render() {
         }
         const TargetSize cameraSize = _backend.CameraTargetSize();
         camera->SetPixelSize(cameraSize.width, cameraSize.height);
-        RecordCamera(*camera);
-        _backend.ReleaseTemporaryTargets();
+        if (_recording) {
+            RecordCamera(*camera);
+            _backend.ReleaseTemporaryTargets();
+        }
         if (target != nullptr) {
             _backend.SetCameraTarget(nullptr);
         }
+    }
+    if (!_recording) {
+        _backend.EndFrame();
+        _texturePool.EndFrame();
+        return;
     }
     _backend.ResolveScreen(screenDrawn ? _antialiasing.get() : nullptr);
     for (RenderOverlay* overlay : _overlays) {
@@ -133,9 +148,7 @@ void RenderSystem::RecordCamera(Camera& camera) {
     if (next > 0) {
         _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
     }
-    for (const DrawItem& item : _opaque) {
-        _buffer.DrawMesh(*item.mesh, *item.matrix, *item.material, item.subMesh);
-    }
+    RecordGroups(_opaque, _opaqueGroups);
     _backend.Execute(_buffer);
     const size_t opaqueEnd = next;
     next = RunPasses(next, static_cast<int>(RenderPassEvent::BeforeRenderingTransparents), context,
@@ -145,9 +158,7 @@ void RenderSystem::RecordCamera(Camera& camera) {
     if (next > opaqueEnd) {
         _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
     }
-    for (const DrawItem& item : _transparent) {
-        _buffer.DrawMesh(*item.mesh, *item.matrix, *item.material, item.subMesh);
-    }
+    RecordGroups(_transparent, _transparentGroups);
     for (ParticleRenderer* particles : _particles) {
         particles->Record(camera, _buffer);
     }
@@ -222,20 +233,42 @@ void RenderSystem::CollectDraws(const Camera& camera) {
                 continue;
             }
             const int queue = material->GetRenderQueue();
-            DrawItem item{queue,  distance, mesh, material, &_matrices[i], static_cast<int>(sub),
-                          order++};
+            DrawItem item{queue,
+                          distance,
+                          mesh,
+                          material,
+                          &_matrices[i],
+                          static_cast<int>(sub),
+                          order++,
+                          material->GetShader()->SupportsInstancing()};
             (queue < TransparentQueue ? _opaque : _transparent).push_back(item);
         }
     }
-    // Opaque front to back, transparent back to front; the collection order breaks ties, so the
-    // sort needs no scratch memory to be stable.
+    SortDraws();
+}
+
+void RenderSystem::SortDraws() {
+    // Opaque copies of one mesh and material come together, nearest first; the groups then go
+    // front to back by their nearest copy. Items that cannot be instanced stay alone.
     std::sort(_opaque.begin(), _opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.queue != b.queue)
-            return a.queue < b.queue;
+        if (InstanceKey(a) != InstanceKey(b))
+            return std::less<>()(InstanceKey(a), InstanceKey(b));
         if (a.distance != b.distance)
             return a.distance < b.distance;
         return a.order < b.order;
     });
+    Group(_opaque, _opaqueGroups);
+    std::sort(_opaqueGroups.begin(), _opaqueGroups.end(),
+              [](const DrawGroup& a, const DrawGroup& b) {
+                  if (a.queue != b.queue)
+                      return a.queue < b.queue;
+                  if (a.distance != b.distance)
+                      return a.distance < b.distance;
+                  return a.order < b.order;
+              });
+    // Transparent back to front; the collection order breaks ties, so the sort needs no
+    // scratch memory to be stable. Only copies next to each other in that order draw as one,
+    // which blends them in the same order.
     std::sort(_transparent.begin(), _transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue)
             return a.queue < b.queue;
@@ -243,6 +276,36 @@ void RenderSystem::CollectDraws(const Camera& camera) {
             return a.distance > b.distance;
         return a.order < b.order;
     });
+    Group(_transparent, _transparentGroups);
+}
+
+void RenderSystem::Group(const std::vector<DrawItem>& items, std::vector<DrawGroup>& groups) {
+    groups.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (!groups.empty() && item.instancing &&
+            InstanceKey(items[groups.back().begin]) == InstanceKey(item)) {
+            ++groups.back().count;
+        } else {
+            groups.push_back({item.queue, item.distance, item.order, i, 1});
+        }
+    }
+}
+
+void RenderSystem::RecordGroups(const std::vector<DrawItem>& items,
+                                const std::vector<DrawGroup>& groups) {
+    for (const DrawGroup& group : groups) {
+        const DrawItem& first = items[group.begin];
+        if (group.count == 1) {
+            _buffer.DrawMesh(*first.mesh, *first.matrix, *first.material, first.subMesh);
+            continue;
+        }
+        _groupMatrices.clear();
+        for (size_t i = group.begin; i < group.begin + group.count; ++i) {
+            _groupMatrices.push_back(*items[i].matrix);
+        }
+        _buffer.DrawMeshInstanced(*first.mesh, first.subMesh, *first.material, 0, _groupMatrices);
+    }
 }
 
 void RenderSystem::AddOverlay(RenderOverlay& overlay) {
@@ -260,10 +323,30 @@ void RenderSystem::Unregister(Camera& camera) {
     Remove(_cameras, camera);
 }
 void RenderSystem::Register(Renderer& renderer) {
-    Add(_renderers, renderer);
+    if (renderer._registeredAt == Renderer::NotRegistered) {
+        renderer._registeredAt = _renderers.size();
+        _renderers.push_back(&renderer);
+    }
 }
 void RenderSystem::Unregister(Renderer& renderer) {
-    Remove(_renderers, renderer);
+    // A scene has many renderers and spawns come and go each frame: the place is emptied here
+    // and the list closed up once, at the next frame.
+    if (renderer._registeredAt != Renderer::NotRegistered) {
+        _renderers[renderer._registeredAt] = nullptr;
+        renderer._registeredAt = Renderer::NotRegistered;
+        _renderersRemoved = true;
+    }
+}
+
+void RenderSystem::CloseUpRenderers() {
+    if (!_renderersRemoved) {
+        return;
+    }
+    _renderers.erase(std::remove(_renderers.begin(), _renderers.end(), nullptr), _renderers.end());
+    for (size_t i = 0; i < _renderers.size(); ++i) {
+        _renderers[i]->_registeredAt = i;
+    }
+    _renderersRemoved = false;
 }
 void RenderSystem::Register(ParticleRenderer& renderer) {
     Add(_particles, renderer);

@@ -44,11 +44,14 @@ protected:
 // asks the pipeline's render features for their passes, then records and executes in turn the
 // camera's globals and clear, the passes up to BeforeRenderingOpaques, the opaque renderers
 // front to back, the passes up to BeforeRenderingTransparents, the transparent renderers back
-// to front and the particles, and the remaining passes. Temporary targets are released after
-// each camera. A camera with a target texture draws into it instead of the screen; when no
-// camera draws to the screen, the screen is cleared to the sky colour. The backend then resolves
-// the screen (with an antialiasing material, the screen cameras' image is smoothed on the way)
-// before the overlays are drawn over it.
+// to front and the particles, and the remaining passes. Copies of one mesh's sub-mesh with one
+// material whose shader supports instancing draw in one instanced call: opaque ones wherever
+// they are, the group placed by its nearest copy; transparent ones only when they are next to
+// each other back to front. Temporary targets are released after each camera. A camera with a
+// target texture draws into it instead of the screen; when no camera draws to the screen, the
+// screen is cleared to the sky colour. The backend then resolves the screen (with an
+// antialiasing material, the screen cameras' image is smoothed on the way) before the overlays
+// are drawn over it.
 // Cameras, renderers, the light and particle renderers register themselves while they are
 // enabled. The render system lends temporary render textures and ends their pool's frame after
 // its own.
@@ -71,6 +74,9 @@ public:
     void SetFog(const FogSettings& fog) { _fog = fog; }
     const FogSettings& GetFog() const { return _fog; }
     RenderBackend& GetBackend() const { return _backend; }
+    // Whether frames are recorded at all: a host that makes no pixels turns it off, and Render
+    // then only sizes the cameras to their targets (for their screen points and rays).
+    void SetRecording(bool recording) { _recording = recording; }
     // The post pass that smooths the cameras' edges (pass 0, reading _MainTex); none turns it
     // off, as it is by default.
     void SetAntialiasing(std::shared_ptr<const Material> material) {
@@ -105,11 +111,26 @@ private:
         const math::Matrix4* matrix;
         int subMesh;
         int order;  // collection order: equal items keep it, so frames draw alike
+        bool instancing;
+    };
+    // A run of sorted items drawn by one call, at its first item's place.
+    struct DrawGroup {
+        int queue;
+        float distance;
+        int order;
+        size_t begin;
+        size_t count;
     };
 
     void RecordCamera(Camera& camera);
     void RecordGlobals(const Camera& camera);
     void CollectDraws(const Camera& camera);
+    // Drops the places of renderers unregistered since the last frame, keeping the order.
+    void CloseUpRenderers();
+    void SortDraws();
+    // Runs of the items that draw in one call.
+    static void Group(const std::vector<DrawItem>& items, std::vector<DrawGroup>& groups);
+    void RecordGroups(const std::vector<DrawItem>& items, const std::vector<DrawGroup>& groups);
     // Runs the queued passes from next on whose event is at most last; returns the next one.
     size_t RunPasses(size_t next, int last, ScriptableRenderContext& context,
                      const CameraData& cameraData);
@@ -117,9 +138,12 @@ private:
     RenderBackend& _backend;
     const core::Time& _time;
     FogSettings _fog;
+    bool _recording = true;
     std::shared_ptr<const Material> _antialiasing;
     std::vector<Camera*> _cameras;
+    // In the order they registered; null where one left since the last frame.
     std::vector<Renderer*> _renderers;
+    bool _renderersRemoved = false;
     std::vector<DirectionalLight*> _lights;
     std::vector<RenderOverlay*> _overlays;
     std::vector<ParticleRenderer*> _particles;
@@ -131,6 +155,9 @@ private:
     std::vector<Camera*> _sortedCameras;
     std::vector<DrawItem> _opaque;
     std::vector<DrawItem> _transparent;
+    std::vector<DrawGroup> _opaqueGroups;
+    std::vector<DrawGroup> _transparentGroups;
+    std::vector<math::Matrix4> _groupMatrices;
     std::vector<math::Matrix4> _matrices;
 };
 

@@ -50,8 +50,11 @@ protected:
 
 private:
     friend class RenderSystem;
+    static constexpr size_t NotRegistered = static_cast<size_t>(-1);
 
     bool _visible = false;
+    // The renderer's place in its render system's list.
+    size_t _registeredAt = NotRegistered;
     std::shared_ptr<const Mesh> _mesh;
     std::vector<std::shared_ptr<const Material>> _materials;
 };

@@ -85,6 +85,10 @@ std::optional<Shader> Shader::Parse(std::string name, std::string_view text, std
                 }
                 continue;
             }
+            if (keyword == "instancing") {
+                shader._instancing = true;
+                continue;
+            }
             if (keyword == "common") {
                 if (pass != nullptr) {
                     return fail("#common after the first #pass");

@@ -53,7 +53,12 @@ inline constexpr int TransparentQueue = 3000;
 //   #cull back | front | off
 //                                                state of the current pass
 //   #vertex, #fragment                           the current pass's stages
+//   #instancing                                  the passes may also draw many copies of a
+//                                                mesh in one call (below)
 // Other lines starting with '#' (#define, #if) are GLSL and kept.
+// An instancing shader is also built with INSTANCING defined in both stages, where the vertex
+// stage reads _ObjectToWorld per instance from a vertex input, so its common code declares the
+// _ObjectToWorld uniform only #ifndef INSTANCING.
 class Shader {
 public:
     // Reads the text of a shader file; on a malformed file returns nothing and says why, with
@@ -62,6 +67,7 @@ public:
 
     const std::string& GetName() const { return _name; }
     int RenderQueue() const { return _renderQueue; }
+    bool SupportsInstancing() const { return _instancing; }
     const std::vector<ShaderPass>& Passes() const { return _passes; }
     // The index of the pass with that name, or -1.
     int FindPass(std::string_view name) const;
@@ -71,6 +77,7 @@ public:
 private:
     std::string _name;
     int _renderQueue = GeometryQueue;
+    bool _instancing = false;
     std::vector<ShaderPass> _passes;
     ResourceIdentity _identity;
 };

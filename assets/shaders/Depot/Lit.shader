@@ -2,8 +2,11 @@
 // colour, with optional distance fog.
 #queue Geometry
 
+#instancing
 #common
+#ifndef INSTANCING
 uniform mat4 _ObjectToWorld;
+#endif
 uniform mat4 _ViewProjection;
 uniform vec4 _CameraPosition;
 uniform vec4 _MainLightDirection;

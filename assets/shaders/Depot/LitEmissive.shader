@@ -3,8 +3,11 @@
 // _MainColor draws as Depot/Lit; white draws white.
 #queue Geometry
 
+#instancing
 #common
+#ifndef INSTANCING
 uniform mat4 _ObjectToWorld;
+#endif
 uniform mat4 _ViewProjection;
 uniform vec4 _CameraPosition;
 uniform vec4 _MainLightDirection;

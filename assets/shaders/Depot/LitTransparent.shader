@@ -1,8 +1,11 @@
 // Lit like Depot/Lit, blended over what is behind by the base colour's alpha (glass, water).
 #queue Transparent
 
+#instancing
 #common
+#ifndef INSTANCING
 uniform mat4 _ObjectToWorld;
+#endif
 uniform mat4 _ViewProjection;
 uniform vec4 _CameraPosition;
 uniform vec4 _MainLightDirection;

@@ -2,8 +2,11 @@
 // over what is behind by its alpha, with silhouettes lit up so the shape reads over any ground.
 #queue Transparent
 
+#instancing
 #common
+#ifndef INSTANCING
 uniform mat4 _ObjectToWorld;
+#endif
 uniform mat4 _ViewProjection;
 uniform vec4 _CameraPosition;
 uniform vec4 _MainLightDirection;

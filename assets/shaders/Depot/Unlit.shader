@@ -1,8 +1,11 @@
 // A flat colour with no lighting, for markers, UI-like shapes and tests.
 #queue Geometry
 
+#instancing
 #common
+#ifndef INSTANCING
 uniform mat4 _ObjectToWorld;
+#endif
 uniform mat4 _ViewProjection;
 uniform vec4 _BaseColor;
 

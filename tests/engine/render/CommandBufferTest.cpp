@@ -135,6 +135,26 @@ struct RenderSystemFixture : ::testing::Test {
         }
         return draws;
     }
+    // Each draw call's material and the depth (z) of each copy it draws, in order.
+    struct Call {
+        const Material* material;
+        std::vector<float> depths;
+        bool operator==(const Call&) const = default;
+    };
+    std::vector<Call> Calls() const {
+        std::vector<Call> calls;
+        for (const RenderCommand& command : backend.FrameCommands()) {
+            if (const auto* draw = std::get_if<DrawMeshCommand>(&command)) {
+                calls.push_back({draw->material, {draw->matrix[3].z}});
+            } else if (const auto* many = std::get_if<DrawMeshInstancedCommand>(&command)) {
+                calls.push_back({many->material, {}});
+                for (const math::Matrix4& matrix : backend.Matrices(*many)) {
+                    calls.back().depths.push_back(matrix[3].z);
+                }
+            }
+        }
+        return calls;
+    }
     std::vector<Color> Clears() const {
         std::vector<Color> clears;
         for (const RenderCommand& command : backend.FrameCommands()) {
@@ -148,21 +168,81 @@ struct RenderSystemFixture : ::testing::Test {
 
 TEST_F(RenderSystemFixture, DrawsOpaqueFrontToBackThenTransparentBackToFront) {
     AddCamera(runtime);
-    const MeshRenderer& glassNear = AddRenderer(runtime, "GlassNear", box, transparent, {0, 0, 5});
-    const MeshRenderer& wallFar = AddRenderer(runtime, "WallFar", box, opaque, {0, 0, 20});
-    const MeshRenderer& glassFar = AddRenderer(runtime, "GlassFar", box, transparent, {0, 0, 15});
-    const MeshRenderer& wallNear = AddRenderer(runtime, "WallNear", box, opaque, {1, 0, 3});
+    // A material each, so that no two are drawn as copies in one call.
+    auto material = [](const Material& like) { return std::make_shared<Material>(like); };
+    const auto wallFar = material(*opaque);
+    const auto glassFar = material(*transparent);
+    AddRenderer(runtime, "GlassNear", box, transparent, {0, 0, 5});
+    AddRenderer(runtime, "WallFar", box, wallFar, {0, 0, 20});
+    AddRenderer(runtime, "GlassFar", box, glassFar, {0, 0, 15});
+    AddRenderer(runtime, "WallNear", box, opaque, {1, 0, 3});
     runtime.Frame();
 
-    const auto draws = Draws();
-    ASSERT_EQ(draws.size(), 4u);
-    auto drawnAt = [&](size_t i) { return Vector3(draws[i]->matrix[3]); };
-    EXPECT_EQ(drawnAt(0), wallNear.GetTransform().GetPosition());
-    EXPECT_EQ(drawnAt(1), wallFar.GetTransform().GetPosition());
-    EXPECT_EQ(drawnAt(2), glassFar.GetTransform().GetPosition());
-    EXPECT_EQ(drawnAt(3), glassNear.GetTransform().GetPosition());
-    EXPECT_EQ(draws[0]->material, opaque.get());
-    EXPECT_EQ(draws[3]->material, transparent.get());
+    const std::vector<Call> expected = {{opaque.get(), {3}},
+                                        {wallFar.get(), {20}},
+                                        {glassFar.get(), {15}},
+                                        {transparent.get(), {5}}};
+    EXPECT_EQ(Calls(), expected);
+}
+
+TEST_F(RenderSystemFixture, CopiesOfAMeshAndMaterialDrawInOneCallPlacedByTheNearest) {
+    AddCamera(runtime);
+    auto sphere = std::make_shared<Mesh>(Primitives::Sphere());
+    auto other = std::make_shared<Material>(*opaque);
+    std::string error;
+    const std::optional<Shader> plain = Shader::Parse("Test/Single", R"(#common
+uniform mat4 _ObjectToWorld;
+uniform mat4 _ViewProjection;
+#pass Forward
+#vertex
+in vec3 _Position;
+void main() { gl_Position = _ViewProjection * _ObjectToWorld * vec4(_Position, 1.0); }
+#fragment
+out vec4 color;
+void main() { color = vec4(1.0); }
+)",
+                                                      error);
+    ASSERT_TRUE(plain) << error;
+    auto single = std::make_shared<Material>(std::make_shared<Shader>(*plain));
+    for (const float z : {10.0f, 4.0f, 30.0f}) {
+        AddRenderer(runtime, "Box", box, opaque, {0, 0, z});
+    }
+    AddRenderer(runtime, "Other", box, other, {0, 0, 6});
+    AddRenderer(runtime, "Single", box, single, {0, 0, 9});
+    AddRenderer(runtime, "Single", box, single, {0, 0, 7});
+    AddRenderer(runtime, "Ball", sphere, opaque, {0, 0, 20});
+    auto otherGlass = MakeTransparent(*opaque);
+    for (const float z : {8.0f, 12.0f, 3.0f, 2.0f}) {
+        AddRenderer(runtime, "Glass", box, transparent, {0, 0, z});
+    }
+    AddRenderer(runtime, "OtherGlass", box, otherGlass, {0, 0, 10});
+    runtime.Frame();
+
+    const std::vector<Call> expected = {
+        {opaque.get(), {4, 10, 30}},  // one call for the boxes, where the nearest would be
+        {other.get(), {6}},
+        {single.get(), {7}},  // its shader draws single copies only
+        {single.get(), {9}},
+        {opaque.get(), {20}},  // another mesh
+        // Blended copies draw back to front, together only where nothing comes between.
+        {transparent.get(), {12}},
+        {otherGlass.get(), {10}},
+        {transparent.get(), {8, 3, 2}},
+    };
+    EXPECT_EQ(Calls(), expected);
+    EXPECT_EQ(backend.Stats().drawCalls, 8);
+}
+
+TEST_F(RenderSystemFixture, WithoutRecordingCamerasAreStillSizedButNothingIsDrawn) {
+    Camera& camera = AddCamera(runtime);
+    const MeshRenderer& ahead = AddRenderer(runtime, "Ahead", box, opaque, {0, 0, 10});
+    system.SetRecording(false);
+    runtime.Frame();
+    EXPECT_TRUE(backend.FrameCommands().empty());
+    EXPECT_EQ(backend.Stats().drawCalls, 0);
+    EXPECT_FALSE(ahead.IsVisible());
+    EXPECT_EQ(camera.PixelWidth(), 320);
+    EXPECT_EQ(camera.PixelHeight(), 200);
 }
 
 TEST_F(RenderSystemFixture, GlobalsAndClearComeBeforeTheDraws) {
@@ -203,6 +283,33 @@ TEST_F(RenderSystemFixture, SkipsWhatIsNotLiveOrHasNothingToDraw) {
     runtime.Destroy(destroyed.GetGameObject());
     runtime.Frame();
     EXPECT_EQ(Draws().size(), 1u);
+}
+
+TEST_F(RenderSystemFixture, RenderersThatLeaveAndComeBackDrawOnceEach) {
+    AddCamera(runtime);
+    // A material each, so that every renderer is a call of its own.
+    auto add = [&](const char* name, float z) -> MeshRenderer& {
+        return AddRenderer(runtime, name, box, std::make_shared<Material>(*opaque), {0, 0, z});
+    };
+    MeshRenderer& first = add("First", 4);
+    MeshRenderer& second = add("Second", 5);
+    add("Third", 6);
+    first.SetEnabled(false);
+    runtime.Destroy(second.GetGameObject());
+    first.SetEnabled(true);
+    first.SetEnabled(false);
+    runtime.Frame();
+    EXPECT_EQ(Draws().size(), 1u);
+
+    first.SetEnabled(true);
+    first.SetEnabled(true);
+    add("Fourth", 7);
+    runtime.Frame();
+    std::vector<float> depths;
+    for (const Call& call : Calls()) {
+        depths.insert(depths.end(), call.depths.begin(), call.depths.end());
+    }
+    EXPECT_EQ(depths, (std::vector<float>{4, 6, 7}));
 }
 
 TEST_F(RenderSystemFixture, CamerasDrawInDepthOrderAndNoCameraClearsToTheSky) {
@@ -253,7 +360,8 @@ TEST_F(RenderSystemFixture, RenderersOutOfViewAreSkippedAndNotVisible) {
     EXPECT_FALSE(behind.IsVisible());
     EXPECT_FALSE(aside.IsVisible());
     EXPECT_TRUE(edge.IsVisible());
-    EXPECT_EQ(Draws().size(), 2u);
+    const std::vector<Call> expected = {{opaque.get(), {0.2f, 10.0f}}};
+    EXPECT_EQ(Calls(), expected);
 }
 
 TEST_F(RenderSystemFixture, ACharactersSkinnedRendererDrawsItsMesh) {

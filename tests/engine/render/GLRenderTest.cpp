@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include "RenderTestScene.h"
+#include "engine/core/FileIO.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/RenderHost.h"
@@ -164,6 +165,94 @@ public:
 private:
     CopyBackPass _pass;
 };
+
+// Draws a mesh at a few matrices in one instanced draw command after the opaque renderers.
+class CopiesFeature : public RenderFeature {
+public:
+    CopiesFeature(const Mesh& mesh, const Material& material, std::vector<math::Matrix4> matrices)
+        : _pass(mesh, material, std::move(matrices)) {}
+    void Create() override {}
+    void AddRenderPasses(ScriptableRenderer& renderer, const CameraData&) override {
+        renderer.EnqueuePass(_pass);
+    }
+
+private:
+    class Pass : public RenderPass {
+    public:
+        Pass(const Mesh& mesh, const Material& material, std::vector<math::Matrix4> matrices)
+            : _mesh(mesh), _material(material), _matrices(std::move(matrices)) {
+            SetRenderPassEvent(RenderPassEvent::AfterRenderingOpaques);
+        }
+        void Execute(ScriptableRenderContext& context, const CameraData&) override {
+            CommandBuffer& buffer = context.GetCommandBufferPool().Get("Copies");
+            buffer.SetRenderTarget(RenderTargetId::CameraTarget());
+            buffer.DrawMeshInstanced(_mesh, 0, _material, 0, _matrices);
+            context.ExecuteCommandBuffer(buffer);
+            context.GetCommandBufferPool().Release(buffer);
+        }
+
+    private:
+        const Mesh& _mesh;
+        const Material& _material;
+        std::vector<math::Matrix4> _matrices;
+    };
+    Pass _pass;
+};
+
+TEST_F(GLRenderFixture, InstancedCopiesLookExactlyLikeSingleDraws) {
+    AddCamera(*runtime).SetBackgroundColor(Color(0, 0, 0, 1));
+    auto& light = runtime->CreateGameObject("Sun").AddComponent<DirectionalLight>();
+    light.GetTransform().SetEulerAngles({30, 20, 0});
+    auto box = std::make_shared<Mesh>(Primitives::Box());
+    const std::shared_ptr<Material> shared = Colored("Depot/Lit", Color(0.9f, 0.6f, 0.3f, 1));
+    // Turned and scaled apart, so that each copy's normals need its own matrix.
+    std::vector<MeshRenderer*> boxes;
+    std::vector<math::Matrix4> matrices;
+    for (int i = 0; i < 3; ++i) {
+        MeshRenderer& renderer =
+            AddRenderer(*runtime, "Box", box, shared, {-2.0f + 2.0f * i, 0.3f * i, 6.0f + i});
+        renderer.GetTransform().SetEulerAngles({15.0f * i, 40.0f * i, 0});
+        renderer.GetTransform().SetLocalScale({1.0f, 1.0f + 0.5f * i, 1.0f});
+        boxes.push_back(&renderer);
+        matrices.push_back(renderer.GetTransform().GetLocalToWorldMatrix());
+    }
+    auto& system = *runtime->GetSystem<RenderSystem>();
+    RenderAndRead("copies-instanced");
+    EXPECT_EQ(system.GetBackend().Stats().drawCalls, 1);
+    const std::vector<uint8_t> instanced = pixels;
+    int lit = 0;
+    for (int y = 0; y < Size.height; ++y) {
+        for (int x = 0; x < Size.width; ++x) {
+            lit += Pixel(x, y).r > 0.1f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, Size.width * Size.height / 30);  // the boxes are there
+
+    // A material each: three single draws.
+    for (MeshRenderer* renderer : boxes) {
+        renderer->SetSharedMaterial(std::make_shared<Material>(*shared));
+    }
+    RenderAndRead("copies-single");
+    EXPECT_EQ(system.GetBackend().Stats().drawCalls, 3);
+    EXPECT_EQ(pixels, instanced);
+
+    // An instanced command with a shader that draws single copies only: one draw per copy.
+    std::string error;
+    std::string text = *core::ReadFile(ShaderRoot() + "/Depot/Lit.shader", 1 << 20);
+    text.erase(text.find("#instancing"), std::string("#instancing").size());
+    std::optional<Shader> single = Shader::Parse("Test/SingleLit", text, error);
+    ASSERT_TRUE(single) << error;
+    ASSERT_FALSE(single->SupportsInstancing());
+    Material singleMaterial(std::make_shared<Shader>(*single));
+    singleMaterial.SetColor("_BaseColor", shared->GetColor("_BaseColor"));
+    for (MeshRenderer* renderer : boxes) {
+        renderer->SetEnabled(false);
+    }
+    system.GetRenderer().AddFeature(std::make_unique<CopiesFeature>(*box, singleMaterial, matrices));
+    RenderAndRead("copies-fallback");
+    EXPECT_EQ(system.GetBackend().Stats().drawCalls, 3);
+    EXPECT_EQ(pixels, instanced);
+}
 
 TEST_F(GLRenderFixture, TemporaryTargetRoundTripsThroughBlits) {
     AddCamera(*runtime).SetBackgroundColor(Color(0, 0, 1, 1));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "RenderTestScene.h"
 #include "engine/core/FileIO.h"
@@ -40,6 +41,9 @@ void main() {}
     ASSERT_TRUE(shader) << error;
     EXPECT_EQ(shader->GetName(), "Test/Glass");
     EXPECT_EQ(shader->RenderQueue(), TransparentQueue);
+    EXPECT_FALSE(shader->SupportsInstancing());
+    EXPECT_TRUE(Shader::Parse("Test/Many", std::string("#instancing\n") + text, error)
+                    ->SupportsInstancing());
     ASSERT_EQ(shader->Passes().size(), 2u);
     EXPECT_EQ(shader->FindPass("Outline"), 1);
     EXPECT_EQ(shader->FindPass("Shadow"), -1);
@@ -130,6 +134,7 @@ TEST(ShaderCompileTest, EveryAuthoredShaderBuildsUnderBothProfiles) {
         SCOPED_TRACE(device->Description());
         EXPECT_EQ(device->IsEmbedded(), profile == GLDevice::Profile::Embedded);
         std::map<std::string, size_t> passes;
+        std::set<std::string> instancing;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(ShaderRoot())) {
             if (entry.path().extension() != ".shader") {
                 continue;
@@ -141,13 +146,23 @@ TEST(ShaderCompileTest, EveryAuthoredShaderBuildsUnderBothProfiles) {
             const std::optional<Shader> shader = Shader::Parse(name, *text, error);
             ASSERT_TRUE(shader) << error;
             for (const ShaderPass& pass : shader->Passes()) {
-                const ProgramHandle program = device->CreateProgram(pass, error);
-                EXPECT_TRUE(program.IsValid()) << name << " pass " << pass.name << ": " << error;
-                if (program.IsValid()) {
-                    device->DestroyProgram(program);
+                for (const bool instanced : {false, true}) {
+                    if (instanced && !shader->SupportsInstancing()) {
+                        continue;
+                    }
+                    const ProgramHandle program = device->CreateProgram(pass, error, instanced);
+                    EXPECT_TRUE(program.IsValid()) << name << " pass " << pass.name
+                                                   << (instanced ? " instanced" : "") << ": "
+                                                   << error;
+                    if (program.IsValid()) {
+                        device->DestroyProgram(program);
+                    }
                 }
             }
             passes[name] = shader->Passes().size();
+            if (shader->SupportsInstancing()) {
+                instancing.insert(name);
+            }
         }
         // The render features find these by name and draw with their passes by number.
         const std::map<std::string, size_t> features = {
@@ -159,6 +174,7 @@ TEST(ShaderCompileTest, EveryAuthoredShaderBuildsUnderBothProfiles) {
             EXPECT_EQ(passes[name], count) << name;
         }
         EXPECT_TRUE(passes.contains("Depot/Lit"));
+        EXPECT_TRUE(instancing.contains("Depot/Lit"));
     }
 }
 
