@@ -417,14 +417,16 @@ void GLDevice::DrawProcedural(MeshTopology topology, int vertexCount, int instan
     glBindVertexArray(0);
 }
 
-TextureHandle GLDevice::CreateTexture(int width, int height, const uint8_t* rgba,
-                                      FilterMode filter) {
+TextureHandle GLDevice::CreateTexture(int width, int height, TextureFormat format,
+                                      const uint8_t* texels, FilterMode filter) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows come top first; GL counts from the bottom. Shaders sample with v = 0 at the top row.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const bool single = format == TextureFormat::Alpha8;
+    glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, width, height, 0,
+                 single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Filter(filter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, Filter(filter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -433,14 +435,18 @@ TextureHandle GLDevice::CreateTexture(int width, int height, const uint8_t* rgba
     return _textures.Add(name);
 }
 
-void GLDevice::UpdateTexture(TextureHandle handle, int width, int height, const uint8_t* rgba) {
+void GLDevice::UpdateTexture(TextureHandle handle, int width, int height, TextureFormat format,
+                             const uint8_t* texels) {
     const uint32_t* name = _textures.Find(handle);
     if (name == nullptr) {
         return;
     }
     glBindTexture(GL_TEXTURE_2D, *name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // In place: a new image would make the driver keep the old storage and a new one while
+    // drawing still reads the old.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height,
+                    format == TextureFormat::Alpha8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texels);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

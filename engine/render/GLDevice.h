@@ -16,6 +16,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTextureDescriptor.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 
 struct SDL_Window;
 
@@ -75,10 +76,12 @@ public:
     // Draws screen-space quads from one shared stream buffer with the program in use.
     void DrawUi(const UiVertex* vertices, uint32_t quadCount);
 
-    // An RGBA8 texture from rows starting at the top.
-    TextureHandle CreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter);
-    // Replaces a texture's pixels, resizing it to width by height.
-    void UpdateTexture(TextureHandle handle, int width, int height, const uint8_t* rgba);
+    // A texture of the format (RGBA8 or R8) from rows starting at the top.
+    TextureHandle CreateTexture(int width, int height, TextureFormat format, const uint8_t* texels,
+                                FilterMode filter);
+    // Replaces all pixels of a texture made with this size and format, in place.
+    void UpdateTexture(TextureHandle handle, int width, int height, TextureFormat format,
+                       const uint8_t* texels);
     void DestroyTexture(TextureHandle handle);
     // A colour target of its own size; it can borrow the camera target's depth when the sizes
     // match. A format the driver cannot render to is made as ARGB32, the nearest it has.
