@@ -20,6 +20,7 @@ constexpr bool OnlyEmbeddedContexts = false;
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -175,6 +176,9 @@ bool GLDevice::Start(Profile profile, std::string& error) {
     // clockwise on screen.
     glFrontFace(GL_CW);
     _state = RenderState{};
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _softwareRasterizer = renderer != nullptr && (std::strstr(renderer, "llvmpipe") != nullptr ||
+                                                  std::strstr(renderer, "softpipe") != nullptr);
     FindRenderableFormats();
     BeginFrame();
     return true;
@@ -235,6 +239,9 @@ GLDevice::~GLDevice() {
             glDeleteBuffers(1, &buffer.vertexBuffer);
             glDeleteBuffers(1, &buffer.indexBuffer);
         });
+        if (_flushFence != nullptr) {
+            glDeleteSync(_flushFence);
+        }
         _programs.ForEach([](Program& program) { glDeleteProgram(program.name); });
         _renderTargets.ForEach(
             [](RenderTarget& target) { glDeleteFramebuffers(1, &target.framebuffer); });
@@ -339,6 +346,24 @@ void GLDevice::DrawMesh(MeshBufferHandle handle, uint32_t indexStart, uint32_t i
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(uintptr_t{indexStart} * sizeof(uint32_t)));
     glBindVertexArray(0);
+    CountDraw();
+}
+
+void GLDevice::CountDraw() {
+    // A software rasterizer keeps a copy of the pipeline state (tens of kilobytes) for every
+    // draw with new uniforms until it has rasterized them, and its threads start on a pass only
+    // when it is flushed. Handing it the work in parts, with at most one part in flight while
+    // the next is recorded, bounds that memory; a GPU (a tiler above all) is better left alone.
+    if (!_softwareRasterizer || ++_drawsSinceFlush < DrawsPerFlush) {
+        return;
+    }
+    _drawsSinceFlush = 0;
+    if (_flushFence != nullptr) {
+        glClientWaitSync(_flushFence, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(_flushFence);
+    }
+    _flushFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 void GLDevice::EnsureUiBuffers(uint32_t quadCount) {
@@ -395,6 +420,7 @@ void GLDevice::DrawUi(const UiVertex* vertices, uint32_t quadCount) {
                     static_cast<GLsizeiptr>(size_t{quadCount} * 4 * sizeof(UiVertex)), vertices);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
+    CountDraw();
 }
 
 void GLDevice::DrawProcedural(MeshTopology topology, int vertexCount, int instanceCount) {
@@ -415,6 +441,7 @@ void GLDevice::DrawProcedural(MeshTopology topology, int vertexCount, int instan
         glDrawArraysInstanced(mode, 0, vertexCount, instanceCount);
     }
     glBindVertexArray(0);
+    CountDraw();
 }
 
 TextureHandle GLDevice::CreateTexture(int width, int height, TextureFormat format,

@@ -130,6 +130,8 @@ public:
     std::vector<uint8_t> ReadCameraTarget();
 
 private:
+    // Flushes the driver every DrawsPerFlush draws.
+    void CountDraw();
     struct MeshBuffer {
         uint32_t vertexArray = 0;
         uint32_t vertexBuffer = 0;
@@ -173,6 +175,12 @@ private:
     int _nextTextureUnit = 0;
     // Reused by uploads so that meshes rebuilt each frame do not allocate.
     std::vector<float> _vertexScratch;
+    // Draws handed to the driver since it was last flushed, and the fence of that flush (see
+    // CountDraw).
+    static constexpr int DrawsPerFlush = 128;
+    bool _softwareRasterizer = false;
+    int _drawsSinceFlush = 0;
+    struct __GLsync* _flushFence = nullptr;
     // The UI stream: vertices rewritten each draw, indices for as many quads as drawn so far.
     uint32_t _uiVertexArray = 0;
     uint32_t _uiVertexBuffer = 0;
