@@ -13,7 +13,8 @@
 //   StartUp        five runs to the first game frame: median and best of the time from process
 //                  start to the first presented frame of the game scene
 //   StartUpKeptMesh  the same with the navigation mesh an earlier run kept in each fresh data
-//                  folder
+//                  folder (the same as StartUp when the assets ship the scene's mesh; give
+//                  DEPOT_BENCH_ASSETS a folder without assets/NavMeshCache to measure the build)
 //
 // Each run has a fresh data folder of its own. DEPOT_BENCH_ASSETS=DIR runs another assets folder.
 #include <benchmark/benchmark.h>
@@ -196,7 +197,8 @@ void MeasureStartUp(benchmark::State& state, bool keptMesh) {
         }
         for (int run = 0; run < 5; ++run) {
             const depot::testing::TempFolder folder("depot-window-bench");
-            if (keptMesh) {
+            // An earlier run keeps a mesh only when the assets ship none for its scene.
+            if (keptMesh && std::filesystem::exists(earlier / "data/NavMeshCache")) {
                 std::filesystem::create_directories(folder / "data");
                 std::filesystem::copy(earlier / "data/NavMeshCache",
                                       folder / "data/NavMeshCache",

@@ -30,8 +30,25 @@ constexpr float HeadlessStep = 1.0f / 60.0f;
 
 }  // namespace
 
-bool GameRuntime::Open(const Options& options, const fs::path& assets, SDL_Window* window,
-                       std::string& error) {
+std::string GameRuntime::CheckDataFolder(const Options& options, fs::path& dataPath) {
+    dataPath = options.dataDir.empty() ? engine::core::Application::DefaultPersistentDataPath()
+                                       : options.dataDir;
+    // A session whose progress cannot be saved is refused before it is played.
+    if (dataPath.empty()) {
+        return "no folder for saves and preferences; give one with --data-dir";
+    }
+    std::string error;
+    for (const fs::path& folder :
+         {dataPath, fs::path(framework::save::SavePath::SavePathString(dataPath.string()))}) {
+        if (!engine::core::CheckWritableFolder(folder.string(), error)) {
+            return "the data folder cannot be written: " + error;
+        }
+    }
+    return {};
+}
+
+bool GameRuntime::Open(const Options& options, const fs::path& assets, const fs::path& dataPath,
+                       SDL_Window* window, std::string& error) {
     engine::render::RenderHost::Settings render;
     render.window = window;
     render.offscreen = options.headless && !options.screenshot.empty();
@@ -45,21 +62,7 @@ bool GameRuntime::Open(const Options& options, const fs::path& assets, SDL_Windo
 
     engine::runtime::RuntimeBuilder::Settings settings;
     settings.assets = assets;
-    settings.dataPath = options.dataDir.empty()
-                            ? engine::core::Application::DefaultPersistentDataPath()
-                            : options.dataDir;
-    // A session whose progress cannot be saved is refused before it is played.
-    if (settings.dataPath.empty()) {
-        error = "no folder for saves and preferences; give one with --data-dir";
-        return false;
-    }
-    for (const fs::path& folder : {fs::path(settings.dataPath),
-                                   framework::save::SavePath::SavePathString(settings.dataPath)}) {
-        if (!engine::core::CheckWritableFolder(folder.string(), error)) {
-            error = "the data folder cannot be written: " + error;
-            return false;
-        }
-    }
+    settings.dataPath = dataPath.string();
     settings.version = DEPOT_VERSION;
     if (options.fixedDt) {
         settings.fixedStep = *options.fixedDt;

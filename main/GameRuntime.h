@@ -25,9 +25,14 @@ public:
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;
 
-    // Each returns false with the reason in error when the run cannot start.
-    bool Open(const Options& options, const std::filesystem::path& assets, SDL_Window* window,
-              std::string& error);
+    // The run's persistent-data folder (--data-dir or the platform's) into dataPath, with its
+    // Saves folder made and both checked writable; what is wrong with it, or empty. Touches
+    // only the disk, so it may run while the window opens.
+    static std::string CheckDataFolder(const Options& options, std::filesystem::path& dataPath);
+    // Each returns false with the reason in error when the run cannot start. dataPath is a
+    // folder CheckDataFolder accepted.
+    bool Open(const Options& options, const std::filesystem::path& assets,
+              const std::filesystem::path& dataPath, SDL_Window* window, std::string& error);
     bool LoadFirstScene(const Options& options, std::string& error);
 
     // One frame, drawn and shown. Authored data that cannot be used throws core::DataError.

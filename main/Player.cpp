@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/BackgroundTask.h"
 #include "engine/platform/FrameLoop.h"
 #include "main/AssetSearch.h"
 #include "main/FramePacer.h"
@@ -140,6 +142,12 @@ bool Player::Open() {
         // A headless run's sounds go nowhere: it must not take the machine's speakers.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    // The data folder's check waits on the disk (it syncs a probe file), the window on the
+    // display and the driver: they wait side by side.
+    std::filesystem::path dataPath;
+    std::string dataError;
+    engine::platform::BackgroundTask dataCheck(
+        [&] { dataError = GameRuntime::CheckDataFolder(_options, dataPath); });
     if (!_options.headless) {
         _window = std::make_unique<GameWindow>();
         if (!_window->Open(_options.width, _options.height, error)) {
@@ -147,8 +155,13 @@ bool Player::Open() {
             return false;
         }
     }
+    dataCheck.Wait();
+    if (!dataError.empty()) {
+        Fail(dataError);
+        return false;
+    }
     _game = std::make_unique<GameRuntime>();
-    if (!_game->Open(_options, *assets, _window ? _window->Get() : nullptr, error)) {
+    if (!_game->Open(_options, *assets, dataPath, _window ? _window->Get() : nullptr, error)) {
         Fail(error);
         return false;
     }

@@ -14,6 +14,9 @@ public:
     // field is set. Throws DataError for an unusable file; a file that cannot be parsed at all
     // leaves the active scene untouched.
     virtual Scene& LoadScene(const std::string& file, int buildIndex) = 0;
+    // A load of the file is coming at a later frame: the loader may start reading it now,
+    // beside the frames in between. It changes nothing a load does or reports.
+    virtual void ReadAhead(const std::string& /*file*/) {}
 };
 
 }  // namespace engine::core

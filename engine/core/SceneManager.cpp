@@ -104,6 +104,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int index) {
         return nullptr;
     }
     auto operation = std::make_shared<SceneLoadOperation>(index);
+    _loader.ReadAhead(FileOf(index));
     _runtime.AtNextFrameStart([self = std::weak_ptr<SceneManager*>(_self), operation, index] {
         if (auto manager = self.lock()) {
             (*manager)->Load((*manager)->FileOf(index), index);

@@ -20,7 +20,8 @@ constexpr uint32_t RecipeVersion = 1;
 // Far above the depot's mesh (tens of kilobytes); a larger file is not one of ours.
 constexpr uint64_t MaxDataBytes = 64u << 20;
 
-// Laid out as it is written; the file is read back only on the machine that wrote it.
+// Laid out as it is written. Shipped files are read on other machines: every platform we build
+// for lays it out alike, and a file from one that does not fails its stamp and is built anew.
 struct Header {
     std::array<char, 4> magic = Magic;
     uint32_t recipe = RecipeVersion;
@@ -69,7 +70,8 @@ std::string FileName(const std::string& name) {
 
 }  // namespace
 
-NavMeshCache::NavMeshCache(std::filesystem::path folder) : _folder(std::move(folder)) {}
+NavMeshCache::NavMeshCache(std::filesystem::path folder, std::filesystem::path shipped)
+    : _folder(std::move(folder)), _shipped(std::move(shipped)) {}
 
 std::filesystem::path NavMeshCache::FileOf(const std::string& name) const {
     return _folder / FileName(name);
@@ -112,6 +114,13 @@ std::unique_ptr<NavMesh> NavMeshCache::Build(const std::string& name,
         core::Log::Info("NavMeshCache: loaded " + file.string());
         return kept;
     }
+    if (!_shipped.empty()) {
+        const std::filesystem::path shippedFile = _shipped / FileName(name);
+        if (std::unique_ptr<NavMesh> shipped = Load(shippedFile, stamp, settings)) {
+            core::Log::Info("NavMeshCache: loaded " + shippedFile.string());
+            return shipped;
+        }
+    }
     std::unique_ptr<NavMesh> built = NavMesh::Build(surfaces, obstacles, settings);
     if (built) {
         Store(file, stamp, *built);
@@ -128,19 +137,19 @@ std::unique_ptr<NavMesh> NavMeshCache::Load(const std::filesystem::path& file, u
     Header header;
     in.read(reinterpret_cast<char*>(&header), sizeof(header));
     if (!in || header.magic != Magic || header.recipe != RecipeVersion || header.stamp != stamp) {
-        core::Log::Info("NavMeshCache: " + file.string() + " was made from other inputs; building anew");
+        core::Log::Info("NavMeshCache: " + file.string() + " was made from other inputs");
         return nullptr;
     }
     std::vector<unsigned char> data(header.size <= MaxDataBytes ? header.size : 0);
     in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
     const bool whole = in && in.peek() == std::char_traits<char>::eof();
     if (data.empty() || !whole || Checksum(data) != header.checksum) {
-        core::Log::Warning("NavMeshCache: " + file.string() + " is damaged; building anew");
+        core::Log::Warning("NavMeshCache: " + file.string() + " is damaged");
         return nullptr;
     }
     std::unique_ptr<NavMesh> mesh = NavMesh::Load(data, settings);
     if (!mesh) {
-        core::Log::Warning("NavMeshCache: " + file.string() + " is not a mesh; building anew");
+        core::Log::Warning("NavMeshCache: " + file.string() + " is not a mesh");
     }
     return mesh;
 }

@@ -13,13 +13,15 @@ namespace engine::nav {
 
 // Navigation meshes kept between runs in a folder, one file per name, each stamped with a hash
 // of the inputs it was built from: a mesh is loaded only when its stamp matches the inputs of
-// now and its data is intact, and is built and filed again otherwise.
+// now and its data is intact, and is built and filed again otherwise. A second, read-only
+// folder may hold meshes that ship with the assets, so that even a first start builds none.
 class NavMeshCache {
 public:
-    explicit NavMeshCache(std::filesystem::path folder);
+    explicit NavMeshCache(std::filesystem::path folder, std::filesystem::path shipped = {});
 
-    // The mesh of these inputs: the one filed under the name when it was made from the same
-    // inputs, else a new build, filed for the next run. Null when nothing walkable comes out.
+    // The mesh of these inputs: the one filed under the name (or shipped under it) when it was
+    // made from the same inputs, else a new build, filed for the next run. Null when nothing
+    // walkable comes out.
     std::unique_ptr<NavMesh> Build(const std::string& name,
                                    std::span<const NavMesh::Rectangle> surfaces,
                                    std::span<const NavMesh::Box> obstacles,
@@ -40,6 +42,7 @@ private:
     void Store(const std::filesystem::path& file, uint64_t stamp, const NavMesh& mesh) const;
 
     std::filesystem::path _folder;
+    std::filesystem::path _shipped;
 };
 
 }  // namespace engine::nav

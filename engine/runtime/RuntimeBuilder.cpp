@@ -89,8 +89,10 @@ std::unique_ptr<core::Runtime> RuntimeBuilder::Build() const {
     runtime->AddSystem(std::make_unique<core::StateReport>());
     auto& navigation = runtime->AddSystem(std::make_unique<nav::NavigationSystem>(time));
     if (!_settings.dataPath.empty()) {
+        // The assets' meshes spare even a first start the build.
         navigation.SetCache(std::make_unique<nav::NavMeshCache>(
-            std::filesystem::path(_settings.dataPath) / "NavMeshCache"));
+            std::filesystem::path(_settings.dataPath) / "NavMeshCache",
+            _settings.assets / "NavMeshCache"));
     }
     runtime->AddSystem(std::make_unique<physics::PhysicsWorld>());
     runtime->AddSystem(std::make_unique<anim::AnimationSystem>(time));

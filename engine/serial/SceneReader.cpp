@@ -229,8 +229,31 @@ core::GameObject& SceneReader::BuildCopy(const Json& object, const std::string& 
     return root;
 }
 
+void SceneReader::ReadAhead(const std::string& file) {
+    auto ahead = std::make_unique<Ahead>();
+    ahead->file = file;
+    Ahead* slot = ahead.get();
+    ahead->task = std::make_unique<platform::BackgroundTask>([slot] {
+        std::string error;
+        slot->parsed = core::ReadJsonFile(slot->file, MaxSceneBytes, slot->document, error);
+    });
+    // One read ahead is kept: an earlier one still running is waited for as it goes.
+    _ahead = std::move(ahead);
+}
+
+SceneReader::Json SceneReader::TakeDocument(const std::string& file) {
+    if (_ahead && _ahead->file == file) {
+        _ahead->task->Wait();
+        const std::unique_ptr<Ahead> ahead = std::move(_ahead);
+        if (ahead->parsed) {
+            return std::move(ahead->document);
+        }
+    }
+    return ParseFile(file);
+}
+
 core::Scene& SceneReader::LoadScene(const std::string& file, int buildIndex) {
-    const Json document = ParseFile(file);
+    const Json document = TakeDocument(file);
     if (!document.is_object()) {
         throw core::DataError(file + ": expected an object {\"name\": ..., \"objects\": [...]}");
     }

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/platform/BackgroundTask.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/Template.h"
 
@@ -40,6 +41,10 @@ public:
     // Reads a scene file in place of the active scene. A file that cannot be read or parsed,
     // or whose top level is wrong, throws before the active scene is touched.
     core::Scene& LoadScene(const std::string& file, int buildIndex) override;
+    // Reads and parses the file beside the main thread (where the platform has threads) for
+    // the next LoadScene of it; a file that fails there is read again by the load, which
+    // reports why.
+    void ReadAhead(const std::string& file) override;
     // Builds a parsed scene document's objects into a scene; file names it in messages.
     void ReadScene(const Json& document, const std::string& file, core::Scene& scene) const;
 
@@ -61,12 +66,24 @@ public:
     static Json ParseFile(const std::string& file);
 
 private:
+    // A scene file read ahead. The task is declared last, so it is done before the rest goes.
+    struct Ahead {
+        std::string file;
+        Json document;
+        bool parsed = false;
+        std::unique_ptr<platform::BackgroundTask> task;
+    };
+
+    // The document of the file: the one read ahead when it was, else read now.
+    Json TakeDocument(const std::string& file);
+
     core::GameObject& BuildCopy(const Json& object, const std::string& file,
                                 const Externals* externals, core::Transform* parent) const;
 
     const ComponentRegistry& _registry;
     core::Resources& _resources;
     core::Runtime& _runtime;
+    std::unique_ptr<Ahead> _ahead;
 };
 
 }  // namespace engine::serial

@@ -250,6 +250,10 @@ TEST_F(DepotRunTest, TheLogShowsTheWholeBootOfTheApplication) {
                   "[CONTEXT::Binding] MyInstaller (Game.Context.MyInstaller)",
                   "[CONTEXT::Binding] WindowsInstaller (Game.Context.WindowsInstaller)",
                   "File doesn't exists: " + (folder / "data").string() + "//Saves/SaveData.data",
+                  // The depot's navigation mesh ships with the assets: even a first start
+                  // builds none.
+                  "NavMeshCache: loaded " + std::string(DEPOT_SOURCE_DIR) +
+                      "/assets/NavMeshCache/Game.navmesh",
                   "Navigation mesh for Game: 101 polygons",
                   "[CONTEXT::Release] Core.App.LoadNextSceneCommand - Nms",
                   "[CONTEXT] Launch time  - Nms",

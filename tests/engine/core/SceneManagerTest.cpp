@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TextAsset.h"
 #include "tests/engine/serial/SerialFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::core {
 namespace {
@@ -84,6 +87,35 @@ TEST_F(SceneManagerTest, AsyncLoadCompletesOnALaterFrameAndKeepsPersistentObject
     ASSERT_NE(secondThing, nullptr);
     EXPECT_EQ(secondThing->GetComponent<Mover>()->speedAtAwake, 5.0f);
     EXPECT_TRUE(keeper->GetComponent<Mover>()->IsActiveAndEnabled());
+}
+
+// An asynchronous load reads its file ahead; one that cannot be used there fails at the load
+// exactly as a load at once does, and a file that is too deep or not JSON changes no scene.
+TEST_F(SceneManagerTest, AnAsyncLoadOfAnUnusableFileFailsAsALoadAtOnceDoes) {
+    const depot::testing::TempFolder folder("scene-manager");
+    std::ofstream(folder / "build.json") << R"({"scenes": ["Broken.json", "Deep.json"]})";
+    std::ofstream(folder / "Broken.json") << R"({"name": "Broken", "objects": [)";
+    std::ofstream(folder / "Deep.json") << std::string(300, '[') + std::string(300, ']');
+    SceneManager project(runtime, folder.Path(), *reader);
+    ASSERT_TRUE(scenes.LoadScene(0));
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        std::string atOnce;
+        try {
+            project.LoadScene(index);
+        } catch (const DataError& error) {
+            atOnce = error.what();
+        }
+        ASSERT_NE(atOnce, "");
+        ASSERT_NE(project.LoadSceneAsync(index), nullptr);
+        try {
+            runtime.Frame();
+            ADD_FAILURE() << "no error";
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.what(), atOnce);
+        }
+        EXPECT_EQ(runtime.GetActiveScene().GetName(), "First");
+    }
 }
 
 TEST_F(SceneManagerTest, InvalidIndicesAreRefusedWithALogLine) {

@@ -127,6 +127,41 @@ TEST(NavMeshCacheTest, ChangedInputsAreBuiltAnew) {
     }
 }
 
+// A mesh shipped with the assets serves a first start without a build or a file of its own;
+// one made from other inputs is passed over, and what is built instead is kept in the folder.
+TEST(NavMeshCacheTest, AShippedMeshServesOnlyTheInputsItWasMadeFrom) {
+    const depot::testing::TempFolder folder("navmesh-cache");
+    const Inputs inputs;
+    const std::unique_ptr<NavMesh> fresh = inputs.Fresh();
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(NavMeshCache(folder / "shipped")
+                  .Build("Game", inputs.surfaces, inputs.obstacles, inputs.settings),
+              nullptr);
+    const NavMeshCache cache(folder / "data", folder / "shipped");
+
+    LogCapture log;
+    const std::unique_ptr<NavMesh> shipped =
+        cache.Build("Game", inputs.surfaces, inputs.obstacles, inputs.settings);
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_TRUE(log.Contains("NavMeshCache: loaded " + (folder / "shipped").string()));
+    EXPECT_EQ(Bytes(*shipped), Bytes(*fresh));
+    EXPECT_EQ(Answers(*shipped), Answers(*fresh));
+    EXPECT_FALSE(std::filesystem::exists(cache.FileOf("Game")));
+
+    Inputs moved;
+    moved.obstacles[1].localToWorld[3].x = -5.0f;
+    log.Clear();
+    const std::unique_ptr<NavMesh> rebuilt =
+        cache.Build("Game", moved.surfaces, moved.obstacles, moved.settings);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_FALSE(log.Contains("NavMeshCache: loaded"));
+    EXPECT_EQ(Bytes(*rebuilt), Bytes(*moved.Fresh()));
+    EXPECT_TRUE(std::filesystem::exists(cache.FileOf("Game")));
+    log.Clear();
+    cache.Build("Game", moved.surfaces, moved.obstacles, moved.settings);
+    EXPECT_TRUE(log.Contains("NavMeshCache: loaded " + cache.FileOf("Game").string()));
+}
+
 TEST(NavMeshCacheTest, ADamagedFileIsBuiltAnew) {
     struct Case {
         const char* damage;
