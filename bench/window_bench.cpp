@@ -10,8 +10,10 @@
 //                  floor: a bare GL window made the same way) in the same run; where that memory
 //                  goes: the same run with the render features off (featuresMb is their share)
 //                  and headless without rendering (noRenderRssMb, the game without a driver)
-//   StartUp        five runs to the first game frame: median and best of the time from process
-//                  start to the first presented frame of the game scene
+//   StartUp        five runs to the first game frame: median and best of the time from the
+//                  spawn of the process to the first presented frame of the game scene
+//                  (firstFrameMs_*), and the part of it before the program's own code runs
+//                  (loading its libraries and static initialisation: beforeMainMs_med)
 //   StartUpKeptMesh  the same with the navigation mesh an earlier run kept in each fresh data
 //                  folder (the same as StartUp when the assets ship the scene's mesh; give
 //                  DEPOT_BENCH_ASSETS a folder without assets/NavMeshCache to measure the build)
@@ -23,6 +25,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -50,7 +53,15 @@ constexpr int WarmUpFrames = 60;
 struct Finished {
     int status = -1;
     double peakRssMb = 0.0;
+    // When the process was spawned, in milliseconds on the monotonic clock.
+    double spawnedMs = 0.0;
 };
+
+double MonotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // Runs a program to its end; its exit status and peak resident memory.
 std::optional<Finished> RunProgram(const std::vector<std::string>& arguments) {
@@ -64,6 +75,7 @@ std::optional<Finished> RunProgram(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
+    const double spawnedMs = MonotonicMs();
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
@@ -75,7 +87,7 @@ std::optional<Finished> RunProgram(const std::vector<std::string>& arguments) {
         return std::nullopt;
     }
     return Finished{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                    static_cast<double>(usage.ru_maxrss) / 1024.0};
+                    static_cast<double>(usage.ru_maxrss) / 1024.0, spawnedMs};
 }
 
 std::vector<std::string> DepotArguments(const depot::testing::TempFolder& folder, int frames) {
@@ -171,7 +183,8 @@ void WindowedGame(benchmark::State& state) {
     if (stats.is_object()) {
         state.counters["frame_med"] = stats["frameMs"].value("median", 0.0);
         state.counters["frame_p99"] = stats["frameMs"].value("p99", 0.0);
-        state.counters["firstFrameMs"] = stats.value("firstFrameMs", 0.0);
+        state.counters["firstFrameMs"] =
+            stats.value("firstFrameMonotonicMs", 0.0) - game->spawnedMs;
     }
     state.counters["peakRssMb"] = game->peakRssMb;
     state.counters["floorRssMb"] = floor->peakRssMb;
@@ -190,6 +203,7 @@ void MeasureStartUp(benchmark::State& state, bool keptMesh) {
     // Enough frames for the application scene to hand over to the game scene.
     constexpr int StartFrames = 20;
     std::vector<double> firstFrames;
+    std::vector<double> beforeMain;
     for (auto _ : state) {
         const depot::testing::TempFolder earlier("depot-window-bench");
         if (keptMesh) {
@@ -210,11 +224,14 @@ void MeasureStartUp(benchmark::State& state, bool keptMesh) {
                 state.SkipWithError("the game did not run to its end");
                 return;
             }
-            firstFrames.push_back(stats.value("firstFrameMs", 0.0));
+            const double fromSpawn = stats.value("firstFrameMonotonicMs", 0.0) - game->spawnedMs;
+            firstFrames.push_back(fromSpawn);
+            beforeMain.push_back(fromSpawn - stats.value("firstFrameMs", 0.0));
         }
     }
     state.counters["firstFrameMs_med"] = Percentile(firstFrames, 0.5);
     state.counters["firstFrameMs_best"] = *std::min_element(firstFrames.begin(), firstFrames.end());
+    state.counters["beforeMainMs_med"] = Percentile(beforeMain, 0.5);
 }
 
 void StartUp(benchmark::State& state) {

@@ -61,6 +61,7 @@ public:
     // Views of this context's scene register here.
     void AddView(IView& view) { _mediationBinder.RegisterView(view); }
     void RemoveView(IView& view) { _mediationBinder.RemoveView(view); }
+    void ReserveMediators(const IView& view) { _mediationBinder.Reserve(view); }
 
     // Starts the context; subclasses that override it call this first.
     virtual void Launch() { _launched = true; }

@@ -20,6 +20,12 @@ void View::Start() {
     context->AddView(*this);
 }
 
+void View::OnPooled() {
+    if (std::shared_ptr<Context> context = ContextView::ContextFor(GetGameObject())) {
+        context->ReserveMediators(*this);
+    }
+}
+
 void View::OnDestroy() {
     if (std::shared_ptr<Context> context = _context.lock()) {
         context->RemoveView(*this);

@@ -15,6 +15,8 @@ class Context;
 class View : public engine::core::Behaviour, public IView {
 public:
     bool IsRegistered() const { return !_context.expired(); }
+    // Made for a pool: its context readies a set of mediators for each of its lives.
+    void OnPooled() override;
 
 protected:
     void Start() override;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileIO.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Memory.h"
 
 namespace depot {
@@ -80,6 +81,8 @@ bool FrameStats::Write(const std::string& path, std::string& error) const {
     nlohmann::ordered_json stats;
     stats["frames"] = _frames;
     stats["firstFrameMs"] = FirstFrameMs();
+    stats["firstFrameMonotonicMs"] =
+        engine::core::ProcessStartOnMonotonicClock() * 1000.0 + FirstFrameMs();
     stats["frameMs"] = {{"median", PercentileMs(0.5)},
                         {"mean", MeanMs()},
                         {"p99", PercentileMs(0.99)},

@@ -53,6 +53,7 @@ bool GameRuntime::Open(const Options& options, const fs::path& assets, const fs:
     render.window = window;
     render.offscreen = options.headless && !options.screenshot.empty();
     render.size = {options.width, options.height};
+    render.keepsFrames = !options.screenshot.empty();
     render.shaderRoot = (assets / "shaders").string();
     _render = engine::render::RenderHost::Create(render, error);
     if (!_render) {

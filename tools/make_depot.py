@@ -1481,7 +1481,7 @@ def stop(scene, colour):
     people = scene.obj(colour + "Passengers")
     manager = scene.obj("PassengerQueue", comps=[scene.comp(
         "PassengerManagerView", spawnPoint=spawn["id"], toBusPoint=to_bus["id"],
-        charactersParent=people["id"], passengerTemplate="Depot/Passenger",
+        charactersParent=people["id"], passengerTemplate="Depot/Passenger", pooledPassengers=12,
         maxPassengersCount=6, spawnDelay=3.0, color=colour + "Bus", charMat=mat("Char" + colour),
         queuePoints=[q["id"] for q in queue], passengersMeshes=PASSENGER_MESHES)],
         children=[spawn, to_bus, boarding, scene.obj("Queue", children=queue)])
@@ -1506,7 +1506,8 @@ def unload_point(scene):
     people = scene.obj("OutPassengers")
     spawner = scene.obj("Unload", comps=[scene.comp(
         "PassengerOutSpawnerView", passengerParent=people["id"], spawnPoint=spawn["id"],
-        awayPoints=[a["id"] for a in away], spawnDelay=0.6, passengerTemplate="Depot/Passenger")],
+        awayPoints=[a["id"] for a in away], spawnDelay=0.6, passengerTemplate="Depot/Passenger",
+        pooledPassengers=30)],
         children=[spawn, people] + away)
     return spawner
 

@@ -68,6 +68,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (const AnimatorParameter& parameter : _controller->Parameters()) {
         _values.push_back({parameter.defaultBool, parameter.defaultFloat, parameter.defaultInt});
     }
+    _targets.reserve(_controller->Bindings().size());
 }
 
 void Animator::OnEnable() {
@@ -83,6 +84,17 @@ void Animator::OnDisable() {
         _system->Remove(*this);
         _system = nullptr;
     }
+}
+
+void Animator::OnPooled() {
+    if (_controller && _layers.empty()) {
+        SetController(std::shared_ptr<const AnimatorController>(_controller));
+    }
+}
+
+void Animator::OnRecycle() {
+    SetController(std::shared_ptr<const AnimatorController>(_controller));
+    _warned.clear();
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {

@@ -89,9 +89,13 @@ public:
     // Finds the animated child objects again (after the hierarchy under the object changed).
     void Rebind();
 
+    void OnPooled() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // Back to the controller's defaults; the objects it animates are found again.
+    void OnRecycle() override;
 
 private:
     struct LayerRuntime {

@@ -29,8 +29,16 @@ public:
     // Set by Destroy; the component goes away at the end of the frame.
     bool IsDestroyPending() const { return _destroyPending; }
 
+    // Its object was made for a pool, before its first life: makes now what each of its lives
+    // will need, so that its lives allocate nothing.
+    virtual void OnPooled() {}
+
 protected:
     Component() = default;
+
+    // Its object goes back to a pool for another life, after OnDestroy: puts back the state a
+    // fresh copy starts with that the lifecycle hooks do not set up again.
+    virtual void OnRecycle() {}
 
 private:
     friend class GameObject;

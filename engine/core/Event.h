@@ -63,11 +63,18 @@ public:
 
 private:
     struct TypedEntry : Entry {
+        void Release() override { listener = nullptr; }
         Listener listener;
     };
 
     ListenerId Insert(Listener listener, const MethodKey& key, bool once) {
-        auto entry = std::make_unique<TypedEntry>();
+        // Every entry of this list is a TypedEntry, spare ones too.
+        std::unique_ptr<TypedEntry> entry;
+        if (std::unique_ptr<Entry> spare = TakeSpare()) {
+            entry.reset(static_cast<TypedEntry*>(spare.release()));
+        } else {
+            entry = std::make_unique<TypedEntry>();
+        }
         entry->listener = std::move(listener);
         entry->key = key;
         entry->once = once;

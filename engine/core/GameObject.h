@@ -14,6 +14,7 @@
 
 namespace engine::core {
 
+class Recycler;
 class Scene;
 class Runtime;
 
@@ -126,6 +127,11 @@ public:
     // Set by Destroy; the object goes away at the end of the frame.
     bool IsDestroyPending() const { return _destroyPending; }
 
+    // The pool this object goes back to when it is destroyed (Recycler.h); null for objects
+    // that are deleted. Scene unloads and shutdown delete pooled objects too.
+    Recycler* GetRecycler() const { return _recycler; }
+    void SetRecycler(Recycler* recycler) { _recycler = recycler; }
+
     // Only a scene makes game objects.
     class ConstructionKey {
         friend class Scene;
@@ -153,6 +159,7 @@ private:
     std::unique_ptr<Transform> _transform;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _tag = "Untagged";
+    Recycler* _recycler = nullptr;
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;

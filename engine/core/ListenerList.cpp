@@ -21,8 +21,13 @@ ListenerList::DispatchGuard::~DispatchGuard() {
     }
 }
 
+ListenerList::~ListenerList() {
+    DropSpares();
+}
+
 ListenerList::ListenerList(ListenerList&& other) noexcept
     : _entries(std::move(other._entries)),
+      _spare(std::move(other._spare)),
       _nextId(other._nextId),
       _hasDead(other._hasDead) {
     assert(other._depth == 0);
@@ -34,6 +39,8 @@ ListenerList& ListenerList::operator=(ListenerList&& other) noexcept {
     assert(_depth == 0 && other._depth == 0);
     if (this != &other) {
         _entries = std::move(other._entries);
+        DropSpares();
+        _spare = std::move(other._spare);
         _nextId = other._nextId;
         _hasDead = other._hasDead;
         other._entries.clear();
@@ -56,6 +63,9 @@ void ListenerList::Remove(ListenerId id) {
 
 void ListenerList::RemoveAll() {
     if (_depth == 0) {
+        for (auto& entry : _entries) {
+            Retire(std::move(entry));
+        }
         _entries.clear();
         _hasDead = false;
         return;
@@ -92,13 +102,40 @@ void ListenerList::Kill(size_t index) {
         _entries[index]->alive = false;
         _hasDead = true;
     } else {
+        Retire(std::move(_entries[index]));
         _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
 
 void ListenerList::Compact() {
-    std::erase_if(_entries, [](const auto& entry) { return !entry->alive; });
+    for (auto& entry : _entries) {
+        if (!entry->alive) {
+            Retire(std::move(entry));
+        }
+    }
+    std::erase_if(_entries, [](const auto& entry) { return entry == nullptr; });
     _hasDead = false;
+}
+
+void ListenerList::DropSpares() {
+    while (_spare) {
+        _spare = std::move(_spare->nextSpare);
+    }
+}
+
+void ListenerList::Retire(std::unique_ptr<Entry> entry) {
+    entry->Release();
+    entry->nextSpare = std::move(_spare);
+    _spare = std::move(entry);
+}
+
+std::unique_ptr<ListenerList::Entry> ListenerList::TakeSpare() {
+    std::unique_ptr<Entry> entry = std::move(_spare);
+    if (entry) {
+        _spare = std::move(entry->nextSpare);
+        entry->alive = true;
+    }
+    return entry;
 }
 
 }  // namespace engine::core

@@ -20,7 +20,7 @@ enum class ListenerId : std::uint64_t { None = 0 };
 class ListenerList {
 public:
     ListenerList() = default;
-    ~ListenerList() = default;
+    ~ListenerList();
     ListenerList(const ListenerList&) = delete;
     ListenerList& operator=(const ListenerList&) = delete;
     // Moves every listener and its id; never while a dispatch runs.
@@ -46,10 +46,14 @@ protected:
     // Heap-allocated, so a listener that adds listeners does not move the one running.
     struct Entry {
         virtual ~Entry() = default;
+        // Lets go of the listener itself once it is removed.
+        virtual void Release() {}
         ListenerId id = ListenerId::None;
         MethodKey key;
         bool alive = true;
         bool once = false;
+        // The next spare entry, while this one is spare: keeping one allocates nothing.
+        std::unique_ptr<Entry> nextSpare;
     };
 
     // Holds the dispatch depth for one dispatch; the outermost one compacts the list when it
@@ -66,6 +70,9 @@ protected:
     };
 
     ListenerId Insert(std::unique_ptr<Entry> entry);
+    // An entry of a removed listener, released, for the next Insert; null when there is none.
+    // Lists that come and go with their listeners then allocate only while they grow.
+    std::unique_ptr<Entry> TakeSpare();
     // The live listener with this key, or None.
     ListenerId Find(const MethodKey& key) const;
     // Marks the listener dead during a dispatch, erases it otherwise.
@@ -76,7 +83,11 @@ protected:
 
 private:
     void Compact();
+    void Retire(std::unique_ptr<Entry> entry);
+    // One by one, so that a long chain of spares does not recurse.
+    void DropSpares();
 
+    std::unique_ptr<Entry> _spare;
     std::uint64_t _nextId = 1;
     int _depth = 0;
     bool _hasDead = false;

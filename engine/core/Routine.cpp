@@ -96,7 +96,8 @@ uint64_t RoutineScheduler::Launch(Behaviour& owner, Handle handle, uint64_t pare
     handle.promise().scheduler = this;
     const uint64_t id = _nextId++;
     _entries.push_back(
-        {id, parent, handle, &owner, owner.GetAnchor(), owner.RoutineEpoch(), false});
+        {id, parent, handle, &owner, owner.GetAnchor(), owner.GetGeneration(), owner.RoutineEpoch(),
+         false});
     Step(_entries.size() - 1);
     return id;
 }
@@ -127,7 +128,7 @@ void RoutineScheduler::Step(size_t index) {
 }
 
 bool RoutineScheduler::IsAlive(const Entry& entry) const {
-    if (entry.finished || !entry.ownerAnchor->alive ||
+    if (entry.finished || !entry.ownerAnchor->Holds(entry.ownerGeneration) ||
         entry.owner->RoutineEpoch() != entry.ownerEpoch) {
         return false;
     }

@@ -114,6 +114,7 @@ private:
         std::coroutine_handle<Routine::promise_type> handle;
         Behaviour* owner = nullptr;
         std::shared_ptr<Object::Anchor> ownerAnchor;
+        uint32_t ownerGeneration = 0;
         uint32_t ownerEpoch = 0;
         bool finished = false;
     };

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Recycler.h"
 #include "engine/core/Scene.h"
 
 namespace engine::core {
@@ -230,7 +231,12 @@ void Runtime::FlushDestroyed() {
         _destroyObjectsScratch.swap(_destroyObjects);
         for (const Ref<GameObject>& object : _destroyObjectsScratch) {
             GameObject* alive = object.Get();
-            if (alive != nullptr && !alive->_deleted) {
+            if (alive == nullptr || alive->_deleted) {
+                continue;
+            }
+            if (alive->_recycler != nullptr) {
+                RecycleNow(*alive);
+            } else {
                 DestroyNow(*alive);
                 erased = true;
             }
@@ -243,7 +249,7 @@ void Runtime::FlushDestroyed() {
     }
 }
 
-void Runtime::DestroyNow(GameObject& object) {
+std::vector<GameObject*> Runtime::TakeSubtree(GameObject& object) {
     _subtreeScratch.clear();
     _subtreeScratch.push_back(&object);
     for (size_t i = 0; i < _subtreeScratch.size(); ++i) {
@@ -251,9 +257,20 @@ void Runtime::DestroyNow(GameObject& object) {
             _subtreeScratch.push_back(&child->GetGameObject());
         }
     }
-    // Hooks below may destroy other objects now; work on a copy of the subtree list.
+    // Hooks may destroy other objects meanwhile; the caller works on its own list.
     std::vector<GameObject*> subtree;
     subtree.swap(_subtreeScratch);
+    return subtree;
+}
+
+void Runtime::KeepSubtreeStorage(std::vector<GameObject*>& subtree) {
+    subtree.clear();
+    if (_subtreeScratch.capacity() < subtree.capacity()) {
+        _subtreeScratch.swap(subtree);
+    }
+}
+
+void Runtime::EndLives(const std::vector<GameObject*>& subtree) {
     for (GameObject* member : subtree) {
         member->_destroyPending = true;
         for (const auto& component : member->_components) {
@@ -274,14 +291,39 @@ void Runtime::DestroyNow(GameObject& object) {
             }
         }
     }
+}
+
+void Runtime::DestroyNow(GameObject& object) {
+    std::vector<GameObject*> subtree = TakeSubtree(object);
+    EndLives(subtree);
     object.GetTransform().DetachFromParent();
     for (GameObject* member : subtree) {
         member->_deleted = true;
     }
-    subtree.clear();
-    if (_subtreeScratch.capacity() < subtree.capacity()) {
-        _subtreeScratch.swap(subtree);
+    KeepSubtreeStorage(subtree);
+}
+
+void Runtime::RecycleNow(GameObject& object) {
+    std::vector<GameObject*> subtree = TakeSubtree(object);
+    EndLives(subtree);
+    // The next life starts as a fresh copy's: Awake, OnEnable and Start run again, and nothing
+    // taken in this life reaches it.
+    for (GameObject* member : subtree) {
+        member->_destroyPending = false;
+        member->Renew();
+        member->GetTransform().Renew();
+        for (const auto& component : member->_components) {
+            component->OnRecycle();
+            component->_destroyPending = false;
+            component->Renew();
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour) {
+                behaviour->_destroyed = false;
+                behaviour->_started = false;
+            }
+        }
     }
+    KeepSubtreeStorage(subtree);
+    object._recycler->Recycle(object);
 }
 
 void Runtime::DestroyNow(Component& component) {

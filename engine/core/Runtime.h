@@ -77,7 +77,8 @@ public:
     // Creates an object at the root of the active scene, or under a parent.
     GameObject& CreateGameObject(std::string name);
 
-    // Deferred to the end of the frame; destroying an object destroys its children.
+    // Deferred to the end of the frame; destroying an object destroys its children. An object
+    // with a recycler goes back to it instead (Recycler.h).
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     // Keeps a root object (and everything under it) alive across scene loads.
@@ -135,6 +136,14 @@ private:
     void FlushDestroyed();
     // Destroys an object and its hierarchy now: OnDisable, OnDestroy, then deletion is marked.
     void DestroyNow(GameObject& object);
+    // Ends the life of a pooled object and its hierarchy now, as DestroyNow, and gives it back
+    // to its recycler.
+    void RecycleNow(GameObject& object);
+    // The object and every descendant, parents first, into _subtreeScratch's storage.
+    std::vector<GameObject*> TakeSubtree(GameObject& object);
+    void KeepSubtreeStorage(std::vector<GameObject*>& subtree);
+    // OnDisable, then OnDestroy, of every behaviour of the subtree.
+    static void EndLives(const std::vector<GameObject*>& subtree);
     void DestroyNow(Component& component);
 
     // Lifecycle lists of live behaviours.

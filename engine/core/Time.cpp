@@ -15,6 +15,10 @@ double SecondsSinceProcessStart() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
 }
 
+double ProcessStartOnMonotonicClock() {
+    return std::chrono::duration<double>(processStart.time_since_epoch()).count();
+}
+
 Time::Time() : _clock(SecondsSinceProcessStart) {}
 
 void Time::SetTimeScale(float scale) {

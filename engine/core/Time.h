@@ -66,5 +66,8 @@ private:
 
 // Seconds since this process started, from a monotonic clock.
 double SecondsSinceProcessStart();
+// When this process started, in seconds on the system's monotonic clock (CLOCK_MONOTONIC),
+// which other processes read alike: a parent can tell how long a start took from its spawn.
+double ProcessStartOnMonotonicClock();
 
 }  // namespace engine::core

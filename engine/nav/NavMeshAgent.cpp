@@ -85,6 +85,13 @@ void NavMeshAgent::OnEnable() {
     }
 }
 
+void NavMeshAgent::OnRecycle() {
+    _destination = Vector3(0.0f);
+    _hasDestination = false;
+    _arrived = false;
+    _writtenVersion = 0;
+}
+
 void NavMeshAgent::OnDisable() {
     if (_system != nullptr) {
         _system->Remove(*this);

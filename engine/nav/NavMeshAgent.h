@@ -64,6 +64,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnRecycle() override;
     void UpdateParameters();
 
     float _speed = 3.5f;

@@ -79,6 +79,19 @@ void GLBackend::SetCameraTarget(const RenderTexture* texture) {
     _cameraTexture = texture;
 }
 
+void GLBackend::ResolveScreen(const Material* finalPass) {
+    const core::ProfileScope scope(_profiler, core::ProfilePhase::GpuSubmission);
+    // A pass that cannot draw leaves the image as it is.
+    const bool drawn = finalPass != nullptr && Prepare(*finalPass, 0, math::Matrix4(1.0f));
+    _device.ResolveScreen(drawn);
+    if (!drawn) {
+        return;
+    }
+    _device.SetTexture("_MainTex", _device.RenderTargetTexture({}));
+    _device.DrawProcedural(MeshTopology::Triangles, 3, 1);
+    ++_stats.drawCalls;
+}
+
 void GLBackend::Execute(const CommandBuffer& buffer) {
     const core::ProfileScope scope(_profiler, core::ProfilePhase::GpuSubmission);
     for (const RenderCommand& command : buffer.Commands()) {

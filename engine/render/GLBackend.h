@@ -43,6 +43,7 @@ public:
     void ReleaseTemporaryTargets() override;
     TargetSize CameraTargetSize() const override;
     void SetCameraTarget(const RenderTexture* texture) override;
+    void ResolveScreen(const Material* finalPass) override;
     GraphicsCapabilities Capabilities() const override { return _device.Capabilities(); }
 
     std::span<const Sample> Samples() const { return {_samples.data(), _sampleCount}; }

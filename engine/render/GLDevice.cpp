@@ -103,6 +103,17 @@ GLuint CompileStage(GLenum stage, const std::string& source, std::string& error)
     return shader;
 }
 
+// The source and destination factors of a blended state.
+std::pair<GLenum, GLenum> BlendFactors(const RenderState& state) {
+    if (state.multiply) {
+        return {GL_ZERO, GL_SRC_COLOR};
+    }
+    if (state.screen) {
+        return {GL_ONE, GL_ONE_MINUS_SRC_COLOR};
+    }
+    return {GL_SRC_ALPHA, state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA};
+}
+
 GLenum CullFace(CullMode mode) {
     return mode == CullMode::Front ? GL_FRONT : GL_BACK;
 }
@@ -112,6 +123,8 @@ GLenum CullFace(CullMode mode) {
 void GLDevice::PrepareWindowAttributes() {
     SetDesktopAttributes();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // Depth is tested in the camera target; what is drawn into the window tests none.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 uint32_t GLDevice::WindowFlags() {
@@ -521,7 +534,7 @@ RenderTargetHandle GLDevice::CreateRenderTarget(TargetSize size, RenderTextureFo
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         core::Log::Error("A temporary render target framebuffer is incomplete");
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameFramebuffer);
     return _renderTargets.Add(target);
 }
 
@@ -580,6 +593,11 @@ void GLDevice::BlitRenderTarget(RenderTargetHandle source, RenderTargetHandle de
             return;
         }
     }
+    BindRenderTarget(destination, false);
+    DrawCopy(RenderTargetTexture(source));
+}
+
+void GLDevice::DrawCopy(TextureHandle source) {
     // A draw, not glBlitFramebuffer: software drivers do that copy on the CPU, after waiting for
     // everything drawn so far, where a draw waits for nothing.
     if (!_copyProgram.IsValid()) {
@@ -603,11 +621,10 @@ void GLDevice::BlitRenderTarget(RenderTargetHandle source, RenderTargetHandle de
             return;
         }
     }
-    BindRenderTarget(destination, false);
     UseProgram(_copyProgram);
     ApplyState(CopyState);
     ResetTextureUnits();
-    SetTexture("_Source", RenderTargetTexture(source));
+    SetTexture("_Source", source);
     DrawProcedural(MeshTopology::Triangles, 3, 1);
 }
 
@@ -726,8 +743,9 @@ void GLDevice::ApplyState(const RenderState& state) {
             glDisable(GL_BLEND);
         }
     }
-    if (state.alphaBlend && (!_state.alphaBlend || state.additive != _state.additive)) {
-        glBlendFunc(GL_SRC_ALPHA, state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    if (state.alphaBlend && (!_state.alphaBlend || BlendFactors(state) != BlendFactors(_state))) {
+        const auto [source, destination] = BlendFactors(state);
+        glBlendFunc(source, destination);
     }
     if (state.alphaBlend && (!_state.alphaBlend || state.maximum != _state.maximum)) {
         // The blend factors do not apply to GL_MAX.
@@ -781,12 +799,51 @@ void GLDevice::BeginFrame() {
     if (_framebuffer == 0 || size.width != _targetSize.width || size.height != _targetSize.height) {
         ResizeCameraTarget(size);
     }
+    _frameFramebuffer = _framebuffer;
     BindCameraTarget();
 }
 
 void GLDevice::BindCameraTarget() {
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameFramebuffer);
     glViewport(0, 0, _targetSize.width, _targetSize.height);
+}
+
+void GLDevice::ResolveScreen(bool passDraws) {
+    if (ScreenIsWindow()) {
+        _frameFramebuffer = 0;
+    } else if (passDraws) {
+        EnsureScreenBuffer();
+        _frameFramebuffer = _screenFramebuffer;
+    } else {
+        // Nothing to draw, and nowhere else to draw it: the camera target is the screen image.
+        return;
+    }
+    BindCameraTarget();
+    if (!passDraws) {
+        DrawCopy(_cameraTexture);
+    }
+}
+
+void GLDevice::EnsureScreenBuffer() {
+    if (_screenFramebuffer != 0) {
+        return;
+    }
+    glGenTextures(1, &_screenTexture);
+    glBindTexture(GL_TEXTURE_2D, _screenTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _targetSize.width, _targetSize.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &_screenFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _screenTexture, 0);
+    // What is drawn over the screen image drew with the camera target's depth before it.
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              _depthBuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        core::Log::Error("The screen image framebuffer is incomplete");
+    }
 }
 
 void GLDevice::Clear(bool depth, bool color, const Color& backgroundColor) {
@@ -814,20 +871,23 @@ void GLDevice::Present() {
         glFinish();
         return;
     }
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(_window, &width, &height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _targetSize.width, _targetSize.height, 0, 0, width, height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (_frameFramebuffer != 0) {
+        // The frame was not drawn into the back buffer.
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(_window, &width, &height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _frameFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, _targetSize.width, _targetSize.height, 0, 0, width, height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     SDL_GL_SwapWindow(_window);
 }
 
 std::vector<uint8_t> GLDevice::ReadCameraTarget() {
     const auto rowBytes = static_cast<size_t>(_targetSize.width) * 4;
     std::vector<uint8_t> bottomUp(rowBytes * static_cast<size_t>(_targetSize.height));
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameFramebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, _targetSize.width, _targetSize.height, GL_RGBA, GL_UNSIGNED_BYTE,
                  bottomUp.data());
@@ -875,10 +935,15 @@ void GLDevice::DestroyCameraTarget() {
         glDeleteTextures(1, &_colorTexture);
         _textures.Remove(_cameraTexture);
         _cameraTexture = {};
+        if (_screenFramebuffer != 0) {
+            glDeleteFramebuffers(1, &_screenFramebuffer);
+            glDeleteTextures(1, &_screenTexture);
+            _screenFramebuffer = _screenTexture = 0;
+        }
         // Targets that borrowed the old depth buffer must attach the new one.
         _renderTargets.ForEach([](RenderTarget& target) { target.hasCameraDepth = false; });
         glDeleteRenderbuffers(1, &_depthBuffer);
-        _framebuffer = _colorTexture = _depthBuffer = 0;
+        _framebuffer = _colorTexture = _depthBuffer = _frameFramebuffer = 0;
     }
 }
 

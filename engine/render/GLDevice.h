@@ -28,8 +28,11 @@ class Mesh;
 
 // The OpenGL context and every GL object made through it, referred to by handles. It asks for
 // OpenGL 3.3 core (or OpenGL ES 3.0 where that is all there is), uses only what both have, and
-// takes whatever newer version the driver gives. Frames are drawn into the camera target, an
-// offscreen colour and depth buffer that Present copies to the window; screenshots read it.
+// takes whatever newer version the driver gives. Cameras draw into the camera target, an
+// offscreen colour and depth buffer; the frame's last full-screen pass (ResolveScreen) draws it
+// into the screen image, which the rest of the frame draws over and Present shows. A window's
+// screen image is its back buffer, unless it keeps its frames; elsewhere it is a second colour
+// buffer. Screenshots read the screen image.
 class GLDevice {
 public:
     // Sets the context attributes; call before creating a window the device will draw to.
@@ -120,13 +123,25 @@ public:
 
     // Makes the camera target match the window's drawable size (windows) and binds it.
     void BeginFrame();
+    // Binds the camera target, or the screen image once the frame has been resolved to it.
     void BindCameraTarget();
+    // Binds the screen image for the frame's last full-screen pass, which reads the camera
+    // target's texture; from then on to the next BeginFrame the camera target means the screen
+    // image. Without a pass to draw, a window's back buffer gets a copy of the camera target,
+    // and elsewhere the camera target is the screen image.
+    void ResolveScreen(bool passDraws);
+    // Whether the screen image is a window's back buffer, which Present discards.
+    bool ScreenIsWindow() const { return _window != nullptr && !_ownsWindow && !_keepsFrames; }
+    // A window that keeps its frames draws them into a buffer of its own and copies that to
+    // the window, so the last frame can still be read after Present (for a screenshot).
+    void SetKeepsFrames(bool keeps) { _keepsFrames = keeps; }
     TargetSize CameraTargetSize() const { return _targetSize; }
     void Clear(bool depth, bool color, const Color& backgroundColor);
-    // Copies the camera target to the window and swaps; offscreen devices wait for the frame
-    // to be drawn instead.
+    // Shows the screen image (a window's back buffer is swapped; a buffer of our own is copied
+    // to the window first); offscreen devices wait for the frame to be drawn instead.
     void Present();
-    // The camera target's pixels as RGBA rows from the top.
+    // The screen image's pixels (the camera target's before the frame is resolved) as RGBA rows
+    // from the top; a window's back buffer is readable only until Present.
     std::vector<uint8_t> ReadCameraTarget();
 
 private:
@@ -155,6 +170,10 @@ private:
     int Location(std::string_view name);
     void ResizeCameraTarget(TargetSize size);
     void DestroyCameraTarget();
+    // Made on first use, in the camera target's size, sharing its depth.
+    void EnsureScreenBuffer();
+    // Draws a texture over the whole bound target.
+    void DrawCopy(TextureHandle source);
 
     SDL_Window* _window = nullptr;
     bool _ownsWindow = false;
@@ -165,6 +184,13 @@ private:
     uint32_t _framebuffer = 0;
     uint32_t _colorTexture = 0;
     uint32_t _depthBuffer = 0;
+    // The screen image when it is not a window's back buffer.
+    uint32_t _screenFramebuffer = 0;
+    uint32_t _screenTexture = 0;
+    bool _keepsFrames = false;
+    // What the camera target means for the rest of the frame: the camera target's framebuffer
+    // from BeginFrame, the screen image's (0, a window's back buffer) from ResolveScreen.
+    uint32_t _frameFramebuffer = 0;
     GpuSlots<MeshBufferHandle, MeshBuffer> _meshBuffers;
     GpuSlots<ProgramHandle, Program> _programs;
     // GL texture names.

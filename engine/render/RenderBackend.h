@@ -4,6 +4,7 @@
 
 namespace engine::render {
 
+class Material;
 class RenderTexture;
 
 // Pixel size of a render target.
@@ -44,6 +45,12 @@ public:
     // until it is set again), or the screen with null. The render system sets it for each camera
     // that has a target texture and goes back to the screen after it.
     virtual void SetCameraTarget(const RenderTexture* texture) = 0;
+    // Ends the cameras' drawing of the screen: the camera target goes through the material's
+    // first pass (reading it as _MainTex), or is shown as it is without one, into the image
+    // the screen shows; the camera target names that image for the rest of the frame, so what
+    // is drawn after (the overlays) draws over it. The cameras' passes must be done with the
+    // camera target by then.
+    virtual void ResolveScreen(const Material* finalPass) { (void)finalPass; }
     virtual GraphicsCapabilities Capabilities() const = 0;
     const FrameStats& Stats() const { return _stats; }
 

@@ -33,6 +33,9 @@ std::unique_ptr<RenderHost> RenderHost::Create(const Settings& settings, std::st
     auto host = std::make_unique<RenderHost>(ConstructionKey{}, settings.shaderRoot);
     if (settings.window != nullptr) {
         host->_device = GLDevice::CreateForWindow(*settings.window, error);
+        if (host->_device) {
+            host->_device->SetKeepsFrames(settings.keepsFrames);
+        }
     } else if (settings.offscreen) {
         host->_device = GLDevice::CreateOffscreen(settings.size, error);
     } else {

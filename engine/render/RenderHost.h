@@ -25,6 +25,9 @@ public:
         TargetSize size{1280, 720};
         // The folder shader names are found under.
         std::string shaderRoot;
+        // A window draws each frame straight into its back buffer, which showing it discards;
+        // a run that reads the last frame (a screenshot) keeps its frames in a buffer instead.
+        bool keepsFrames = false;
     };
 
     // Context attributes and window flags for a window the host will draw to; set them before

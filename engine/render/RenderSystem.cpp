@@ -97,9 +97,7 @@ void RenderSystem::Render() {
             _backend.SetCameraTarget(nullptr);
         }
     }
-    if (_antialiasing != nullptr && screenDrawn) {
-        RecordAntialiasing(size);
-    }
+    _backend.ResolveScreen(screenDrawn ? _antialiasing.get() : nullptr);
     for (RenderOverlay* overlay : _overlays) {
         _buffer.Clear();
         _buffer.SetRenderTarget(RenderTargetId::CameraTarget());
@@ -155,19 +153,6 @@ void RenderSystem::RecordCamera(Camera& camera) {
     }
     _backend.Execute(_buffer);
     RunPasses(next, std::numeric_limits<int>::max(), context, cameraData);
-}
-
-void RenderSystem::RecordAntialiasing(TargetSize size) {
-    // The pass cannot read the target it draws to: it smooths into a copy that goes back.
-    constexpr int32_t Smoothed = RenderTargetId::PropertyToId("_SmoothedTex");
-    _buffer.Clear();
-    _buffer.GetTemporaryRT(Smoothed, {size.width, size.height, RenderTextureFormat::ARGB32},
-                           FilterMode::Bilinear);
-    _buffer.Blit(RenderTargetId::CameraTarget(), RenderTargetId::Temporary(Smoothed),
-                 _antialiasing.get(), 0);
-    _buffer.Blit(RenderTargetId::Temporary(Smoothed), RenderTargetId::CameraTarget());
-    _buffer.ReleaseTemporaryRT(Smoothed);
-    _backend.Execute(_buffer);
 }
 
 size_t RenderSystem::RunPasses(size_t next, int last, ScriptableRenderContext& context,

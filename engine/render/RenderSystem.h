@@ -46,8 +46,9 @@ protected:
 // front to back, the passes up to BeforeRenderingTransparents, the transparent renderers back
 // to front and the particles, and the remaining passes. Temporary targets are released after
 // each camera. A camera with a target texture draws into it instead of the screen; when no
-// camera draws to the screen, the screen is cleared to the sky colour. With an antialiasing
-// material the screen cameras' image is smoothed by it before the overlays are drawn over it.
+// camera draws to the screen, the screen is cleared to the sky colour. The backend then resolves
+// the screen (with an antialiasing material, the screen cameras' image is smoothed on the way)
+// before the overlays are drawn over it.
 // Cameras, renderers, the light and particle renderers register themselves while they are
 // enabled. The render system lends temporary render textures and ends their pool's frame after
 // its own.
@@ -107,7 +108,6 @@ private:
     };
 
     void RecordCamera(Camera& camera);
-    void RecordAntialiasing(TargetSize size);
     void RecordGlobals(const Camera& camera);
     void CollectDraws(const Camera& camera);
     // Runs the queued passes from next on whose event is at most last; returns the next one.

@@ -109,12 +109,14 @@ std::optional<Shader> Shader::Parse(std::string name, std::string_view text, std
             }
             if (keyword == "blend") {
                 if (argument != "alpha" && argument != "additive" && argument != "max" &&
-                    argument != "off") {
-                    return fail("#blend takes alpha, additive, max or off");
+                    argument != "multiply" && argument != "screen" && argument != "off") {
+                    return fail("#blend takes alpha, additive, max, multiply, screen or off");
                 }
                 pass->state.alphaBlend = argument != "off";
                 pass->state.additive = argument == "additive";
                 pass->state.maximum = argument == "max";
+                pass->state.multiply = argument == "multiply";
+                pass->state.screen = argument == "screen";
                 continue;
             }
             if (keyword == "zwrite" || keyword == "ztest") {

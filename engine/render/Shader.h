@@ -19,6 +19,12 @@ struct RenderState {
     // With alphaBlend: keeps the larger of the colour and what is there, channel by channel,
     // so masks that overlap do not add up.
     bool maximum = false;
+    // With alphaBlend: multiplies what is there by the colour, channel by channel (a tint that
+    // only darkens).
+    bool multiply = false;
+    // With alphaBlend: a screen blend, the colour plus what is there times one minus the colour
+    // (a light that only brightens, and white stays white).
+    bool screen = false;
     bool depthWrite = true;
     bool depthTest = true;
     CullMode cull = CullMode::Back;

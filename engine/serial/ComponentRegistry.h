@@ -16,6 +16,7 @@
 #include "engine/serial/FieldKinds.h"
 #include "engine/serial/FieldReader.h"
 #include "engine/serial/FieldWriter.h"
+#include "engine/serial/ReferenceFollower.h"
 
 namespace engine::serial {
 
@@ -31,6 +32,7 @@ public:
         std::function<std::unique_ptr<core::Component>()> create;
         std::function<void(core::Component&, FieldReader&)> read;
         std::function<void(core::Component&, FieldWriter&)> write;
+        std::function<void(core::Component&, ReferenceFollower&)> follow;
     };
 
     ComponentRegistry();
@@ -54,6 +56,11 @@ public:
                             [](core::Component& component, FieldWriter& writer) {
                                 if constexpr (HasFields<T>) {
                                     static_cast<T&>(component).VisitFields(writer);
+                                }
+                            },
+                            [](core::Component& component, ReferenceFollower& follower) {
+                                if constexpr (HasFields<T>) {
+                                    static_cast<T&>(component).VisitFields(follower);
                                 }
                             }};
         _components.push_back(std::move(entry));

@@ -8,7 +8,7 @@
 
 namespace engine::tween {
 
-template <class Signature, std::size_t Capacity = 64>
+template <class Signature, std::size_t Capacity = 80>
 class InlineFunction;
 
 // A move-only callable stored inside the object, never on the heap. Tweens and delayed calls are

@@ -52,7 +52,10 @@ Sequence& Sequence::SetIgnoreTimeScale(bool ignore) {
 }
 
 Sequence& Sequence::SetLink(const core::Object& owner) {
-    return Edit([&owner](auto& slot) { slot.linkAnchor = owner.GetAnchor(); });
+    return Edit([&owner](auto& slot) {
+        slot.linkAnchor = owner.GetAnchor();
+        slot.linkGeneration = owner.GetGeneration();
+    });
 }
 
 Sequence& Sequence::OnComplete(InlineFunction<void()> callback) {

@@ -33,7 +33,10 @@ Tween& Tween::SetIgnoreTimeScale(bool ignore) {
 }
 
 Tween& Tween::SetLink(const core::Object& owner) {
-    return Edit([&owner](auto& slot) { slot.linkAnchor = owner.GetAnchor(); });
+    return Edit([&owner](auto& slot) {
+        slot.linkAnchor = owner.GetAnchor();
+        slot.linkGeneration = owner.GetGeneration();
+    });
 }
 
 Tween& Tween::OnComplete(InlineFunction<void()> callback) {

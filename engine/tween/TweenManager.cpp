@@ -112,6 +112,7 @@ Tween TweenManager::Opacity(IOpacity& target, const core::Object& owner, float t
     slot.opacity = &target;
     slot.target = &target;
     slot.targetAnchor = owner.GetAnchor();
+    slot.targetGeneration = owner.GetGeneration();
     slot.duration = std::max(duration, 0.0f);
     slot.to.x = to;
     Replace(slot, index);
@@ -126,6 +127,7 @@ Tween TweenManager::Float(InlineFunction<float()> getter, InlineFunction<void(fl
     slot.setter = std::move(setter);
     if (owner != nullptr) {
         slot.targetAnchor = owner->GetAnchor();
+        slot.targetGeneration = owner->GetGeneration();
     }
     slot.duration = std::max(duration, 0.0f);
     slot.to.x = to;
@@ -144,17 +146,23 @@ Tween TweenManager::DelayedCall(float seconds, InlineFunction<void()> callback,
 
 Sequence TweenManager::CreateSequence() {
     const uint32_t index = Allocate(Property::Sequence);
+    if (!_spareItems.empty()) {
+        _slots[index].items = std::move(_spareItems.back());
+        _spareItems.pop_back();
+    }
     return Sequence(_self, index, _slots[index].generation);
 }
 
 int TweenManager::Kill(const core::Object& target, bool complete) {
     const core::Object::Anchor* anchor = target.GetAnchor().get();
+    const uint32_t life = target.GetGeneration();
     int killed = 0;
     const size_t count = _slots.size();
     for (size_t i = 0; i < count; ++i) {
         const Slot& slot = _slots[i];
-        if (slot.state != State::Alive ||
-            (slot.targetAnchor.get() != anchor && slot.linkAnchor.get() != anchor)) {
+        const bool targets = slot.targetAnchor.get() == anchor && slot.targetGeneration == life;
+        const bool linked = slot.linkAnchor.get() == anchor && slot.linkGeneration == life;
+        if (slot.state != State::Alive || (!targets && !linked)) {
             continue;
         }
         if (complete) {
@@ -179,6 +187,7 @@ Tween TweenManager::Make(Property property, core::Transform* transform, int axis
     slot.transform = transform;
     slot.target = transform;
     slot.targetAnchor = transform->GetAnchor();
+    slot.targetGeneration = transform->GetGeneration();
     slot.axis = axis;
     slot.duration = std::max(duration, 0.0f);
     Replace(slot, index);
@@ -412,8 +421,8 @@ void TweenManager::Apply(Slot& slot, float progress) {
 }
 
 bool TweenManager::Expired(const Slot& slot) {
-    return (slot.targetAnchor && !slot.targetAnchor->alive) ||
-           (slot.linkAnchor && !slot.linkAnchor->alive);
+    return (slot.targetAnchor && !slot.targetAnchor->Holds(slot.targetGeneration)) ||
+           (slot.linkAnchor && !slot.linkAnchor->Holds(slot.linkGeneration));
 }
 
 void TweenManager::LayOut(Slot& sequence) {
@@ -445,9 +454,14 @@ void TweenManager::LayOut(Slot& sequence) {
         }
     }
     sequence.length = cursor;
-    // Timeline order; items at the same time keep the order they were added in.
-    std::stable_sort(sequence.items.begin(), sequence.items.end(),
-                     [](const Item& a, const Item& b) { return a.start < b.start; });
+    // Timeline order; items at the same time keep the order they were added in. An insertion
+    // sort: it is stable without the buffer std::stable_sort allocates, and timelines are short.
+    auto& items = sequence.items;
+    for (size_t i = 1; i < items.size(); ++i) {
+        for (size_t j = i; j > 0 && items[j].start < items[j - 1].start; --j) {
+            std::swap(items[j], items[j - 1]);
+        }
+    }
 }
 
 void TweenManager::Finish(uint32_t index) {
@@ -499,12 +513,13 @@ void TweenManager::Release(uint32_t index) {
         }
     }
     const uint32_t generation = slot.generation + (slot.state == State::Alive ? 1 : 0);
-    // The next sequence in this slot reuses the item list's storage.
-    std::vector<Item> items = std::move(slot.items);
-    items.clear();
+    // The next sequence, in whichever slot, reuses the item list's storage.
+    if (slot.items.capacity() > 0) {
+        slot.items.clear();
+        _spareItems.push_back(std::move(slot.items));
+    }
     slot = Slot{};
     slot.generation = generation;
-    slot.items = std::move(items);
     _free.push_back(index);
 }
 

@@ -136,6 +136,8 @@ private:
         IOpacity* opacity = nullptr;
         std::shared_ptr<core::Object::Anchor> targetAnchor;
         std::shared_ptr<core::Object::Anchor> linkAnchor;
+        uint32_t targetGeneration = 0;  // the lives of target and link the tween was made in
+        uint32_t linkGeneration = 0;
         math::Vector3 from{0.0f};
         math::Vector3 to{0.0f};
         math::Quaternion fromRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -177,6 +179,7 @@ private:
     std::deque<Slot> _slots;  // a deque keeps references stable while callbacks make tweens
     std::vector<uint32_t> _free;
     std::vector<uint32_t> _active;  // stand-alone tweens and sequences, in the order made
+    std::vector<std::vector<Item>> _spareItems;  // the storage of finished sequences' items
 };
 
 template <class Change>

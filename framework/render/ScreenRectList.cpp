@@ -5,6 +5,36 @@
 
 namespace framework::render {
 
+using engine::render::PixelRect;
+
+namespace {
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// Appends the parts of piece outside cover, which overlaps it: the rows below and above it,
+// and left and right of it in the rows they share.
+void AppendOutside(const PixelRect& piece, const PixelRect& cover, std::vector<PixelRect>& out) {
+    const int bottom = std::max(piece.y, cover.y);
+    const int top = std::min(piece.y + piece.height, cover.y + cover.height);
+    const PixelRect parts[] = {
+        {piece.x, piece.y, piece.width, bottom - piece.y},
+        {piece.x, top, piece.width, piece.y + piece.height - top},
+        {piece.x, bottom, cover.x - piece.x, top - bottom},
+        {cover.x + cover.width, bottom, piece.x + piece.width - cover.x - cover.width,
+         top - bottom},
+    };
+    for (const PixelRect& part : parts) {
+        if (!part.IsEmpty()) {
+            out.push_back(part);
+        }
+    }
+}
+
+}  // namespace
+
 void ScreenRectList::Add(ScreenRect rect) {
     if (rect.IsEmpty()) {
         return;
@@ -56,6 +86,33 @@ void ScreenRectList::Add(const ScreenRectList& other) {
 void ScreenRectList::AddExpanded(const ScreenRectList& other, float x, float y) {
     for (const ScreenRect& rect : other._rects) {
         Add(rect.Expanded(x, y));
+    }
+}
+
+void ScreenRectList::ToDisjointPixelRects(int width, int height,
+                                          std::vector<PixelRect>& pixels) const {
+    pixels.clear();
+    for (const ScreenRect& rect : _rects) {
+        const size_t first = pixels.size();
+        const PixelRect whole = rect.ToPixelRect(width, height);
+        if (whole.IsEmpty()) {
+            continue;
+        }
+        pixels.push_back(whole);
+        // Cut away what the earlier rectangles' pieces cover; the parts cut off go to the end,
+        // outside the piece they were cut by.
+        for (size_t earlier = 0; earlier < first; ++earlier) {
+            const PixelRect cover = pixels[earlier];
+            for (size_t i = first; i < pixels.size();) {
+                if (!Overlap(pixels[i], cover)) {
+                    ++i;
+                    continue;
+                }
+                const PixelRect piece = pixels[i];
+                pixels.erase(pixels.begin() + static_cast<std::ptrdiff_t>(i));
+                AppendOutside(piece, cover, pixels);
+            }
+        }
     }
 }
 

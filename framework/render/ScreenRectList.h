@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/CommandBuffer.h"
 #include "framework/render/ScreenRect.h"
 
 namespace framework::render {
@@ -29,6 +30,11 @@ public:
     std::span<const ScreenRect> Rects() const { return _rects; }
     // Adds every rectangle of another list grown by x pixels left and right and y up and down.
     void AddExpanded(const ScreenRectList& other, float x, float y);
+    // The pixels of a width by height target that the rectangles cover, each in exactly one of
+    // the rectangles written to pixels (which it clears first): for passes that blend into what
+    // is there, which must not touch a pixel twice.
+    void ToDisjointPixelRects(int width, int height,
+                              std::vector<engine::render::PixelRect>& pixels) const;
 
 private:
     std::vector<ScreenRect> _rects;

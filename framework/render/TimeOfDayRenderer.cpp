@@ -16,9 +16,7 @@ TimeOfDayRenderer::TimeOfDayRenderer(CommandBuffer& commandBuffer, TimeOfDayReso
       _resources(resources),
       _settings(settings),
       _cameraData(cameraData) {
-    _resources.AllocateRTTextures(_commandBuffer,
-                                  ScreenPassCommands::MaskDescriptor(
-                                      cameraData.cameraTargetDescriptor, RenderTextureFormat::ARGB32));
+    _resources.AllocateRTTextures(_commandBuffer, cameraData.cameraTargetDescriptor);
 }
 
 TimeOfDayRenderer::~TimeOfDayRenderer() {
@@ -49,23 +47,19 @@ void TimeOfDayRenderer::FindRectangles(std::span<ShadowBehaviour* const> shadows
     };
     collect(shadows, _resources.ShadowRects);
     collect(lighting, _resources.LightRects);
-    // The blur spreads the lights a reach further; the blend reads both masks where either
-    // shows, and the blur's first pass reads the light mask a reach beyond its own rectangles.
+    // The blur spreads the lights a reach further, and its first pass reads the light mask a
+    // reach beyond where its second one draws; each mask is blended only where it was drawn.
     const float reach = BlurReach();
     _resources.BlurredLightRects.Clear();
     _resources.BlurredLightRects.AddExpanded(_resources.LightRects, reach + 1.0f, reach + 1.0f);
-    _resources.BlendRects.Clear();
-    _resources.BlendRects.Add(_resources.ShadowRects);
-    _resources.BlendRects.Add(_resources.BlurredLightRects);
     _resources.LightClearRects.Clear();
-    _resources.LightClearRects.Add(_resources.BlendRects);
     _resources.LightClearRects.AddExpanded(_resources.LightRects, 2.0f * reach + 2.0f,
                                            2.0f * reach + 3.0f);
 }
 
 void TimeOfDayRenderer::RenderShadows(std::span<ShadowBehaviour* const> shadows) {
     RenderMask("Time Of Day - Shadows", TimeOfDayResources::ShadowMask,
-               _resources.ShadowMaterial(), shadows, _resources.BlendRects);
+               _resources.ShadowMaterial(), shadows, _resources.ShadowRects);
 }
 
 void TimeOfDayRenderer::RenderLighting(std::span<LightingBehaviour* const> lighting) {
@@ -123,24 +117,29 @@ void TimeOfDayRenderer::BlurLights() {
 }
 
 void TimeOfDayRenderer::BlendLightWithShadows() {
-    const ScreenRectList& changed = _resources.BlendRects;
-    if (changed.IsEmpty()) {
+    // Each mask blends straight into the camera image, over its own rectangles cut apart so
+    // that no pixel is blended twice; shadows first, so the light brightens the shaded image.
+    const int width = _cameraData.cameraTargetDescriptor.width;
+    const int height = _cameraData.cameraTargetDescriptor.height;
+    _resources.ShadowRects.ToDisjointPixelRects(width, height, _resources.ShadePixels);
+    _resources.BlurredLightRects.ToDisjointPixelRects(width, height, _resources.LightPixels);
+    if (_resources.ShadePixels.empty() && _resources.LightPixels.empty()) {
         return;
     }
     _commandBuffer.SetGlobalTexture(TimeOfDayResources::ShadowMask.name,
                                     TimeOfDayResources::ShadowMask.Target());
     _commandBuffer.SetGlobalTexture(TimeOfDayResources::LightMask.name,
                                     TimeOfDayResources::LightMask.Target());
-    _commandBuffer.SetGlobalTexture(TimeOfDayResources::MainTex.name, _cameraRenderTarget);
     _commandBuffer.SetGlobalFloat(TimeOfDayResources::IntensityId, _settings.Intensity);
-    for (const ScreenRect& rect : changed.Rects()) {
-        Scissor(rect);
-        _commandBuffer.Blit(_cameraRenderTarget, TimeOfDayResources::MainTex.Target(),
-                            &_resources.BlendMaterial(), 0);
+    for (const PixelRect& rect : _resources.ShadePixels) {
+        _commandBuffer.EnableScissorRect(rect);
+        _commandBuffer.Blit(TimeOfDayResources::ShadowMask.Target(), _cameraRenderTarget,
+                            &_resources.BlendMaterial(), TimeOfDayResources::ShadePass);
     }
-    for (const ScreenRect& rect : changed.Rects()) {
-        Scissor(rect);
-        _commandBuffer.Blit(TimeOfDayResources::MainTex.Target(), _cameraRenderTarget);
+    for (const PixelRect& rect : _resources.LightPixels) {
+        _commandBuffer.EnableScissorRect(rect);
+        _commandBuffer.Blit(TimeOfDayResources::LightMask.Target(), _cameraRenderTarget,
+                            &_resources.BlendMaterial(), TimeOfDayResources::LightPass);
     }
     _commandBuffer.DisableScissorRect();
 }

@@ -14,11 +14,11 @@ class LightingBehaviour;
 class ShadowBehaviour;
 
 // Records a frame's time of day into a command buffer: the shadow and light masks, the light
-// blur and the blend over the camera image. It holds the four targets from its construction
+// blur and the blend into the camera image. It holds the three targets from its construction
 // until Dispose, which its end calls too (also by an exception). The blur and the blend cover
 // only the rectangles of what was drawn (the lights' grown by the blur's reach), each alone:
 // elsewhere the masks are empty and the image stays as it is. Every rectangle gets the first
-// step before any gets the second, so none reads what another already changed.
+// step of the blur before any gets the second, so none reads what another already changed.
 class TimeOfDayRenderer {
 public:
     TimeOfDayRenderer(engine::render::CommandBuffer& commandBuffer, TimeOfDayResources& resources,
@@ -36,7 +36,7 @@ public:
     void RenderLighting(std::span<LightingBehaviour* const> lighting);
     void BlurLights();
     void BlendLightWithShadows();
-    // Releases the four targets; once.
+    // Releases the three targets; once.
     void Dispose();
 
 private:

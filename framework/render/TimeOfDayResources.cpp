@@ -1,6 +1,7 @@
 #include "framework/render/TimeOfDayResources.h"
 
 #include "engine/render/ShaderLibrary.h"
+#include "framework/render/ScreenPassCommands.h"
 
 namespace framework::render {
 
@@ -25,14 +26,20 @@ bool TimeOfDayResources::Initialize(ShaderLibrary& shaders) {
 }
 
 void TimeOfDayResources::AllocateRTTextures(CommandBuffer& commandBuffer,
-                                            const RenderTextureDescriptor& descriptor) {
-    for (const ShaderTextureId& texture : {ShadowMask, LightMask, MainTex, TempTex}) {
-        commandBuffer.GetTemporaryRT(texture.id, descriptor, FilterMode::Bilinear);
+                                            const RenderTextureDescriptor& camera) {
+    // A shadow is one channel; the lights have colour.
+    commandBuffer.GetTemporaryRT(ShadowMask.id,
+                                 ScreenPassCommands::MaskDescriptor(camera, RenderTextureFormat::RG16),
+                                 FilterMode::Bilinear);
+    const RenderTextureDescriptor colour =
+        ScreenPassCommands::MaskDescriptor(camera, RenderTextureFormat::ARGB32);
+    for (const ShaderTextureId& texture : {LightMask, TempTex}) {
+        commandBuffer.GetTemporaryRT(texture.id, colour, FilterMode::Bilinear);
     }
 }
 
 void TimeOfDayResources::CleanupRTTextures(CommandBuffer& commandBuffer) {
-    for (const ShaderTextureId& texture : {ShadowMask, LightMask, MainTex, TempTex}) {
+    for (const ShaderTextureId& texture : {ShadowMask, LightMask, TempTex}) {
         commandBuffer.ReleaseTemporaryRT(texture.id);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Material.h"
@@ -17,7 +18,7 @@ class ShaderLibrary;
 namespace framework::render {
 
 // What the time-of-day feature draws with: its four materials, the names of the textures and
-// properties its shaders read, the cached kernels, and the making and release of its four
+// properties its shaders read, the cached kernels, and the making and release of its three
 // temporary targets.
 class TimeOfDayResources {
 public:
@@ -27,6 +28,9 @@ public:
     static constexpr std::string_view BlurShaderName = "Hidden/Blur.URP";
 
     static constexpr ShaderTextureId MainTex{"_MainTex"};
+    // The blend material's passes.
+    static constexpr int ShadePass = 0;
+    static constexpr int LightPass = 1;
     static constexpr ShaderTextureId ShadowMask{"_ShadowMask"};
     static constexpr ShaderTextureId LightMask{"_LightMask"};
     static constexpr ShaderTextureId TempTex{"_TempTex"};
@@ -41,10 +45,10 @@ public:
     bool Initialize(engine::render::ShaderLibrary& shaders);
     bool IsInitialized() const { return _blendMaterial != nullptr; }
 
-    // The four targets, bilinear, in the order "_ShadowMask", "_LightMask", "_MainTex",
-    // "_TempTex".
+    // The three targets of the camera target's size, bilinear, in the order "_ShadowMask" (RG16),
+    // "_LightMask" and "_TempTex" (the blur's first pass, both ARGB32).
     void AllocateRTTextures(engine::render::CommandBuffer& commandBuffer,
-                            const engine::render::RenderTextureDescriptor& descriptor);
+                            const engine::render::RenderTextureDescriptor& camera);
     void CleanupRTTextures(engine::render::CommandBuffer& commandBuffer);
     const GaussianKernel::Samples& GetGaussSamples(int width) {
         return _gaussSamples.GetGaussSamples(width);
@@ -59,8 +63,10 @@ public:
     ScreenRectList ShadowRects;
     ScreenRectList LightRects;
     ScreenRectList BlurredLightRects;
-    ScreenRectList BlendRects;
     ScreenRectList LightClearRects;
+    // Where each mask is blended, cut apart.
+    std::vector<engine::render::PixelRect> ShadePixels;
+    std::vector<engine::render::PixelRect> LightPixels;
 
 private:
     std::shared_ptr<engine::render::Material> _shadowMaterial;

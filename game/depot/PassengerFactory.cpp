@@ -5,28 +5,29 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/serial/SceneReader.h"
+#include "framework/utilities/ObjectPool.h"
 #include "game/depot/PassengerView.h"
 #include "game/depot/RandomPick.h"
 
 namespace game::depot {
 
 PassengerView* PassengerFactory::Create(
-    engine::core::Runtime& runtime, const std::shared_ptr<const engine::serial::Template>& original,
+    engine::core::Runtime& runtime, framework::utilities::ObjectPool& pool,
     engine::core::Transform* parent, const engine::math::Vector3& position,
     const engine::math::Quaternion& rotation, const Look& look, std::string_view spawnerKind,
     const engine::core::GameObject& spawner) {
     const auto who = [&] { return std::string(spawnerKind) + " '" + spawner.GetName() + "'"; };
-    auto* reader = runtime.GetSystem<engine::serial::SceneReader>();
-    if (!original || reader == nullptr) {
+    engine::core::GameObject* made = pool.Take(parent);
+    if (made == nullptr) {
         engine::core::Log::Warning(who() + ": no passenger template to spawn from");
         return nullptr;
     }
-    engine::core::GameObject& object = reader->Instantiate(*original, parent);
+    engine::core::GameObject& object = *made;
     auto* passenger = object.GetComponent<PassengerView>();
     if (passenger == nullptr) {
         engine::core::Log::Warning(who() + ": the passenger template " +
-                                   original->GetFile() + " has no PassengerView");
+                                   pool.Original()->GetFile() + " has no PassengerView");
+        object.SetRecycler(nullptr);
         runtime.Destroy(object);
         return nullptr;
     }

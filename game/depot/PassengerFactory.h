@@ -15,11 +15,15 @@ class Runtime;
 class Transform;
 }  // namespace engine::core
 
+namespace framework::utilities {
+class ObjectPool;
+}
+
 namespace game::depot {
 
 class PassengerView;
 
-// Makes passengers from a template for the queues and the out-spawner.
+// Makes passengers from a pool of a template's copies for the queues and the out-spawner.
 class PassengerFactory {
 public:
     struct Look {
@@ -27,13 +31,13 @@ public:
         std::shared_ptr<const engine::render::Material> material;
     };
 
-    // A copy of the template under parent, placed at the world pose, with a mesh chosen
-    // uniformly from the look's meshes and its material. Null (logged, nothing left behind)
-    // without a template, a scene reader, or a PassengerView on the template's root; the message
-    // names the spawner by its view's kind and its object (built only then: spawns allocate
-    // nothing for it).
+    // A copy of the pool's template under parent, placed at the world pose, with a mesh chosen
+    // uniformly from the look's meshes and its material; destroying it gives it back to the
+    // pool. Null (logged, nothing left behind) without a template, a scene reader, or a
+    // PassengerView on the template's root; the message names the spawner by its view's kind
+    // and its object (built only then: spawns allocate nothing for it).
     static PassengerView* Create(engine::core::Runtime& runtime,
-                                 const std::shared_ptr<const engine::serial::Template>& original,
+                                 framework::utilities::ObjectPool& pool,
                                  engine::core::Transform* parent,
                                  const engine::math::Vector3& position,
                                  const engine::math::Quaternion& rotation, const Look& look,

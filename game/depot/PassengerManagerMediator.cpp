@@ -18,7 +18,13 @@ void PassengerManagerMediator::OnRegister() {
         busOnStopClosedSignal->AddListener(this, &PassengerManagerMediator::TakeBackPassengers);
     }
     time = 0.0;
-    View->passengers.reserve(static_cast<size_t>(std::max(View->maxPassengersCount, 0)));
+    _pool = std::make_unique<framework::utilities::ObjectPool>(
+        View->GetRuntime(), View->passengerTemplate, View->GetTransform());
+    _pool->Warm(View->pooledPassengers);
+    // The line may hold one more than its capacity for a while (TakeBackPassengers).
+    const auto line = static_cast<size_t>(std::max(View->maxPassengersCount, 0)) + 1;
+    View->passengers.reserve(line);
+    _onTheirWay.reserve(line);
     _onUpdate = View->OnUpdate.Add([this] { Tick(); });
 }
 
@@ -30,6 +36,7 @@ void PassengerManagerMediator::OnRemove() {
         busOnStopClosedSignal->RemoveListener(this, &PassengerManagerMediator::TakeBackPassengers);
     }
     View->OnUpdate.Remove(_onUpdate);
+    _pool.reset();
 }
 
 void PassengerManagerMediator::SendPassengerToBus(facilities::FacilityModule busColor) {
@@ -88,7 +95,7 @@ void PassengerManagerMediator::Spawn() {
     const engine::math::Vector3 at =
         View->spawnPoint ? View->spawnPoint->GetPosition() : View->GetTransform().GetPosition();
     PassengerView* passenger = PassengerFactory::Create(
-        View->GetRuntime(), View->passengerTemplate, View->charactersParent.Get(), at,
+        View->GetRuntime(), *_pool, View->charactersParent.Get(), at,
         engine::math::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), {&View->passengersMeshes, View->charMat},
         "PassengerManagerView", View->GetGameObject());
     if (passenger == nullptr) {

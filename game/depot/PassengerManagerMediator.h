@@ -9,6 +9,7 @@
 #include "game/depot/BusOnStopClosedSignal.h"
 #include "game/depot/BusOnStopInSignal.h"
 #include "game/depot/PassengerManagerView.h"
+#include "framework/utilities/ObjectPool.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
 
@@ -46,6 +47,7 @@ private:
     // Sent to a bus and not yet boarded (a boarded passenger leaves the scene).
     std::vector<engine::core::Ref<PassengerView>> _onTheirWay;
     engine::core::ListenerId _onUpdate = engine::core::ListenerId::None;
+    std::unique_ptr<framework::utilities::ObjectPool> _pool;
 };
 
 }  // namespace game::depot

@@ -24,6 +24,8 @@ public:
     engine::core::Ref<engine::core::Transform> toBusPoint;
     engine::core::Ref<engine::core::Transform> charactersParent;
     std::shared_ptr<const engine::serial::Template> passengerTemplate;
+    // Copies of the template made at load and reused, as many as are ever out at once.
+    int pooledPassengers = 0;
     int maxPassengersCount = 0;
     float spawnDelay = 1.0f;
     facilities::FacilityModule color = facilities::FacilityModule::NoModule;
@@ -45,6 +47,7 @@ public:
         v("toBusPoint", toBusPoint);
         v("charactersParent", charactersParent);
         v("passengerTemplate", passengerTemplate);
+        v("pooledPassengers", pooledPassengers, engine::serial::FieldRange::Between(0, 1000));
         v("maxPassengersCount", maxPassengersCount);
         v("spawnDelay", spawnDelay, engine::serial::FieldRange::Between(0, 3600));
         v("color", color);

@@ -15,6 +15,9 @@ void PassengerOutSpawnerMediator::OnRegister() {
         outPassengersSignal->AddListener(this, &PassengerOutSpawnerMediator::AttachBus);
     }
     _onUpdate = View->OnUpdate.Add([this] { Tick(); });
+    _pool = std::make_unique<framework::utilities::ObjectPool>(
+        View->GetRuntime(), View->passengerTemplate, View->GetTransform());
+    _pool->Warm(View->pooledPassengers);
 }
 
 void PassengerOutSpawnerMediator::OnRemove() {
@@ -22,6 +25,7 @@ void PassengerOutSpawnerMediator::OnRemove() {
         outPassengersSignal->RemoveListener(this, &PassengerOutSpawnerMediator::AttachBus);
     }
     View->OnUpdate.Remove(_onUpdate);
+    _pool.reset();
 }
 
 void PassengerOutSpawnerMediator::AttachBus(BusView* bus) {
@@ -48,17 +52,18 @@ void PassengerOutSpawnerMediator::Tick() {
     const engine::math::Vector3 at =
         View->spawnPoint ? View->spawnPoint->GetPosition() : View->GetTransform().GetPosition();
     PassengerView* passenger = PassengerFactory::Create(
-        runtime, View->passengerTemplate, View->passengerParent.Get(), at,
+        runtime, *_pool, View->passengerParent.Get(), at,
         engine::math::EulerDegrees({0.0f, -90.0f, 0.0f}),
         {&bus->passengerMeshes, bus->charMaterial},
         "PassengerOutSpawnerView", View->GetGameObject());
     if (passenger == nullptr) {
         return;
     }
-    if (!View->awayPoints.empty()) {
-        passenger->destinationPoint =
-            View->awayPoints[RandomPick::Index(runtime, View->awayPoints.size())];
-    }
+    // On the way to an away point (or standing, without one).
+    passenger->destinationPoint =
+        View->awayPoints.empty()
+            ? nullptr
+            : View->awayPoints[RandomPick::Index(runtime, View->awayPoints.size())];
     --bus->currentPassengersCount;
     if (auto* trace = runtime.GetSystem<engine::core::Trace>(); trace && trace->IsOpen()) {
         trace->Emit("passenger-out", {{"color", engine::serial::EnumName(bus->busColor)},

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "game/depot/OutPassengersSignal.h"
 #include "game/depot/PassengerOutSpawnerView.h"
+#include "framework/utilities/ObjectPool.h"
 #include "ioc/Injector.h"
 #include "ioc/Mediator.h"
 
@@ -29,6 +30,7 @@ private:
     double time = 0.0;  // game time of the next passenger out
     bool canSpawn = false;
     engine::core::ListenerId _onUpdate = engine::core::ListenerId::None;
+    std::unique_ptr<framework::utilities::ObjectPool> _pool;
 };
 
 }  // namespace game::depot

@@ -22,6 +22,8 @@ public:
     std::vector<engine::core::Ref<engine::core::Transform>> awayPoints;
     float spawnDelay = 1.0f;
     std::shared_ptr<const engine::serial::Template> passengerTemplate;
+    // Copies of the template made at load and reused, as many as are ever out at once.
+    int pooledPassengers = 0;
 
     // The bus being unloaded; unset when none.
     engine::core::Ref<BusView> currentBus;
@@ -36,6 +38,7 @@ public:
         v("awayPoints", awayPoints);
         v("spawnDelay", spawnDelay, engine::serial::FieldRange::Between(0, 3600));
         v("passengerTemplate", passengerTemplate);
+        v("pooledPassengers", pooledPassengers, engine::serial::FieldRange::Between(0, 1000));
     }
 
 protected:

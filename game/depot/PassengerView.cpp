@@ -41,6 +41,12 @@ void PassengerView::Start() {
     }
 }
 
+void PassengerView::OnRecycle() {
+    calledToBus = false;
+    isInPoint = false;
+    _seated = false;
+}
+
 void PassengerView::Update() {
     if (isDriver || !destinationPoint) {
         return;

@@ -50,6 +50,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnRecycle() override;
 
 private:
     bool isInPoint = false;

@@ -13,6 +13,8 @@ void FacilityEffectsMediator::OnRegister() {
          engine::core::FindComponentsInScene<FacilityView>(View->GetGameObject().GetScene(), true)) {
         _facilities.emplace_back(view);
     }
+    // A tick shows at most one coin per facility, and each coin is gone long before the next.
+    View->KeepCoins(static_cast<int>(_facilities.size()));
     OnUpgradeFacilitySignal->AddListener(this, &FacilityEffectsMediator::OnPurchase);
     IncomeTickSignal->AddListener(this, &FacilityEffectsMediator::OnIncomeTick);
     View->OnUpdate().Add(this, &FacilityEffectsMediator::Play);

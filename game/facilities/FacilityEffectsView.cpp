@@ -50,12 +50,22 @@ int FacilityEffectsView::CoinsShown() const {
         std::count_if(_coins.begin(), _coins.end(), [](const CoinState& c) { return c.inUse; }));
 }
 
+void FacilityEffectsView::KeepCoins(int count) {
+    _coins.reserve(static_cast<size_t>(std::max(count, 0)));
+    while (CoinsMade() < count && MakeCoin() != nullptr) {
+    }
+}
+
 FacilityEffectsView::CoinState* FacilityEffectsView::FreeCoin() {
     for (CoinState& coin : _coins) {
         if (!coin.inUse && coin.image) {
             return &coin;
         }
     }
+    return MakeCoin();
+}
+
+FacilityEffectsView::CoinState* FacilityEffectsView::MakeCoin() {
     auto* reader = GetRuntime().GetSystem<engine::serial::SceneReader>();
     if (!coin || reader == nullptr) {
         return nullptr;

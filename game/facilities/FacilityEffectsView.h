@@ -40,6 +40,9 @@ public:
     // Coin pops in the air now, and copies made (in use or free).
     int CoinsShown() const;
     int CoinsMade() const { return static_cast<int>(_coins.size()); }
+    // Copies the coin until count copies are kept, so that a tick shows its coins without
+    // copying any.
+    void KeepCoins(int count);
 
     // Every frame, before the effects move on; the mediator starts new ones here.
     engine::core::Sink<> OnUpdate() { return _onUpdate; }
@@ -75,6 +78,7 @@ private:
     void MovePunches(float delta);
     void MoveCoins(float delta);
     CoinState* FreeCoin();
+    CoinState* MakeCoin();
 
     std::vector<PunchState> _punches;
     std::vector<CoinState> _coins;

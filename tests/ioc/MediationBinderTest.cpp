@@ -15,6 +15,7 @@ class FocusSignal : public Signal<int> {};
 struct FacilityView : IView {
     std::vector<std::string> calls;
     int focused = -1;
+    const void* mediator = nullptr;
 };
 struct OtherView : IView {};
 
@@ -38,6 +39,20 @@ struct FacilityMediator : ViewMediator<FacilityView> {
 
 struct SecondMediator : FacilityMediator {
     SecondMediator() { name = "second"; }
+};
+
+// Counts the mediators made, and tells its view who registered and how often.
+struct CountingMediator : ViewMediator<FacilityView> {
+    static inline int made = 0;
+    std::shared_ptr<FocusSignal> focus;
+    int registrations = 0;
+
+    CountingMediator() { ++made; }
+    void Inject(Injector& in) { in(focus); }
+    void OnRegister() override {
+        View->calls.push_back("register " + std::to_string(++registrations));
+        View->mediator = this;
+    }
 };
 
 class MediationBinderTest : public ::testing::Test {
@@ -69,6 +84,32 @@ TEST_F(MediationBinderTest, MediatorsFollowTheirViewsLifetime) {
     EXPECT_EQ(view.calls, (std::vector<std::string>{"first:remove", "second:remove"}));
     EXPECT_FALSE(mediation.IsRegistered(view));
     EXPECT_EQ(Focus()->ListenerCount(), 0u);
+}
+
+// A removed mediator goes back to a new one's state, letting go of what it was injected, and
+// serves the next view of its type; Reserve makes a view's set before the view registers.
+TEST_F(MediationBinderTest, RemovedMediatorsServeTheNextViewAsNewOnes) {
+    MediationBinder mediation(injection);
+    mediation.Bind<FacilityView>().To<CountingMediator>();
+    CountingMediator::made = 0;
+    const long unused = Focus().use_count();
+    mediation.Reserve(FacilityView{});
+    EXPECT_EQ(CountingMediator::made, 1);
+
+    FacilityView first;
+    mediation.RegisterView(first);
+    EXPECT_EQ(CountingMediator::made, 1);  // the one reserved
+    EXPECT_EQ(Focus().use_count(), unused + 1);
+    mediation.RemoveView(first);
+    EXPECT_EQ(Focus().use_count(), unused);
+
+    FacilityView second;
+    mediation.RegisterView(second);
+    EXPECT_EQ(second.mediator, first.mediator);
+    EXPECT_EQ(first.calls, (std::vector<std::string>{"register 1"}));
+    EXPECT_EQ(second.calls, (std::vector<std::string>{"register 1"}));
+    EXPECT_TRUE(mediation.IsRegistered(second));
+    EXPECT_FALSE(mediation.IsRegistered(first));
 }
 
 TEST_F(MediationBinderTest, UnboundViewTypesGetNoMediator) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -59,11 +60,21 @@ protected:
 
 TEST_F(DepotRunTest, HeadlessRunForTenFramesEndsNormallyWithStats) {
     const fs::path stats = folder / "stats.json";
+    const auto monotonicMs = [] {
+        return std::chrono::duration<double, std::milli>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    const double spawned = monotonicMs();
     Result result = Run("--frames 10 --stats " + stats.string());
+    const double ended = monotonicMs();
     EXPECT_EQ(result.status, 0) << result.errors;
     const auto json = nlohmann::json::parse(Read(stats));
     EXPECT_EQ(json["frames"], 10);
     EXPECT_GT(json["firstFrameMs"].get<double>(), 0.0);
+    // The first frame on the clock every process shares: after the spawn, before the end.
+    EXPECT_GT(json["firstFrameMonotonicMs"].get<double>(), spawned);
+    EXPECT_LT(json["firstFrameMonotonicMs"].get<double>(), ended);
     EXPECT_GT(json["peakRssMb"].get<double>(), 0.0);
     EXPECT_TRUE(json["frameMs"].contains("p99"));
 }

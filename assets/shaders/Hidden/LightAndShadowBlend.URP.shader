@@ -1,15 +1,22 @@
-// Blends the time-of-day masks into the camera image (_MainTex): shadows (_ShadowMask) darken
-// towards a cool sky blue rather than black, light pools (_LightMask) brighten as a screen
-// blend, so lit white stays white; _Intensity scales both.
+// Blends the time-of-day masks into the camera image it is drawn over, by the blend state alone
+// (nothing reads the image): pass 0 multiplies it where shadows (_ShadowMask) lie, darkening
+// towards a cool sky blue rather than black; pass 1 brightens it where light pools (_LightMask)
+// lie, as a screen blend, so lit white stays white. _Intensity scales both; the image's alpha
+// stays as it is.
 #queue Geometry
 
 #common
-uniform sampler2D _MainTex;
 uniform sampler2D _ShadowMask;
 uniform sampler2D _LightMask;
 uniform float _Intensity;
 
-#pass Blend
+// Vertex 0, 1, 2 at (-1, -1), (3, -1), (-1, 3): one triangle over the whole target.
+vec2 Corner(int vertex) {
+    return vec2(float((vertex & 1) << 2), float((vertex & 2) << 1)) - 1.0;
+}
+
+#pass Shade
+#blend multiply
 #ztest off
 #zwrite off
 #cull off
@@ -17,8 +24,7 @@ uniform float _Intensity;
 out vec2 uv;
 
 void main() {
-    // Vertex 0, 1, 2 at (-1, -1), (3, -1), (-1, 3): one triangle over the whole target.
-    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1)) - 1.0;
+    vec2 corner = Corner(gl_VertexID);
     uv = corner * 0.5 + 0.5;
     gl_Position = vec4(corner, 0.0, 1.0);
 }
@@ -30,9 +36,29 @@ out vec4 fragColor;
 const vec3 ShadowTint = vec3(0.42, 0.48, 0.62);
 
 void main() {
-    vec4 color = texture(_MainTex, uv);
     float shadow = clamp(texture(_ShadowMask, uv).r * _Intensity, 0.0, 1.0);
+    fragColor = vec4(mix(vec3(1.0), ShadowTint, shadow), 1.0);
+}
+
+#pass Light
+#blend screen
+#ztest off
+#zwrite off
+#cull off
+#vertex
+out vec2 uv;
+
+void main() {
+    vec2 corner = Corner(gl_VertexID);
+    uv = corner * 0.5 + 0.5;
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+
+#fragment
+in vec2 uv;
+out vec4 fragColor;
+
+void main() {
     vec3 light = clamp(texture(_LightMask, uv).rgb * _Intensity, 0.0, 1.0);
-    vec3 shaded = color.rgb * mix(vec3(1.0), ShadowTint, shadow);
-    fragColor = vec4(1.0 - (1.0 - shaded) * (1.0 - light), color.a);
+    fragColor = vec4(light, 0.0);
 }

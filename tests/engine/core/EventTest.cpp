@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/Sink.h"
 #include "tests/support/ListenerListCases.h"
@@ -49,6 +50,32 @@ template <class T>
 concept Raisable = requires(T list) { list.Invoke(1); };
 static_assert(Raisable<Event<int>>);
 static_assert(!Raisable<Sink<int>>);
+
+// A removed listener lets go of what it captured: at once, or when the dispatch that removed
+// it ends; its entry serves the next listener added.
+TEST(EventTest, ARemovedListenerLetsGoOfWhatItCaptured) {
+    Event<int> event;
+    auto held = std::make_shared<int>(0);
+    event.Remove(event.Add([held](int) {}));
+    EXPECT_EQ(held.use_count(), 1);
+
+    int calls = 0;
+    ListenerId self = ListenerId::None;
+    self = event.Add([&event, &calls, &self, held](int) {
+        ++calls;
+        event.Remove(self);
+    });
+    event.Invoke(1);
+    event.Invoke(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(held.use_count(), 1);
+
+    int heard = 0;
+    event.Add([&heard](int value) { heard = value; });
+    event.Invoke(3);
+    EXPECT_EQ(heard, 3);
+    EXPECT_EQ(event.Count(), 1u);
+}
 
 }  // namespace
 }  // namespace engine::core

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Recycler.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine::core {
 namespace {
@@ -46,6 +48,7 @@ protected:
         if (onDestroy)
             onDestroy();
     }
+    void OnRecycle() override { Note("OnRecycle"); }
 
 private:
     void Note(const char* hook) { _journal.push_back(_tag + "." + hook); }
@@ -86,6 +89,82 @@ TEST(LifecycleTest, HooksRunInOrderOverAnObjectsLife) {
     EXPECT_EQ(journal, (Journal{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
     EXPECT_FALSE(ref);
     EXPECT_EQ(runtime.GetActiveScene().ObjectCount(), 0u);
+}
+
+// Takes back what it is given, as a pool does: parked under an inactive holder.
+class Keeper : public Recycler {
+public:
+    explicit Keeper(Runtime& runtime) : holder(runtime.CreateGameObject("Holder")) {
+        holder.SetActive(false);
+    }
+    void Recycle(GameObject& object) override {
+        kept.push_back(&object);
+        object.GetTransform().SetParent(&holder.GetTransform(), false);
+    }
+
+    GameObject& holder;
+    std::vector<GameObject*> kept;
+};
+
+Routine CountFrames(int& frames) {
+    for (;;) {
+        co_await NextFrame{};
+        ++frames;
+    }
+}
+
+// Destroying an object that has a recycler ends its life as destruction would, at the end of
+// the frame: nothing taken in that life (references, routines, tweens) reaches it afterwards,
+// and the object lives again as a new one, Awake to Start, once it is put back in the scene.
+TEST(LifecycleTest, ARecycledObjectEndsItsLifeAsIfDestroyedAndLivesAgainAsNew) {
+    Journal journal;  // outlives the runtime, whose shutdown still reports hooks
+    Runtime runtime;
+    tween::TweenManager tweens(runtime.GetTime());
+    Keeper keeper(runtime);
+    GameObject& object = runtime.CreateGameObject("Pooled");
+    GameObject& child = runtime.GetActiveScene().CreateGameObject("Child", &object.GetTransform());
+    Recorder& recorder = child.AddComponent<Recorder>(journal);
+    object.SetRecycler(&keeper);
+    runtime.Frame();
+    int frames = 0;
+    recorder.StartRoutine(CountFrames(frames));
+    tweens.LocalPosition(child.GetTransform(), {4, 0, 0}, 1.0f);
+    const Ref<GameObject> oldObject(&object);
+    const Ref<Transform> oldTransform(&child.GetTransform());
+    const Ref<Recorder> oldRecorder(&recorder);
+
+    journal.clear();
+    runtime.Destroy(object);
+    EXPECT_TRUE(oldRecorder);  // until the end of the frame
+    runtime.Frame();
+    EXPECT_EQ(journal, (Journal{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy",
+                                "r.OnRecycle"}));
+    EXPECT_EQ(keeper.kept, (std::vector<GameObject*>{&object}));
+    EXPECT_FALSE(oldObject);
+    EXPECT_FALSE(oldTransform);
+    EXPECT_FALSE(oldRecorder);
+    EXPECT_FALSE(object.IsDestroyPending());
+    EXPECT_EQ(runtime.GetActiveScene().ObjectCount(), 3u);  // kept, not deleted
+
+    journal.clear();
+    const int framesWhenRecycled = frames;
+    object.GetTransform().SetParent(nullptr, false);
+    EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable"}));
+    runtime.Frame();
+    tweens.Advance(0.5f, 0.5f);
+    EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(frames, framesWhenRecycled);
+    EXPECT_EQ(child.GetTransform().GetLocalPosition(), math::Vector3(0.0f));
+    EXPECT_FALSE(oldRecorder);  // an old reference stays stale in the new life
+    EXPECT_TRUE(Ref<Recorder>(&recorder));
+
+    // Without its recycler the object is deleted as any other.
+    journal.clear();
+    object.SetRecycler(nullptr);
+    runtime.Destroy(object);
+    runtime.Frame();
+    EXPECT_EQ(journal, (Journal{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(runtime.GetActiveScene().ObjectCount(), 1u);
 }
 
 TEST(LifecycleTest, InactiveObjectAwakesOnFirstActivation) {

@@ -90,6 +90,15 @@ TEST(ShaderTest, MalformedFilesSayWhatAndWhere) {
     EXPECT_EQ(numbered->RenderQueue(), 2450);
     EXPECT_TRUE(numbered->Passes()[0].state.alphaBlend);
     EXPECT_TRUE(numbered->Passes()[0].state.maximum);
+    for (const std::string mode : {"multiply", "screen"}) {
+        const auto blended = Shader::Parse(
+            "B", "#pass A\n#blend " + mode + "\n#vertex\nx\n#fragment\ny\n", error);
+        ASSERT_TRUE(blended) << error;
+        const RenderState& state = blended->Passes()[0].state;
+        EXPECT_TRUE(state.alphaBlend && !state.maximum && !state.additive);
+        EXPECT_EQ(state.multiply, mode == "multiply");
+        EXPECT_EQ(state.screen, mode == "screen");
+    }
 }
 
 TEST(ShaderLibraryTest, FindsAuthoredShadersByNameAndMissingOnesOnce) {
@@ -145,7 +154,7 @@ TEST(ShaderCompileTest, EveryAuthoredShaderBuildsUnderBothProfiles) {
             {"Hidden/OutlineColor.URP", 3}, {"Hidden/Outline.URP", 6},
             {"Hidden/FoamOutlineColor.URP", 2}, {"Hidden/FoamOutline.URP", 4},
             {"Hidden/Shadows.URP", 1}, {"Hidden/Lighting.URP", 1},
-            {"Hidden/Blur.URP", 3}, {"Hidden/LightAndShadowBlend.URP", 1}};
+            {"Hidden/Blur.URP", 3}, {"Hidden/LightAndShadowBlend.URP", 2}};
         for (const auto& [name, count] : features) {
             EXPECT_EQ(passes[name], count) << name;
         }

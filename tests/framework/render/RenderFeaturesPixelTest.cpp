@@ -221,6 +221,16 @@ TEST_F(FeaturePixelFixture, AShadowDarkensTheImageAndALightBrightensIt) {
     EXPECT_GT(lit.r, 0.8f);
     EXPECT_NEAR(lit.g, 0.5f, 0.02f);
     EXPECT_NEAR(Pixel(CenterX - 30, CenterY).r, 0.5f, 0.02f);
+
+    // Under both, the light brightens the shaded image: 1 - (1 - image * tint) * (1 - light),
+    // once, however the rectangles of the two overlap.
+    const float pool = 1.0f - (1.0f - lit.r) / 0.5f;
+    shade.SetActive(true);
+    shade.GetTransform().SetPosition({0.6f, 0, 3});
+    Render();
+    const Color both = Pixel(CenterX + 10, CenterY);
+    EXPECT_NEAR(both.r, 1.0f - (1.0f - 0.5f * 0.42f) * (1.0f - pool), 0.03f);
+    EXPECT_NEAR(both.g, 0.5f * 0.48f, 0.02f);
 }
 
 // The edges of the 3D image are smoothed after the features have drawn over it: stairs along

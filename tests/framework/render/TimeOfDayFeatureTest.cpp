@@ -35,9 +35,8 @@ TEST_F(TimeOfDayFixture, ShadowsAndLightsAreMaskedBlurredAndBlendedInOrder) {
 
     EXPECT_EQ(backend.FrameBuffers(), (Lines{"Camera", "Camera", "Camera", "Time Of Day"}));
     const Lines expected = {
-        "get _ShadowMask ARGB32 320x200 bilinear",
+        "get _ShadowMask RG16 320x200 bilinear",
         "get _LightMask ARGB32 320x200 bilinear",
-        "get _MainTex ARGB32 320x200 bilinear",
         "get _TempTex ARGB32 320x200 bilinear",
         "begin Time Of Day - Shadows",
         "target _ShadowMask dontcare/store",
@@ -72,16 +71,14 @@ TEST_F(TimeOfDayFixture, ShadowsAndLightsAreMaskedBlurredAndBlendedInOrder) {
         "end Time Of Day - Blur",
         "global _ShadowMask=_ShadowMask",
         "global _LightMask=_LightMask",
-        "global _MainTex=camera",
         "global _Intensity=1",
         "scissor",
-        "blit camera>_MainTex Time Of Day - Blend pass 0",
+        "blit _ShadowMask>camera Time Of Day - Blend pass 0",
         "scissor",
-        "blit _MainTex>camera copy",
+        "blit _LightMask>camera Time Of Day - Blend pass 1",
         "scissor off",
         "release _ShadowMask",
         "release _LightMask",
-        "release _MainTex",
         "release _TempTex",
     };
     EXPECT_EQ(Trace(), expected);
@@ -123,11 +120,12 @@ TEST_F(TimeOfDayFixture, LightsRegisterOnceWhileEnabledAndHiddenOnesAreSkipped) 
     lamp.GetComponent<MeshRenderer>()->SetEnabled(true);
     runtime.Frame();
     EXPECT_EQ(TraceOf("mesh"), (Lines{"mesh Box sub 0 Time Of Day - Lighting pass 0"}));
-    // No shadow drawn: the blend and the copy cover the blurred light only.
+    // No shadow drawn: only the light blends, over the blurred light.
+    EXPECT_EQ(TraceOf("blit _LightMask>camera"),
+              (Lines{"blit _LightMask>camera Time Of Day - Blend pass 1"}));
     const std::vector<PixelRect> rects = Scissors();
-    ASSERT_EQ(rects.size(), 4u);
+    ASSERT_EQ(rects.size(), 3u);
     EXPECT_EQ(rects[2], rects[1]);
-    EXPECT_EQ(rects[3], rects[1]);
 }
 
 TEST_F(TimeOfDayFixture, SettingsChooseTheBlurAndTheDepthTest) {
@@ -145,7 +143,7 @@ TEST_F(TimeOfDayFixture, SettingsChooseTheBlurAndTheDepthTest) {
     EXPECT_EQ(ArrayOf("_GaussSamples"), std::vector<float>(widest.begin(), widest.end()));
     // The first pass covers more than the second, which reads it a reach above and below.
     const std::vector<PixelRect> rects = Scissors();
-    ASSERT_EQ(rects.size(), 4u);
+    ASSERT_EQ(rects.size(), 3u);
     EXPECT_GT(rects[0].height, rects[1].height);
 }
 
@@ -154,20 +152,20 @@ TEST_F(TimeOfDayFixture, LightsApartAreBlurredAndBlendedEachAlone) {
     AddPatch("East", {4, 2, 6}).AddComponent<LightingBehaviour>();
     AddPatch("Shade", {4.2f, 2, 6}).AddComponent<ShadowBehaviour>();
     runtime.Frame();
-    // Both passes of the blur for each light, the first before any second; the shadow next to
-    // the east light joins its rectangle for the blend and the copy.
+    // Both passes of the blur for each light, the first before any second; then the shadow
+    // blends over its own rectangle and each light over its blurred one.
     EXPECT_EQ(TraceOf("blit"), (Lines{"blit _LightMask>_TempTex Time Of Day - Blur pass 0",
                                       "blit _LightMask>_TempTex Time Of Day - Blur pass 0",
                                       "blit _TempTex>_LightMask Time Of Day - Blur pass 1",
                                       "blit _TempTex>_LightMask Time Of Day - Blur pass 1",
-                                      "blit camera>_MainTex Time Of Day - Blend pass 0",
-                                      "blit camera>_MainTex Time Of Day - Blend pass 0",
-                                      "blit _MainTex>camera copy", "blit _MainTex>camera copy"}));
+                                      "blit _ShadowMask>camera Time Of Day - Blend pass 0",
+                                      "blit _LightMask>camera Time Of Day - Blend pass 1",
+                                      "blit _LightMask>camera Time Of Day - Blend pass 1"}));
     const std::vector<PixelRect> rects = Scissors();
-    ASSERT_EQ(rects.size(), 8u);
+    ASSERT_EQ(rects.size(), 7u);
     EXPECT_LT(rects[0].x + rects[0].width, rects[1].x);
-    EXPECT_EQ(rects[4], rects[6]);
-    EXPECT_EQ(rects[5], rects[7]);
+    EXPECT_EQ(rects[5], rects[2]);
+    EXPECT_EQ(rects[6], rects[3]);
 }
 
 TEST_F(TimeOfDayFixture, ARendererThatFailsStillReleasesItsTargets) {
@@ -183,10 +181,9 @@ TEST_F(TimeOfDayFixture, ARendererThatFailsStillReleasesItsTargets) {
     for (const RenderCommand& command : buffer.Commands()) {
         trace.push_back(Describe(command));
     }
-    ASSERT_GE(trace.size(), 4u);
-    EXPECT_EQ(Lines(trace.end() - 4, trace.end()),
-              (Lines{"release _ShadowMask", "release _LightMask", "release _MainTex",
-                     "release _TempTex"}));
+    ASSERT_GE(trace.size(), 3u);
+    EXPECT_EQ(Lines(trace.end() - 3, trace.end()),
+              (Lines{"release _ShadowMask", "release _LightMask", "release _TempTex"}));
 }
 
 }  // namespace

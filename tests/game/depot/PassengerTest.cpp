@@ -181,6 +181,51 @@ TEST_F(PassengerTest, PassengersOnTheirWayToABusThatClosedItsDoorGoBackToTheLine
     EXPECT_EQ(queue.passengers[2]->destinationPoint, queue.queuePoints[2]);
 }
 
+// The queue's passengers come from copies made at load. One who boards goes back among them at
+// the end of the frame, and a later spawn is that copy living anew: a fresh passenger of the
+// line whose references point into itself, heard once per boarding, and unknown to anyone who
+// held it in its earlier life.
+TEST_F(PassengerTest, ABoardedPassengerComesBackFromThePoolAsANewOne) {
+    PassengerManagerView& queue = MakeQueue(facilities::FacilityModule::RedBus, 1, 1.0f);
+    queue.pooledPassengers = 2;
+    std::vector<facilities::FacilityModule> boarded;
+    Signal<depot::AddPassengerToBusSignal>()->AddListener(
+        [&](facilities::FacilityModule color) { boarded.push_back(color); });
+    Frame();  // the pool is made and the first passenger spawns
+    Transform* pool = queue.GetTransform().Find("Pool");
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->ChildCount(), 1u);
+    ASSERT_EQ(queue.passengers.size(), 1u);
+    PassengerView& first = *queue.passengers[0];
+    GameObject& copy = first.GetGameObject();
+    const Ref<PassengerView> earlier(&first);
+    Frame();  // its mediator registers
+    first.calledToBus = true;
+    first.SitInBus();
+    Frame();
+    EXPECT_FALSE(earlier);
+    EXPECT_EQ(pool->ChildCount(), 2u);
+    EXPECT_EQ(boarded.size(), 1u);
+
+    ASSERT_GT(RunUntil([&] { return queue.currentPassengersCount == 1; }, 1.1), 0.0);
+    PassengerView& next = *queue.passengers[0];
+    EXPECT_EQ(&next.GetGameObject(), &copy);
+    EXPECT_EQ(next.GetTransform().GetParent(), queue.charactersParent.Get());
+    EXPECT_FALSE(next.calledToBus);
+    EXPECT_EQ(next.meshRenderer.Get(),
+              copy.GetComponentInChildren<engine::render::SkinnedMeshRenderer>());
+    EXPECT_EQ(next.animator.Get(), copy.GetComponentInChildren<engine::anim::Animator>());
+    EXPECT_TRUE(next.navMeshAgent);
+    EXPECT_FALSE(earlier);
+    Frame();
+    next.calledToBus = true;
+    next.SitInBus();
+    Frame();
+    EXPECT_EQ(boarded, (std::vector<facilities::FacilityModule>{facilities::FacilityModule::RedBus,
+                                                                facilities::FacilityModule::RedBus}));
+    EXPECT_EQ(pool->ChildCount(), 2u);
+}
+
 TEST_F(PassengerTest, ATemplateWithoutAPassengerSpawnsNothing) {
     engine::core::LogCapture log;
     PassengerManagerView& queue = MakeQueue(facilities::FacilityModule::RedBus, 3, 1.0f);

@@ -63,7 +63,8 @@ TEST_F(MoneyCounterTest, OnlyBoughtFacilitiesOfTheListPayEachPeriodOneChangeEach
 
 // The counter says what a tick pays and fills its bar towards the next tick; at the tick the
 // money counts up to its new value, the gain rises from the counter, and every bought facility
-// of the list on screen shows a coin, from a pool that the next tick reuses.
+// of the list on screen shows a coin, from a pool copied at load (one per facility) that no tick
+// grows.
 TEST_F(MoneyCounterTest, TheCounterShowsTheTicksIncomeItsProgressAndTheGain) {
     Define("Office", R"({"facilityClass": {"module": "Office", "type": "Office", "index": 0},
         "FacilityName": "Office", "ModuleTitle": "Office", "BuyCost": 800, "UpgradeCost": 100,
@@ -71,6 +72,8 @@ TEST_F(MoneyCounterTest, TheCounterShowsTheTicksIncomeItsProgressAndTheGain) {
     StartPaying();
     MoneyCounterUIView& counter = *Counter();
     auto& effects = *Object("Canvas/FacilityEffects").GetComponent<facilities::FacilityEffectsView>();
+    const int kept = effects.CoinsMade();
+    EXPECT_GE(kept, 2);  // the office and the red bus at least
     Frames(1);  // shows the new list's income
     EXPECT_EQ(TextOf(counter.incomeText), "+500 per 20 s");
 
@@ -95,7 +98,7 @@ TEST_F(MoneyCounterTest, TheCounterShowsTheTicksIncomeItsProgressAndTheGain) {
     EXPECT_EQ(effects.CoinsShown(), 0);
 
     // A purchase shows at once, and in the income; the next tick pops a coin at both from the
-    // same pool, which grows only by the one coin more.
+    // same pool.
     bool isBuy = false;
     ASSERT_TRUE(Model("Facilities/RedBus")->TryBuyUpgrade(isBuy));
     EXPECT_EQ(Text(), "2K");
@@ -103,10 +106,10 @@ TEST_F(MoneyCounterTest, TheCounterShowsTheTicksIncomeItsProgressAndTheGain) {
     EXPECT_EQ(TextOf(counter.incomeText), "+501 per 20 s");
     Frames(FramesPerPeriod - 7);
     EXPECT_EQ(effects.CoinsShown(), 2);
-    EXPECT_EQ(effects.CoinsMade(), 2);
+    EXPECT_EQ(effects.CoinsMade(), kept);
     Frames(5);
     Frames(FramesPerPeriod);
-    EXPECT_EQ(effects.CoinsMade(), 2);
+    EXPECT_EQ(effects.CoinsMade(), kept);
 }
 
 TEST_F(MoneyCounterTest, PausedGameTimePausesTheIncome) {
