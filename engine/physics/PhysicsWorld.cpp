@@ -64,6 +64,15 @@ struct TouchTest final : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// Pairs are tested one at a time and each test frees its algorithm and manifold before the next,
+// so small pools hold every one; Bullet's default pools of 4,096 each keep about 4.5 MB resident.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 32;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 32;
+    return info;
+}
+
 struct PairKey {
     int64_t first = 0;
     int64_t second = 0;
@@ -350,7 +359,7 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btCollisionWorld world;

@@ -75,8 +75,8 @@ void CommandBuffer::Blit(RenderTargetId source, RenderTargetId destination,
 }
 
 void CommandBuffer::DrawUi(const UiVertex* vertices, uint32_t quadCount, const Texture2D& texture,
-                           const Shader& shader) {
-    _commands.emplace_back(DrawUiCommand{vertices, quadCount, &texture, &shader});
+                           const Shader& shader, int pass) {
+    _commands.emplace_back(DrawUiCommand{vertices, quadCount, &texture, &shader, nullptr, pass});
 }
 
 void CommandBuffer::DrawExternal(ExternalDraw& draw) {

@@ -167,15 +167,16 @@ struct EndSampleCommand {
 };
 
 // Draws screen-space quads (four vertices each, in order bottom left, bottom right, top right,
-// top left) with a texture (or a render texture's colour) and a shader's first pass, over
-// whatever is in the target. The vertices, texture and shader are borrowed until the buffer has
-// been executed.
+// top left) with a texture (or a render texture's colour) and a pass of a shader, over whatever
+// is in the target. The vertices, texture and shader are borrowed until the buffer has been
+// executed.
 struct DrawUiCommand {
     const UiVertex* vertices = nullptr;
     uint32_t quadCount = 0;
     const Texture2D* texture = nullptr;
     const Shader* shader = nullptr;
     const RenderTexture* renderTexture = nullptr;  // drawn instead of texture when set
+    int pass = 0;
 };
 
 // Something a library draws with GL calls of its own (Dear ImGui's overlays). The GL backend
@@ -246,7 +247,7 @@ public:
     void Blit(RenderTargetId source, RenderTargetId destination, const Material* material = nullptr,
               int pass = 0);
     void DrawUi(const UiVertex* vertices, uint32_t quadCount, const Texture2D& texture,
-                const Shader& shader);
+                const Shader& shader, int pass = 0);
     void DrawExternal(ExternalDraw& draw);
     void DrawUi(const UiVertex* vertices, uint32_t quadCount, const RenderTexture& texture,
                 const Shader& shader);

@@ -277,14 +277,17 @@ void GLBackend::DrawUi(const DrawUiCommand& draw) {
         draw.shader->Passes().empty()) {
         return;
     }
-    const ProgramHandle program = Program(*draw.shader, 0);
+    if (draw.pass < 0 || static_cast<size_t>(draw.pass) >= draw.shader->Passes().size()) {
+        return;
+    }
+    const ProgramHandle program = Program(*draw.shader, draw.pass);
     if (!program.IsValid()) {
         return;
     }
     NoteState(program, draw.renderTexture != nullptr ? static_cast<const void*>(draw.renderTexture)
                                                      : draw.texture);
     _device.UseProgram(program);
-    _device.ApplyState(draw.shader->Passes().front().state);
+    _device.ApplyState(draw.shader->Passes()[static_cast<size_t>(draw.pass)].state);
     const TargetSize size = _device.CameraTargetSize();
     _device.SetUniform("_ScreenSize", math::Vector4(static_cast<float>(size.width),
                                                     static_cast<float>(size.height), 0, 0));
@@ -438,12 +441,13 @@ TextureHandle GLBackend::Texture(const Texture2D& texture) {
     if (found == _textures.end()) {
         TextureEntry entry{texture.Identity().Token(), texture.Version(),
                            _device.CreateTexture(texture.Width(), texture.Height(),
-                                                 texture.Pixels().data(), texture.GetFilterMode())};
+                                                 texture.Format(), texture.Pixels().data(),
+                                                 texture.GetFilterMode())};
         return _textures.emplace(&texture, entry).first->second.texture;
     }
     if (found->second.version != texture.Version()) {
         _device.UpdateTexture(found->second.texture, texture.Width(), texture.Height(),
-                              texture.Pixels().data());
+                              texture.Format(), texture.Pixels().data());
         found->second.version = texture.Version();
     }
     return found->second.texture;

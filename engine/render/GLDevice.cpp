@@ -20,6 +20,7 @@ constexpr bool OnlyEmbeddedContexts = false;
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -190,6 +191,9 @@ bool GLDevice::Start(Profile profile, std::string& error) {
     // clockwise on screen.
     glFrontFace(GL_CW);
     _state = RenderState{};
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _softwareRasterizer = renderer != nullptr && (std::strstr(renderer, "llvmpipe") != nullptr ||
+                                                  std::strstr(renderer, "softpipe") != nullptr);
     FindRenderableFormats();
     BeginFrame();
     return true;
@@ -250,6 +254,9 @@ GLDevice::~GLDevice() {
             glDeleteBuffers(1, &buffer.vertexBuffer);
             glDeleteBuffers(1, &buffer.indexBuffer);
         });
+        if (_flushFence != nullptr) {
+            glDeleteSync(_flushFence);
+        }
         _programs.ForEach([](Program& program) { glDeleteProgram(program.name); });
         _renderTargets.ForEach(
             [](RenderTarget& target) { glDeleteFramebuffers(1, &target.framebuffer); });
@@ -357,6 +364,24 @@ void GLDevice::DrawMesh(MeshBufferHandle handle, uint32_t indexStart, uint32_t i
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(uintptr_t{indexStart} * sizeof(uint32_t)));
     glBindVertexArray(0);
+    CountDraw();
+}
+
+void GLDevice::CountDraw() {
+    // A software rasterizer keeps a copy of the pipeline state (tens of kilobytes) for every
+    // draw with new uniforms until it has rasterized them, and its threads start on a pass only
+    // when it is flushed. Handing it the work in parts, with at most one part in flight while
+    // the next is recorded, bounds that memory; a GPU (a tiler above all) is better left alone.
+    if (!_softwareRasterizer || ++_drawsSinceFlush < DrawsPerFlush) {
+        return;
+    }
+    _drawsSinceFlush = 0;
+    if (_flushFence != nullptr) {
+        glClientWaitSync(_flushFence, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(_flushFence);
+    }
+    _flushFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 void GLDevice::DrawMeshInstanced(MeshBufferHandle handle, uint32_t indexStart, uint32_t indexCount,
@@ -444,6 +469,7 @@ void GLDevice::DrawUi(const UiVertex* vertices, uint32_t quadCount) {
                     static_cast<GLsizeiptr>(size_t{quadCount} * 4 * sizeof(UiVertex)), vertices);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
+    CountDraw();
 }
 
 void GLDevice::DrawProcedural(MeshTopology topology, int vertexCount, int instanceCount) {
@@ -464,16 +490,19 @@ void GLDevice::DrawProcedural(MeshTopology topology, int vertexCount, int instan
         glDrawArraysInstanced(mode, 0, vertexCount, instanceCount);
     }
     glBindVertexArray(0);
+    CountDraw();
 }
 
-TextureHandle GLDevice::CreateTexture(int width, int height, const uint8_t* rgba,
-                                      FilterMode filter) {
+TextureHandle GLDevice::CreateTexture(int width, int height, TextureFormat format,
+                                      const uint8_t* texels, FilterMode filter) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows come top first; GL counts from the bottom. Shaders sample with v = 0 at the top row.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const bool single = format == TextureFormat::Alpha8;
+    glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, width, height, 0,
+                 single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Filter(filter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, Filter(filter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -482,14 +511,18 @@ TextureHandle GLDevice::CreateTexture(int width, int height, const uint8_t* rgba
     return _textures.Add(name);
 }
 
-void GLDevice::UpdateTexture(TextureHandle handle, int width, int height, const uint8_t* rgba) {
+void GLDevice::UpdateTexture(TextureHandle handle, int width, int height, TextureFormat format,
+                             const uint8_t* texels) {
     const uint32_t* name = _textures.Find(handle);
     if (name == nullptr) {
         return;
     }
     glBindTexture(GL_TEXTURE_2D, *name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // In place: a new image would make the driver keep the old storage and a new one while
+    // drawing still reads the old.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height,
+                    format == TextureFormat::Alpha8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texels);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTextureDescriptor.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 
 struct SDL_Window;
 
@@ -81,10 +82,12 @@ public:
     // Draws screen-space quads from one shared stream buffer with the program in use.
     void DrawUi(const UiVertex* vertices, uint32_t quadCount);
 
-    // An RGBA8 texture from rows starting at the top.
-    TextureHandle CreateTexture(int width, int height, const uint8_t* rgba, FilterMode filter);
-    // Replaces a texture's pixels, resizing it to width by height.
-    void UpdateTexture(TextureHandle handle, int width, int height, const uint8_t* rgba);
+    // A texture of the format (RGBA8 or R8) from rows starting at the top.
+    TextureHandle CreateTexture(int width, int height, TextureFormat format, const uint8_t* texels,
+                                FilterMode filter);
+    // Replaces all pixels of a texture made with this size and format, in place.
+    void UpdateTexture(TextureHandle handle, int width, int height, TextureFormat format,
+                       const uint8_t* texels);
     void DestroyTexture(TextureHandle handle);
     // A colour target of its own size; it can borrow the camera target's depth when the sizes
     // match. A format the driver cannot render to is made as ARGB32, the nearest it has.
@@ -147,6 +150,8 @@ public:
     std::vector<uint8_t> ReadCameraTarget();
 
 private:
+    // Flushes the driver every DrawsPerFlush draws.
+    void CountDraw();
     struct MeshBuffer {
         uint32_t vertexArray = 0;
         uint32_t vertexBuffer = 0;
@@ -203,6 +208,12 @@ private:
     int _nextTextureUnit = 0;
     // Reused by uploads so that meshes rebuilt each frame do not allocate.
     std::vector<float> _vertexScratch;
+    // Draws handed to the driver since it was last flushed, and the fence of that flush (see
+    // CountDraw).
+    static constexpr int DrawsPerFlush = 128;
+    bool _softwareRasterizer = false;
+    int _drawsSinceFlush = 0;
+    struct __GLsync* _flushFence = nullptr;
     // The UI stream: vertices rewritten each draw, indices for as many quads as drawn so far.
     uint32_t _uiVertexArray = 0;
     uint32_t _uiVertexBuffer = 0;

@@ -1,12 +1,13 @@
 #include "engine/ui/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace engine::ui {
 
 GlyphAtlas::GlyphAtlas() {
     // The white block for flat quads.
-    const std::vector<uint8_t> white(4 * 4 * 4, 255);
+    const std::vector<uint8_t> white(4 * 4, 255);
     _texture.SetPixels(0, 0, 4, 4, white.data());
 }
 
@@ -25,14 +26,9 @@ std::optional<GlyphAtlas::Placement> GlyphAtlas::Add(int width, int height, cons
     if (_penY + height + 1 > Size) {
         return std::nullopt;
     }
-    _scratch.assign(static_cast<size_t>(width) * height * 4, 255);
     for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            _scratch[(static_cast<size_t>(row) * width + column) * 4 + 3] =
-                coverage[row * pitch + column];
-        }
+        _texture.SetPixels(_penX, _penY + row, width, 1, coverage + static_cast<ptrdiff_t>(row) * pitch);
     }
-    _texture.SetPixels(_penX, _penY, width, height, _scratch.data());
     const Placement placement{
         {static_cast<float>(_penX) / Size, static_cast<float>(_penY) / Size},
         {static_cast<float>(_penX + width) / Size, static_cast<float>(_penY + height) / Size}};

@@ -9,8 +9,8 @@
 
 namespace engine::ui {
 
-// One texture that the glyphs of every font are packed into (white, with coverage in alpha),
-// so that fonts share its memory and their text batches together. A small white block at its
+// One single-channel texture that the glyphs of every font are packed into (coverage, drawn as
+// white with that alpha), so that fonts share its memory and their text batches together. A small white block at its
 // corner lets flat-coloured quads share the texture with text as well.
 class GlyphAtlas {
 public:
@@ -32,13 +32,12 @@ public:
 private:
     static constexpr int Size = 1024;
 
-    render::Texture2D _texture{"Font atlas", Size, Size,
-                               std::vector<uint8_t>(size_t{Size} * Size * 4)};
+    render::Texture2D _texture{"Font atlas", Size, Size, std::vector<uint8_t>(size_t{Size} * Size),
+                               render::FilterMode::Bilinear, render::TextureFormat::Alpha8};
     // Shelf packing: rows of glyphs left to right.
     int _penX = 4;
     int _penY = 0;
     int _rowHeight = 4;
-    std::vector<uint8_t> _scratch;
 };
 
 }  // namespace engine::ui

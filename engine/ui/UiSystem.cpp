@@ -200,6 +200,7 @@ void UiSystem::RecordOverlay(render::CommandBuffer& buffer, render::TargetSize s
     if (!shader) {
         return;
     }
+    const int alpha8Pass = shader->FindPass(Alpha8PassName);
     // Vertices are in layout pixels; the target may have more (high-DPI).
     const math::Vector2 toTarget{static_cast<float>(size.width) / _screenSize.x,
                                  static_cast<float>(size.height) / _screenSize.y};
@@ -216,7 +217,9 @@ void UiSystem::RecordOverlay(render::CommandBuffer& buffer, render::TargetSize s
         if (batch.renderTexture != nullptr) {
             buffer.DrawUi(first, batch.quadCount, *batch.renderTexture, *shader);
         } else {
-            buffer.DrawUi(first, batch.quadCount, *batch.texture, *shader);
+            const bool single = batch.texture->Format() == render::TextureFormat::Alpha8;
+            buffer.DrawUi(first, batch.quadCount, *batch.texture, *shader,
+                          single ? alpha8Pass : 0);
         }
     }
 }

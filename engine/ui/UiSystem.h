@@ -32,6 +32,8 @@ class RectTransform;
 class UiSystem : public core::RuntimeSystem, public render::RenderOverlay {
 public:
     static constexpr std::string_view ShaderName = "UI/Default";
+    // The shader's pass for single-channel textures such as the glyph atlas.
+    static constexpr std::string_view Alpha8PassName = "UIAlpha8";
     static constexpr const char* DefaultFontFolder = "/usr/share/fonts/truetype/dejavu";
 
     UiSystem(core::Runtime& runtime, std::string fontFolder);

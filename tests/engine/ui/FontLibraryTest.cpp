@@ -16,8 +16,8 @@ std::vector<uint8_t> Texels(const render::Texture2D& atlas, const Font::Glyph& g
     std::vector<uint8_t> texels;
     for (int row = y; row < y + static_cast<int>(glyph.size.y); ++row) {
         const auto begin =
-            atlas.Pixels().begin() + (static_cast<ptrdiff_t>(row) * atlas.Width() + x) * 4;
-        texels.insert(texels.end(), begin, begin + static_cast<ptrdiff_t>(glyph.size.x) * 4);
+            atlas.Pixels().begin() + static_cast<ptrdiff_t>(row) * atlas.Width() + x;
+        texels.insert(texels.end(), begin, begin + static_cast<ptrdiff_t>(glyph.size.x));
     }
     return texels;
 }

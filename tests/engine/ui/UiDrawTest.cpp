@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::ui {
 namespace {
@@ -107,9 +108,20 @@ TEST(UiDrawTest, OffscreenFrameShowsTheUiOverTheSky) {
                       .GetGameObject()
                       .AddComponent<Image>();
     faded.SetColor({0, 0, 0, 0.5f});
+    // Flat quads and text sample the single-channel glyph atlas: it must not tint them red.
+    auto& blue =
+        MakeRect(*runtime, "Blue", &canvas, {16, 0}, {8, 8}).GetGameObject().AddComponent<Image>();
+    blue.SetColor({0, 0, 1, 1});
+    auto& text = MakeRect(*runtime, "Text", &canvas, {0, 8}, {16, 8})
+                     .GetGameObject()
+                     .AddComponent<Text>();
+    text.SetText("HH");
+    text.SetFontSize(8);
+    text.SetColor({1, 1, 1, 1});
     runtime->Frame();
 
-    const std::string path = std::string(DEPOT_BINARY_DIR) + "/ui-offscreen.png";
+    const depot::testing::TempFolder folder("ui-draw-test");
+    const std::string path = (folder / "ui-offscreen.png").string();
     ASSERT_TRUE(host->WriteScreenshot(path, error)) << error;
     int width = 0;
     int height = 0;
@@ -125,8 +137,19 @@ TEST(UiDrawTest, OffscreenFrameShowsTheUiOverTheSky) {
     EXPECT_EQ(pixel(8, 24), (std::array<int, 3>{255, 0, 0}));
     const auto dimmed = pixel(56, 8);
     EXPECT_NEAR(dimmed[2], sky.b * 255 * 0.5f, 3);
-    const auto clear = pixel(8, 8);
+    EXPECT_EQ(pixel(40, 24), (std::array<int, 3>{0, 0, 255}));
+    const auto clear = pixel(56, 24);
     EXPECT_NEAR(clear[2], sky.b * 255, 2);
+    // The text's rect: some texels white, none of them reddish.
+    int whitest = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const auto p = pixel(x, y);
+            whitest = std::max(whitest, std::min({p[0], p[1], p[2]}));
+            EXPECT_LE(p[0], p[1] + 8) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(whitest, 200);
     stbi_image_free(data);
     runtime.reset();
 }

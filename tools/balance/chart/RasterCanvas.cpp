@@ -106,7 +106,7 @@ void RasterCanvas::Text(float x, float y, std::string_view text, int pixelSize, 
         for (int gy = 0; gy < glyph.height; ++gy) {
             for (int gx = 0; gx < glyph.width; ++gx) {
                 const std::size_t at =
-                    (static_cast<std::size_t>(glyph.atlasY + gy) * atlas.Width() + glyph.atlasX + gx) * 4 + 3;
+                    static_cast<std::size_t>(glyph.atlasY + gy) * atlas.Width() + glyph.atlasX + gx;
                 const float alpha = coverage[at] / 255.0f;
                 // Along the baseline u, down from it v; upwards text turns both a quarter.
                 const float u = glyph.x + gx - shift;
