@@ -413,6 +413,7 @@ void GLDevice::DrawMeshInstanced(MeshBufferHandle handle, uint32_t indexStart, u
         glDisableVertexAttribArray(InstanceLocation + column);
     }
     glBindVertexArray(0);
+    CountDraw();
 }
 
 void GLDevice::EnsureUiBuffers(uint32_t quadCount) {
