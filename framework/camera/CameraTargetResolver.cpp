@@ -55,21 +55,4 @@ std::optional<glm::vec2> CameraTargetResolver::ScreenPointOfObject(
     return glm::vec2(point.x, point.y);
 }
 
-std::optional<glm::vec2> CameraTargetResolver::ScreenPointOfUi(std::string_view window,
-                                                               std::string_view field) {
-    return _ui != nullptr ? _ui->ScreenPointOfUi(window, field) : std::nullopt;
-}
-
-std::optional<glm::vec2> CameraTargetResolver::ScreenPointOfUiPath(std::string_view path) {
-    return _ui != nullptr ? _ui->ScreenPointOfUiPath(path) : std::nullopt;
-}
-
-engine::input::CheatTap CameraTargetResolver::NextCheatTap(std::string_view cheat,
-                                                           std::string_view cheatClass) {
-    if (_ui == nullptr) {
-        return {.reason = "no cheat menu in this run"};
-    }
-    return _ui->NextCheatTap(cheat, cheatClass);
-}
-
 }  // namespace framework::camera

@@ -15,18 +15,12 @@ public:
     // ui is borrowed and may be null.
     explicit CameraTargetResolver(engine::core::Runtime& runtime,
                                   engine::input::ScriptedTargetResolver* ui = nullptr)
-        : _runtime(runtime), _ui(ui) {}
+        : ScriptedTargetResolver(ui), _runtime(runtime) {}
 
     std::optional<glm::vec2> ScreenPointOfObject(std::string_view objectPathOrName) override;
-    std::optional<glm::vec2> ScreenPointOfUi(std::string_view window,
-                                             std::string_view field) override;
-    std::optional<glm::vec2> ScreenPointOfUiPath(std::string_view path) override;
-    engine::input::CheatTap NextCheatTap(std::string_view cheat,
-                                         std::string_view cheatClass) override;
 
 private:
     engine::core::Runtime& _runtime;
-    engine::input::ScriptedTargetResolver* _ui;
 };
 
 }  // namespace framework::camera

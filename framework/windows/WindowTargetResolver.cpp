@@ -16,23 +16,6 @@
 
 namespace framework::windows {
 
-std::optional<glm::vec2> WindowTargetResolver::ScreenPointOfObject(
-    std::string_view objectPathOrName) {
-    return _next != nullptr ? _next->ScreenPointOfObject(objectPathOrName) : std::nullopt;
-}
-
-std::optional<glm::vec2> WindowTargetResolver::ScreenPointOfUiPath(std::string_view path) {
-    return _next != nullptr ? _next->ScreenPointOfUiPath(path) : std::nullopt;
-}
-
-engine::input::CheatTap WindowTargetResolver::NextCheatTap(std::string_view cheat,
-                                                           std::string_view cheatClass) {
-    if (_next == nullptr) {
-        return {.reason = "no cheat menu in this run"};
-    }
-    return _next->NextCheatTap(cheat, cheatClass);
-}
-
 std::optional<glm::vec2> WindowTargetResolver::ScreenPointOfUi(std::string_view window,
                                                                std::string_view field) {
     engine::core::Component* owner = FindOpenWindow(window);

@@ -24,14 +24,10 @@ public:
     // next is borrowed and may be null.
     WindowTargetResolver(engine::core::Runtime& runtime, engine::ui::UiSystem& ui,
                          engine::input::ScriptedTargetResolver* next = nullptr)
-        : _runtime(runtime), _ui(ui), _next(next) {}
+        : ScriptedTargetResolver(next), _runtime(runtime), _ui(ui) {}
 
-    std::optional<glm::vec2> ScreenPointOfObject(std::string_view objectPathOrName) override;
     std::optional<glm::vec2> ScreenPointOfUi(std::string_view window,
                                              std::string_view field) override;
-    std::optional<glm::vec2> ScreenPointOfUiPath(std::string_view path) override;
-    engine::input::CheatTap NextCheatTap(std::string_view cheat,
-                                         std::string_view cheatClass) override;
 
     // The open window (active, its opening complete) whose class has that short name, in the
     // active scene or among the objects kept across loads; null when none is open.
@@ -47,7 +43,6 @@ public:
 private:
     engine::core::Runtime& _runtime;
     engine::ui::UiSystem& _ui;
-    engine::input::ScriptedTargetResolver* _next;
 };
 
 }  // namespace framework::windows

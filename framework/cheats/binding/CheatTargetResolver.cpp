@@ -44,19 +44,6 @@ bool Named(const CheatClassReference& cheatClass, std::string_view name) {
 
 }  // namespace
 
-std::optional<glm::vec2> CheatTargetResolver::ScreenPointOfObject(std::string_view object) {
-    return _next != nullptr ? _next->ScreenPointOfObject(object) : std::nullopt;
-}
-
-std::optional<glm::vec2> CheatTargetResolver::ScreenPointOfUi(std::string_view window,
-                                                              std::string_view field) {
-    return _next != nullptr ? _next->ScreenPointOfUi(window, field) : std::nullopt;
-}
-
-std::optional<glm::vec2> CheatTargetResolver::ScreenPointOfUiPath(std::string_view path) {
-    return _next != nullptr ? _next->ScreenPointOfUiPath(path) : std::nullopt;
-}
-
 views::CheatScreenView* CheatTargetResolver::FindScreen() const {
     if (auto* screen = engine::core::FindComponentInScene<views::CheatScreenView>(
             _runtime.GetPersistentScene())) {

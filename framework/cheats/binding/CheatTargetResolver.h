@@ -28,12 +28,8 @@ public:
     // next is borrowed and may be null.
     CheatTargetResolver(engine::core::Runtime& runtime, engine::ui::UiSystem& ui,
                         engine::input::ScriptedTargetResolver* next = nullptr)
-        : _runtime(runtime), _ui(ui), _next(next) {}
+        : ScriptedTargetResolver(next), _runtime(runtime), _ui(ui) {}
 
-    std::optional<glm::vec2> ScreenPointOfObject(std::string_view objectPathOrName) override;
-    std::optional<glm::vec2> ScreenPointOfUi(std::string_view window,
-                                             std::string_view field) override;
-    std::optional<glm::vec2> ScreenPointOfUiPath(std::string_view path) override;
     engine::input::CheatTap NextCheatTap(std::string_view cheat,
                                          std::string_view cheatClass) override;
 
@@ -44,7 +40,6 @@ private:
 
     engine::core::Runtime& _runtime;
     engine::ui::UiSystem& _ui;
-    engine::input::ScriptedTargetResolver* _next;
 };
 
 }  // namespace framework::cheats::binding

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include <stb_image.h>
 
 #include "engine/core/GameObject.h"
@@ -42,6 +45,36 @@ RectTransform& MakeRect(core::Runtime& runtime, const std::string& name, RectTra
     }
     return rect;
 }
+
+// A host's screenshot (the 3D image with the UI over it), written into a folder of the test's
+// own and read back as rows from the top.
+class Screenshot {
+public:
+    Screenshot(render::RenderHost& host, const std::string& name) {
+        const std::string path = (_folder / name).string();
+        std::string error;
+        _written = host.WriteScreenshot(path, error);
+        EXPECT_TRUE(_written) << error;
+        int channels = 0;
+        _data = _written ? stbi_load(path.c_str(), &_width, &_height, &channels, 4) : nullptr;
+    }
+    ~Screenshot() { stbi_image_free(_data); }
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+
+    bool IsRead() const { return _data != nullptr; }
+    std::array<int, 3> Pixel(int x, int y) const {
+        const unsigned char* p = _data + (static_cast<size_t>(y) * _width + x) * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+private:
+    const depot::testing::TempFolder _folder{"ui-draw-test"};
+    bool _written = false;
+    int _width = 0;
+    int _height = 0;
+    unsigned char* _data = nullptr;
+};
 
 TEST(UiDrawTest, QuadsSharingATextureDrawTogetherAfterTheCameras) {
     render::NullRenderBackend backend{{200, 100}, true};
@@ -120,37 +153,26 @@ TEST(UiDrawTest, OffscreenFrameShowsTheUiOverTheSky) {
     text.SetColor({1, 1, 1, 1});
     runtime->Frame();
 
-    const depot::testing::TempFolder folder("ui-draw-test");
-    const std::string path = (folder / "ui-offscreen.png").string();
-    ASSERT_TRUE(host->WriteScreenshot(path, error)) << error;
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    ASSERT_NE(data, nullptr);
-    auto pixel = [&](int x, int y) {
-        const unsigned char* p = data + (static_cast<size_t>(y) * width + x) * 4;
-        return std::array<int, 3>{p[0], p[1], p[2]};
-    };
+    const Screenshot shot(*host, "ui-offscreen.png");
+    ASSERT_TRUE(shot.IsRead());
     const auto sky = render::RenderSystem::SkyColor;
     // Rows from the top: the red rect is the lower-left quarter, the faded one the upper right.
-    EXPECT_EQ(pixel(8, 24), (std::array<int, 3>{255, 0, 0}));
-    const auto dimmed = pixel(56, 8);
+    EXPECT_EQ(shot.Pixel(8, 24), (std::array<int, 3>{255, 0, 0}));
+    const auto dimmed = shot.Pixel(56, 8);
     EXPECT_NEAR(dimmed[2], sky.b * 255 * 0.5f, 3);
-    EXPECT_EQ(pixel(40, 24), (std::array<int, 3>{0, 0, 255}));
-    const auto clear = pixel(56, 24);
+    EXPECT_EQ(shot.Pixel(40, 24), (std::array<int, 3>{0, 0, 255}));
+    const auto clear = shot.Pixel(56, 24);
     EXPECT_NEAR(clear[2], sky.b * 255, 2);
     // The text's rect: some texels white, none of them reddish.
     int whitest = 0;
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 32; ++x) {
-            const auto p = pixel(x, y);
+            const auto p = shot.Pixel(x, y);
             whitest = std::max(whitest, std::min({p[0], p[1], p[2]}));
             EXPECT_LE(p[0], p[1] + 8) << x << ", " << y;
         }
     }
     EXPECT_GT(whitest, 200);
-    stbi_image_free(data);
     runtime.reset();
 }
 
@@ -192,24 +214,14 @@ TEST(UiDrawTest, ARawImageShowsWhatACameraDrewIntoItsTargetTextureUpright) {
         .SetTexture(texture);
     runtime->Frame();
 
-    const std::string path = std::string(DEPOT_BINARY_DIR) + "/ui-raw-image.png";
-    ASSERT_TRUE(host->WriteScreenshot(path, error)) << error;
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    ASSERT_NE(data, nullptr);
-    auto pixel = [&](int x, int y) {
-        const unsigned char* p = data + (static_cast<size_t>(y) * width + x) * 4;
-        return std::array<int, 3>{p[0], p[1], p[2]};
-    };
+    const Screenshot shot(*host, "ui-raw-image.png");
+    ASSERT_TRUE(shot.IsRead());
     const auto sky = render::RenderSystem::SkyColor;
     // Rows from the top: the bar above, the background below, and the sky beside the picture.
-    EXPECT_EQ(pixel(48, 8), (std::array<int, 3>{255, 0, 0}));
-    EXPECT_EQ(pixel(48, 24), (std::array<int, 3>{0, 255, 0}));
-    EXPECT_NEAR(pixel(8, 16)[2], sky.b * 255, 2);
-    EXPECT_NEAR(pixel(8, 16)[0], sky.r * 255, 2);
-    stbi_image_free(data);
+    EXPECT_EQ(shot.Pixel(48, 8), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(shot.Pixel(48, 24), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_NEAR(shot.Pixel(8, 16)[2], sky.b * 255, 2);
+    EXPECT_NEAR(shot.Pixel(8, 16)[0], sky.r * 255, 2);
     runtime.reset();
 }
 
