@@ -145,7 +145,11 @@ TEST_F(RealGameTest, TheGameBuysWhatTheSimulationBuysAndEndsEachSessionWithItsMo
         }
         const fs::path input = folder / (runs[session] + ".input.jsonl");
         std::ofstream(input) << script;
-        ASSERT_EQ(Run(runs[session], "--seconds 310 --fixed-dt 0.1 --input " + input.string()), 0)
+        // Seeded: the workers walk the depot by chance, and one standing in front of a facility
+        // at a tap takes the tap (a worker is picked up); a seed gives every run the same walk.
+        ASSERT_EQ(Run(runs[session],
+                      "--seed 1 --seconds 310 --fixed-dt 0.1 --input " + input.string()),
+                  0)
             << Read(folder / (runs[session] + ".err"));
         EXPECT_EQ(Read(folder / (runs[session] + ".err")).find("skipped"), std::string::npos)
             << Read(folder / (runs[session] + ".err"))
