@@ -102,7 +102,8 @@ TEST_F(DepotGameRunTest, ANewGameBuysAndUpgradesAndTheNextStartRestoresIt) {
 {"t": 41.0, "type": "tap-object", "object": "Depot/World/Stops/RedStop/Platform"}
 {"t": 42.0, "type": "tap-ui", "window": "UpgradeFacilityPopupView", "field": "upgradeButton"}
 )");
-    ASSERT_EQ(Run("first", "--seconds 45 --fixed-dt 0.05 --input " + script.string()), 0)
+    // Seeded: a worker who walks in front of a tapped object takes the tap.
+    ASSERT_EQ(Run("first", "--seed 1 --seconds 45 --fixed-dt 0.05 --input " + script.string()), 0)
         << Read(folder / "first.err");
 
     std::vector<std::string> seen;
@@ -162,7 +163,8 @@ TEST_F(DepotGameRunTest, ABusHeldOnItsLiftByItsPopupGoesOnOnceThePopupCloses) {
     const fs::path script = Script("hold", R"({"t": 32.0, "type": "tap-object", "object": "Depot/World/Buses/RedBus/Body"}
 {"t": 45.0, "type": "key", "key": "Escape"}
 )");
-    ASSERT_EQ(Run("hold", "--seconds 50 --fixed-dt 0.05 --input " + script.string()), 0)
+    // Seeded: a worker who walks in front of a tapped object takes the tap.
+    ASSERT_EQ(Run("hold", "--seed 1 --seconds 50 --fixed-dt 0.05 --input " + script.string()), 0)
         << Read(folder / "hold.err");
     bool opened = false;
     for (const Json& event : Events("hold")) {
